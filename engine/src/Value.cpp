@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ostream>
 #include <stdexcept>
 #include <system_error>
 
@@ -214,6 +215,26 @@ std::string_view Value::typeName() const {
       return "table";
   }
   return {};
+}
+
+std::ostream& operator<<(std::ostream& out, const Key& key) {
+  return key.isText() ? out << '"' << key.text() << '"' : out << formatNumber(key.number());
+}
+
+std::ostream& operator<<(std::ostream& out, const Value& value) {
+  if (value.isText()) return out << '"' << value.text() << '"';
+  if (value.isTable()) return out << value.table();
+  return out << value.toText();
+}
+
+std::ostream& operator<<(std::ostream& out, const Table& table) {
+  out << '{';
+  const char* separator = "";
+  for (const auto& [key, value] : table) {
+    out << separator << key << '=' << value;
+    separator = ", ";
+  }
+  return out << '}';
 }
 
 }  // namespace engine

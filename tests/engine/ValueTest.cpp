@@ -11,6 +11,8 @@ namespace {
 struct NumberText {
   const char* text;
   std::optional<double> number;
+
+  friend void PrintTo(const NumberText& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 };
 
 class ParseNumber : public ::testing::TestWithParam<NumberText> {};

@@ -22,6 +22,7 @@
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -131,5 +132,11 @@ class Value {
  private:
   std::variant<std::monostate, bool, double, std::string, Table> data_;
 };
+
+/// Diagnostic forms for logs and test failures: numbers and texts as toText(), texts in
+/// quotes, tables as {key=value, ...}.
+std::ostream& operator<<(std::ostream& out, const Key& key);
+std::ostream& operator<<(std::ostream& out, const Value& value);
+std::ostream& operator<<(std::ostream& out, const Table& table);
 
 }  // namespace engine

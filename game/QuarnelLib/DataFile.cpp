@@ -1,0 +1,75 @@
+#include "QuarnelLib/DataFile.h"
+
+#include <optional>
+#include <utility>
+
+#include "QuarnelLib/TextExtensions.h"
+
+namespace game {
+
+namespace {
+
+void writeEntry(std::string& out, const std::string& key, const engine::Value& value) {
+  out += key;
+  out += '=';
+  out += value.toText();
+  out += '~';
+}
+
+engine::Key readKey(std::string_view text) {
+  if (auto number = engine::parseNumber(text)) return *number;
+  return text;
+}
+
+engine::Value readValue(std::string_view text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  if (auto number = engine::parseNumber(text)) return *number;
+  return text;
+}
+
+// A text before the first separator, and the text after it up to the next one.
+std::pair<std::string_view, std::optional<std::string_view>> cut(std::string_view text,
+                                                                 char separator) {
+  const std::size_t first = text.find(separator);
+  if (first == std::string_view::npos) return {text, std::nullopt};
+  std::string_view rest = text.substr(first + 1);
+  return {text.substr(0, first), rest.substr(0, rest.find(separator))};
+}
+
+}  // namespace
+
+std::string encodeDataFile(const engine::Table& table) {
+  std::string out;
+  for (const auto& [key, value] : table) {
+    if (!value.isTable()) {
+      writeEntry(out, key.toText(), value);
+      continue;
+    }
+    for (const auto& [innerKey, innerValue] : value.table())
+      if (!innerValue.isTable())
+        writeEntry(out, key.toText() + ":" + innerKey.toText(), innerValue);
+  }
+  return out;
+}
+
+engine::Table decodeDataFile(std::string_view text) {
+  engine::Table result;
+  for (const std::string& piece : split(text, "~")) {
+    auto [outer, nested] = cut(piece, ':');
+    const std::string_view entry = nested ? *nested : outer;
+    auto [key, value] = cut(entry, '=');
+    if (key.empty() || (nested && outer.empty()) || !value || value->empty()) continue;
+    if (!nested) {
+      result.set(readKey(key), readValue(*value));
+      continue;
+    }
+    engine::Value inner = result.get(readKey(outer));
+    if (!inner.isTable()) inner = engine::Table{};
+    inner.table().set(readKey(key), readValue(*value));
+    result.set(readKey(outer), std::move(inner));
+  }
+  return result;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// DataFile: the text form of "data.txt".
+//
+// One run of text with no line breaks, no header and no escaping: a sequence
+// of entries, each closed by "~". A value that is not a table is written as
+// "key=value~"; a table writes "outer:inner=value~" for each of its entries.
+// Booleans are "true" and "false", texts are written as they are, numbers and
+// number keys in formatNumber() form. Texts holding "~", "=" or ":" do not
+// read back as they were, and a table nested in a table is not written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Value.h"
+
+namespace game {
+
+[[nodiscard]] std::string encodeDataFile(const engine::Table& table);
+
+/// Reads every entry, the last one also without its "~". "true" and "false" become
+/// booleans and numeric text numbers, keys included. An entry with an empty or missing
+/// value adds nothing, and the later of two entries for a key wins. Malformed pieces (an
+/// empty piece, no key, nothing after ":") are skipped.
+[[nodiscard]] engine::Table decodeDataFile(std::string_view text);
+
+}  // namespace game

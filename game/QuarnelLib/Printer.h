@@ -1,0 +1,41 @@
+// Printer: the library's print routing.
+//
+// print() is what game code calls: in the simulator its output goes to the
+// console, formatted as below; on a device it is dropped. console() writes
+// straight to the console in every run environment, for the library's own
+// help texts. The console is a sink that receives whole lines, each ending
+// in a line break; by default it writes to standard output.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/Value.h"
+
+namespace game {
+
+class Printer {
+ public:
+  using Console = std::function<void(std::string_view text)>;
+
+  struct Options {
+    bool simulator = false;
+    Console console{};  ///< empty: standard output
+  };
+
+  explicit Printer(Options options);
+
+  /// One value: "\nOutput <type> :: <value>"; several: "\nOutput mutiple: " and each, tab
+  /// separated; a table first: "\nOutput Table Data:\n" and one "\tKey: k\tValue: v" per entry.
+  void print(std::initializer_list<engine::Value> values) const;
+  void print(const engine::Value& value) const { print({value}); }
+
+  /// Writes the text and a line break to the console, in every run environment.
+  void console(std::string_view text) const;
+
+ private:
+  Options options_;
+};
+
+}  // namespace game

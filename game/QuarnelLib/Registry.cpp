@@ -1,0 +1,95 @@
+#include "QuarnelLib/Registry.h"
+
+#include <string>
+
+#include "QuarnelLib/DataFile.h"
+
+namespace game {
+
+namespace {
+
+engine::Value withBooleanText(engine::Value value) {
+  if (value == engine::Value("true")) return true;
+  if (value == engine::Value("false")) return false;
+  return value;
+}
+
+}  // namespace
+
+Registry::Registry(engine::Files& files, const Printer& printer)
+    : files_(files), printer_(printer) {}
+
+void Registry::registerVar(const RegisterRecord& record) {
+  variables_.set(record.key, withBooleanText(record.value));
+}
+
+void Registry::registerBulk(const BulkRecord& record) {
+  for (const auto& key : record.keys) registerVar({.key = key, .value = record.value});
+}
+
+engine::Value Registry::getVar(const engine::Key& key) const {
+  const engine::Value& value = variables_.get(key);
+  if (value.isText()) {
+    if (auto number = value.toNumber()) return *number;
+  }
+  return value;
+}
+
+bool Registry::setVar(const VarRecord& record) {
+  if (record.value.isNumber()) return setNumber(record.key, record.value.number(), record.replace);
+  engine::Value value = withBooleanText(record.value);
+  if (data_.contains(record.key)) data_.set(record.key, value);
+  variables_.set(record.key, std::move(value));
+  return true;
+}
+
+bool Registry::setNumber(const engine::Key& key, double number, bool replace) {
+  const engine::Value& current = variables_.get(key);
+  if (!current.isSet()) {
+    variables_.set(key, number);
+    return true;
+  }
+  double result = number;
+  if (!replace) {
+    auto base = current.toNumber();
+    if (!base) {
+      printer_.print("Cannot add " + engine::formatNumber(number) + " to \"" + key.toText() +
+                     "\", which holds a " + std::string(current.typeName()) + ".");
+      return false;
+    }
+    result += *base;
+  }
+  variables_.set(key, result);
+  if (data_.get(key).isSet()) data_.set(key, result);
+  return true;
+}
+
+void Registry::defaults(const engine::Table& values) {
+  for (const auto& [key, value] : values) {
+    data_.set(key, value);
+    setVar({.key = key, .value = value, .replace = true});
+  }
+}
+
+bool Registry::save(const engine::Table& table, std::string_view fileName) {
+  if (files_.writeDocument(fileName, encodeDataFile(table))) return true;
+  printer_.print("Could not save " + std::string(fileName) + "; the last saved data stays.");
+  return false;
+}
+
+std::optional<engine::Table> Registry::load() {
+  auto result = load(defaultFile);
+  if (result) defaults(*result);
+  return result;
+}
+
+std::optional<engine::Table> Registry::load(std::string_view fileName) {
+  auto text = files_.readDocument(fileName);
+  if (!text) {
+    printer_.print("No data to load yet.");
+    return std::nullopt;
+  }
+  return decodeDataFile(*text);
+}
+
+}  // namespace game

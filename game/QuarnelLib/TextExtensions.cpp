@@ -1,0 +1,20 @@
+#include "QuarnelLib/TextExtensions.h"
+
+#include <stdexcept>
+
+namespace game {
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+  if (separator.empty()) throw std::runtime_error("split needs a separator that is not empty");
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t found = text.find(separator); found != std::string_view::npos;
+       found = text.find(separator, start)) {
+    if (found != 0) fields.emplace_back(text.substr(start, found - start));
+    start = found + separator.size();
+  }
+  if (start < text.size()) fields.emplace_back(text.substr(start));
+  return fields;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// Text extensions of the library.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// Cuts the text at every occurrence of the literal separator. An empty field at the very
+/// start is dropped, empty fields between two separators stay, and the rest after the last
+/// separator is a field only when it is not empty: "~a~~b~" at "~" gives "a", "", "b".
+/// Throws std::runtime_error for an empty separator.
+[[nodiscard]] std::vector<std::string> split(std::string_view text,
+                                             std::string_view separator = " ");
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "util/Loop.h"
+
+#include <algorithm>
+
+namespace game {
+
+Loop::Loop(engine::TickListeners& tick)
+    : engineTick_(tick),
+      listener_(engine::TickListeners::makeHandle(
+          [this](const engine::FrameEvent& frame) { this->tick(frame); })) {}
+
+Loop::~Loop() {
+  detach();
+}
+
+void Loop::tick(const engine::FrameEvent& frame) {
+  ticking_ = true;
+  functions_.walk(frame);
+  ticking_ = false;
+  killedThisTick_ = false;
+  for (auto& function : addedAfterKill_) functions_.add(std::move(function));
+  addedAfterKill_.clear();
+}
+
+void Loop::attach() {
+  if (attached_) return;
+  engineTick_.add(listener_);
+  attached_ = true;
+}
+
+void Loop::detach() {
+  if (!attached_) return;
+  engineTick_.remove(listener_);
+  attached_ = false;
+}
+
+void Loop::init() {
+  if (state_.isRunning) return;
+  attach();
+  state_.isRunning = true;
+}
+
+void Loop::add(FrameFunction function) {
+  if (!function) return;
+  if (killedThisTick_) {
+    addedAfterKill_.push_back(std::move(function));
+  } else {
+    functions_.add(std::move(function));
+  }
+}
+
+void Loop::remove(const FrameFunction& function) {
+  if (functions_.remove(function)) return;
+  auto it = std::find(addedAfterKill_.begin(), addedAfterKill_.end(), function);
+  if (it != addedAfterKill_.end()) addedAfterKill_.erase(it);
+}
+
+void Loop::pause() {
+  if (!state_.isPaused) detach();
+  state_.isPaused = true;
+}
+
+void Loop::resume() {
+  if (state_.isPaused) attach();
+  state_.isPaused = false;
+}
+
+void Loop::togglePause() {
+  if (state_.isPaused) {
+    resume();
+  } else {
+    pause();
+  }
+}
+
+void Loop::kill() {
+  detach();
+  functions_.clear();
+  addedAfterKill_.clear();
+  killedThisTick_ = ticking_;
+  state_ = {};
+}
+
+}  // namespace game

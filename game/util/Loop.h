@@ -1,0 +1,67 @@
+// Loop: the game's frame clock, one listener on the engine's tick that calls
+// every frame function once a frame, in the order they were added.
+//
+// A frame function is a handle; adding one handle twice runs it twice, and
+// remove() takes out its first occurrence. The tick walks the list in place
+// without allocating: a function removed before its turn is not called, one
+// appended during the tick is called when the walk reaches it, and kill()
+// inside a tick calls nothing more in that tick (what is added after it waits
+// for the next). pause() detaches from the engine's tick and resume()
+// attaches again at the end of the engine's list; a change made inside a tick
+// takes effect from the next frame. Functions added while detached wait.
+// The loop detaches itself when it is destroyed.
+#pragma once
+
+#include <vector>
+
+#include "engine/FrameEvent.h"
+
+namespace game {
+
+struct LoopState {
+  bool isPaused = false;
+  bool isRunning = false;
+};
+
+class Loop {
+ public:
+  using FrameFunction = engine::TickListeners::Handle;
+
+  explicit Loop(engine::TickListeners& tick);
+  ~Loop();
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+
+  /// Wraps a function into a frame function; keep it to remove it later.
+  [[nodiscard]] static FrameFunction makeFrameFunction(engine::TickListeners::Function function) {
+    return engine::TickListeners::makeHandle(std::move(function));
+  }
+
+  /// Attaches and marks the loop running, unless it is running already.
+  void init();
+  /// A null handle is ignored.
+  void add(FrameFunction function);
+  void remove(const FrameFunction& function);
+  void pause();
+  void resume();
+  void togglePause();
+  [[nodiscard]] LoopState getState() const { return state_; }
+  /// Detaches, forgets every frame function and clears both marks.
+  void kill();
+
+ private:
+  void tick(const engine::FrameEvent& frame);
+  void attach();
+  void detach();
+
+  engine::TickListeners& engineTick_;
+  engine::TickListeners functions_;
+  engine::TickListeners::Handle listener_;
+  LoopState state_;
+  bool attached_ = false;
+  bool ticking_ = false;
+  bool killedThisTick_ = false;
+  std::vector<FrameFunction> addedAfterKill_;
+};
+
+}  // namespace game

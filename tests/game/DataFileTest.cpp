@@ -1,0 +1,64 @@
+#include "QuarnelLib/DataFile.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using engine::Table;
+using engine::Value;
+
+struct DecodeCase {
+  const char* what;
+  const char* text;
+  Table expected;
+
+  friend void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class DecodeDataFile : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeDataFile, ReadsEntries) {
+  EXPECT_EQ(decodeDataFile(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, DecodeDataFile,
+    ::testing::Values(DecodeCase{"empty", "", {}},
+                      DecodeCase{"plainKinds",
+                                 "a=true~b=false~c=007~d=text~e=1e+15~",
+                                 {{"a", true}, {"b", false}, {"c", 7}, {"d", "text"}, {"e", 1e15}}},
+                      DecodeCase{"lastWithoutTilde", "a=1~b=2", {{"a", 1}, {"b", 2}}},
+                      DecodeCase{"numberKeys", "1=x~0x2=y~", {{1, "x"}, {2, "y"}}},
+                      DecodeCase{
+                          "nested", "list:1=1~list:2=two~", {{"list", Table{{1, 1}, {2, "two"}}}}},
+                      DecodeCase{"emptyValueAddsNothing", "clothing=~sfx=true~", {{"sfx", true}}},
+                      DecodeCase{"missingValueAddsNothing", "clothing~list:1~", {}},
+                      DecodeCase{"laterWins",
+                                 "a=1~a=2~b:x=1~b=3~c=4~c:y=5~",
+                                 {{"a", 2}, {"b", 3}, {"c", Table{{"y", 5}}}}},
+                      DecodeCase{"secondEqualsCuts", "a=b=c~", {{"a", "b"}}},
+                      DecodeCase{"secondColonCuts", "o:i=v:w~", {{"o", Table{{"i", "v"}}}}},
+                      DecodeCase{"leadingEmptyPieceDropped", "~a=1~", {{"a", 1}}},
+                      DecodeCase{"emptyPiecesSkipped", "a=1~~~b=2~", {{"a", 1}, {"b", 2}}},
+                      DecodeCase{"nothingAfterColonSkipped", "x:~a=1~y::~", {{"a", 1}}},
+                      DecodeCase{"noKeySkipped", "=1~:i=2~o:=3~a=4~", {{"a", 4}}}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+TEST(EncodeDataFile, WritesPlainAndNestedEntriesInTableOrder) {
+  const Table table{
+      {"music", true},  {"coins", 1234.5},
+      {"clothing", ""}, {"list", Table{{1, "a"}, {"inner", Table{{"deep", 1}}}, {2, false}}},
+      {3, 0.1 + 0.2},   {"empty", Table{}}};
+  EXPECT_EQ(encodeDataFile(table),
+            "music=true~coins=1234.5~clothing=~list:1=a~list:2=false~3=0.3~");
+  EXPECT_EQ(encodeDataFile({}), "");
+}
+
+TEST(EncodeDataFile, RoundTripOfWhatSaveWrites) {
+  const Table table{{"a", 1}, {"b", "text"}, {"c", Table{{1, true}, {"k", 2.5}}}};
+  EXPECT_EQ(decodeDataFile(encodeDataFile(table)), table);
+}
+
+}  // namespace
+}  // namespace game
