@@ -9,10 +9,10 @@ namespace {
 
 using ::testing::HasSubstr;
 
-TEST(Textures, SuffixFollowsTheStartUpScale) {
+TEST(Textures, SuffixFollowsThePixelsPerContentUnit) {
   const std::pair<double, std::string_view> cases[] = {
-      {2, ""},         {1, ""},      {0.99, "@1_5x"}, {0.75, "@1_5x"},
-      {0.51, "@1_5x"}, {0.5, "@2x"}, {0.3, "@2x"}};
+      {1, ""},           {1 / 1.39, ""}, {1 / 1.4, "@1_5x"}, {1 / 1.5, "@1_5x"},
+      {1 / 1.79, "@1_5x"}, {1 / 1.8, "@2x"}, {0.5, "@2x"},     {0.3, "@2x"}};
   for (const auto& [scale, suffix] : cases) EXPECT_EQ(imageSuffix(scale), suffix) << scale;
 }
 
@@ -32,7 +32,7 @@ TEST(Textures, LoadVariantPicksTheScaledFileAndFallsBackToTheBase) {
   EXPECT_EQ(atHalf.loadVariant("bg.png")->fileName(), "bg@2x.png");
   EXPECT_EQ(atHalf.loadVariant("only.png")->fileName(), "only.png");
 
-  Textures atOnePointFive({.resourceFolder = folder.path(), .contentScale = 0.75});
+  Textures atOnePointFive({.resourceFolder = folder.path(), .contentScale = 1 / 1.5});
   EXPECT_EQ(atOnePointFive.loadVariant("bg.png")->fileName(), "bg.png");  // no @1_5x file
 
   Textures atOne({.resourceFolder = folder.path(), .contentScale = 1});

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Settings.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -50,7 +52,8 @@ struct FontTable {
   std::string systemFace;                                 ///< the empty name, and the fallback
 };
 
-/// The desktop defaults for the game's three fonts and the system font.
+/// The font table of the settings, and that of the desktop defaults.
+[[nodiscard]] FontTable fontTableOf(const Settings& settings);
 [[nodiscard]] FontTable defaultFontTable();
 
 /// Lines laid out in one font; sizes in content units.

@@ -8,9 +8,10 @@
 //
 // Resolution variants: images shown at a fixed content size come in a base
 // file, an "@1_5x" and an "@2x" file ("name@2x.png"). The content scale fixed
-// at start-up (content units per device pixel) picks the suffix: "" at 1 or
-// more, "@1_5x" above 0.5, "@2x" at 0.5 or less. A missing variant falls back
-// to the base file.
+// at start-up picks the suffix by the device pixels per content unit: "@2x"
+// at 1.8 or more, "@1_5x" at 1.4 or more, else none. (The game's background
+// sheet follows a rule of its own.) A missing variant falls back to the base
+// file.
 #pragma once
 
 #include <cstdint>

@@ -17,12 +17,11 @@ struct Font::Session {
   Session& operator=(const Session&) = delete;
 };
 
-FontTable defaultFontTable() {
-  return {.faces = {{"PFDinTextCompPro-Regular", "Roboto Condensed"},
-                    {"PFDinTextCompPro-Medium", "Roboto Condensed:style=Medium"},
-                    {"KingCoolKCPro", "League Spartan:style=Bold"}},
-          .systemFace = "DejaVu Sans"};
+FontTable fontTableOf(const Settings& settings) {
+  return {.faces = settings.fonts, .systemFace = settings.systemFont};
 }
+
+FontTable defaultFontTable() { return fontTableOf(Settings{}); }
 
 Font::Font(std::shared_ptr<Session> session, std::string file, double size, TTF_Font* ttfFont)
     : session_(std::move(session)),

@@ -22,9 +22,11 @@ int Texture::height() const {
 }
 
 std::string_view imageSuffix(double contentScale) {
-  if (contentScale >= 1) return "";
-  if (contentScale > 0.5) return "@1_5x";
-  return "@2x";
+  // The tolerance keeps a factor of exactly 1.4 or 1.8 from rounding below its threshold.
+  const double pixelsPerUnit = 1 / contentScale + 1e-9;
+  if (pixelsPerUnit >= 1.8) return "@2x";
+  if (pixelsPerUnit >= 1.4) return "@1_5x";
+  return "";
 }
 
 std::string variantFileName(std::string_view fileName, std::string_view suffix) {
