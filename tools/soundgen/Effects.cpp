@@ -176,16 +176,15 @@ Audio cough(int variant) {
     const double lengthMs = rng.range(180, 260);
     const double strength = 1.0 - 0.15 * i;
     Biquad formant1(Kind::bandPass, f1, 2.0), formant2(Kind::bandPass, f2, 3.0);
-    Biquad breath(Kind::highPass, 2500, 0.7);
+    Biquad muffle(Kind::lowPass, 4500, 0.7);
     Sweep voice;
     const Audio one = render(lengthMs + 80.0, [&](double ms) {
-      const double env = ms < 45.0 ? attackDecay(ms, 8.0, 40.0)
-                                   : 0.33 * attackDecay(ms - 45.0, 0.0, lengthMs / 3.0);
-      const double rasp = voice.next(voiceHz) > 0.6 ? 1.0 : 0.0;
-      const auto excitation = static_cast<float>(rng.bipolar() * (0.6 + 0.8 * rasp));
-      const double shaped = 2.0 * formant1.process(excitation) +
-                            1.2 * formant2.process(excitation) + 0.3 * breath.process(excitation);
-      return strength * env * shaped;
+      const double env =
+          0.7 * attackDecay(ms, 6.0, 35.0) + 0.3 * attackDecay(ms, 6.0, lengthMs / 2.5);
+      const double pulse = std::pow(std::max(0.0, voice.next(voiceHz)), 3.0) - 0.2;
+      const auto excitation = static_cast<float>(0.7 * rng.bipolar() + 1.5 * pulse);
+      const double shaped = 2.0 * formant1.process(excitation) + 1.2 * formant2.process(excitation);
+      return strength * env * muffle.process(static_cast<float>(shaped));
     });
     mixInto(audio, one, framesFor(atMs));
     atMs += lengthMs + rng.range(120, 220);
@@ -197,7 +196,7 @@ Audio cough(int variant) {
     });
     mixInto(audio, inhale, framesFor(atMs));
   }
-  drive(audio, 2.0);
+  drive(audio, 1.3);
   return audio;
 }
 

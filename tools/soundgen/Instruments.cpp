@@ -40,6 +40,51 @@ double pluck(double ms, double noteMs, double hz) {
   return 0.5 * sum * attackDecay(ms, 2.0, 350.0) * release(ms, noteMs, 70.0);
 }
 
+double whistle(double ms, double noteMs, double phase, float breath) {
+  return (std::sin(phase) + 0.08 * std::sin(2.0 * phase) + 1.5 * breath) *
+         std::min(ms / 35.0, 1.0) * release(ms, noteMs, 110.0);
+}
+
+double kick(double ms) {
+  // A sine falling from 158 Hz to 48 Hz; its phase is the closed-form integral of that sweep.
+  const double cycles = (48.0 * ms + 110.0 * 35.0 * (1.0 - std::exp(-ms / 35.0))) / 1000.0;
+  return std::sin(2.0 * kPi * cycles) * attackDecay(ms, 1.0, 180.0);
+}
+
+double snare(double ms, float noise) {
+  return 1.6 * noise * attackDecay(ms, 1.0, 80.0) +
+         0.5 * std::sin(2.0 * kPi * 185.0 * ms / 1000.0) * attackDecay(ms, 1.0, 45.0);
+}
+
+// How long a note sounds in all, and the filter that colours its noise.
+struct NoteShape {
+  double lengthMs;
+  Biquad noiseFilter;
+};
+
+NoteShape shapeOf(Instrument instrument, double noteMs, double hz) {
+  const Biquad air(Kind::highPass, 7000, 0.7);
+  switch (instrument) {
+    case Instrument::keys:
+      return {noteMs + 450, air};
+    case Instrument::bass:
+      return {noteMs + 250, air};
+    case Instrument::whistle:
+      return {noteMs + 500, Biquad(Kind::bandPass, 2.0 * hz, 6.0)};
+    case Instrument::pluck:
+      return {noteMs + 350, air};
+    case Instrument::kick:
+      return {400, air};
+    case Instrument::snare:
+      return {300, Biquad(Kind::bandPass, 1800, 0.7)};
+    case Instrument::hat:
+      return {100, air};
+    case Instrument::shaker:
+      return {150, Biquad(Kind::bandPass, 6500, 1.2)};
+  }
+  return {noteMs, air};
+}
+
 }  // namespace
 
 InstrumentMix mixOf(Instrument instrument) {
@@ -59,7 +104,7 @@ InstrumentMix mixOf(Instrument instrument) {
     case Instrument::hat:
       return {.gain = 0.10, .pan = 0.35, .reverbSend = 0.08};
     case Instrument::shaker:
-      return {.gain = 0.09, .pan = -0.4, .reverbSend = 0.1};
+      return {.gain = 0.13, .pan = -0.4, .reverbSend = 0.1};
   }
   return {};
 }
@@ -67,48 +112,17 @@ InstrumentMix mixOf(Instrument instrument) {
 std::vector<float> renderNote(const Note& note, double beatMs, std::uint64_t seed) {
   const double noteMs = note.beats * beatMs;
   const double hz = midiToHz(note.midi);
-  const double v = note.velocity;
+  NoteShape shape = shapeOf(note.instrument, noteMs, hz);
   Rng rng(seed);
-  Biquad noiseFilter(Kind::highPass, 7000, 0.7);
-  double tailMs = 0.0;
-  switch (note.instrument) {
-    case Instrument::keys:
-      tailMs = 450;
-      break;
-    case Instrument::bass:
-      tailMs = 250;
-      break;
-    case Instrument::whistle:
-      tailMs = 500;
-      noiseFilter = Biquad(Kind::bandPass, 2.0 * hz, 6.0);
-      break;
-    case Instrument::pluck:
-      tailMs = 350;
-      break;
-    case Instrument::kick:
-      tailMs = 400 - noteMs;
-      break;
-    case Instrument::snare:
-      tailMs = 300 - noteMs;
-      noiseFilter = Biquad(Kind::bandPass, 1800, 0.7);
-      break;
-    case Instrument::hat:
-      tailMs = 100 - noteMs;
-      break;
-    case Instrument::shaker:
-      tailMs = 150 - noteMs;
-      noiseFilter = Biquad(Kind::bandPass, 6500, 1.2);
-      break;
-  }
-  std::vector<float> out(framesFor(noteMs + tailMs));
   double whistlePhase = 0.0;
+  std::vector<float> out(framesFor(shape.lengthMs));
   for (std::size_t f = 0; f < out.size(); ++f) {
     const double ms = 1000.0 * secondsAt(f);
-    const auto noise = noiseFilter.process(static_cast<float>(rng.bipolar()));
+    const float noise = shape.noiseFilter.process(static_cast<float>(rng.bipolar()));
     double s = 0.0;
     switch (note.instrument) {
       case Instrument::keys:
-        s = keys(ms, noteMs, hz, v);
+        s = keys(ms, noteMs, hz, note.velocity);
         break;
       case Instrument::bass:
         s = bass(ms, noteMs, hz);
@@ -117,21 +131,17 @@ std::vector<float> renderNote(const Note& note, double beatMs, std::uint64_t see
         const double vibrato =
             1.0 + 0.004 * std::min(ms / 300.0, 1.0) * std::sin(2.0 * kPi * 5.2 * ms / 1000.0);
         whistlePhase += 2.0 * kPi * hz * vibrato / kSampleRate;
-        s = (std::sin(whistlePhase) + 0.08 * std::sin(2.0 * whistlePhase) + 1.5 * noise) *
-            std::min(ms / 35.0, 1.0) * release(ms, noteMs, 110.0);
+        s = whistle(ms, noteMs, whistlePhase, noise);
         break;
       }
       case Instrument::pluck:
         s = pluck(ms, noteMs, hz);
         break;
       case Instrument::kick:
-        s = std::sin(2.0 * kPi * (48.0 * ms + 110.0 * 35.0 * (1.0 - std::exp(-ms / 35.0))) /
-                     1000.0) *
-            attackDecay(ms, 1.0, 180.0);
+        s = kick(ms);
         break;
       case Instrument::snare:
-        s = (1.6 * noise * attackDecay(ms, 1.0, 80.0) +
-             0.5 * std::sin(2.0 * kPi * 185.0 * ms / 1000.0) * attackDecay(ms, 1.0, 45.0));
+        s = snare(ms, noise);
         break;
       case Instrument::hat:
         s = 2.0 * noise * attackDecay(ms, 0.5, 25.0);
@@ -140,7 +150,7 @@ std::vector<float> renderNote(const Note& note, double beatMs, std::uint64_t see
         s = 2.0 * noise * attackDecay(ms, 12.0, 45.0);
         break;
     }
-    out[f] = static_cast<float>(v * s);
+    out[f] = static_cast<float>(note.velocity * s);
   }
   return out;
 }
