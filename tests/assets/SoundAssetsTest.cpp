@@ -88,8 +88,7 @@ TEST_P(SoundFileTest, DecodesAndIsLevelled) {
   const double rms = soundgen::gatedRmsDb(audio);
   if (entry.kind == SoundKind::music) {
     EXPECT_GE(audio.frames(), soundgen::framesFor(60000));
-    EXPECT_LT(rms, -19.0);
-    EXPECT_GT(rms, -24.0);
+    EXPECT_NEAR(rms, -22.0, 2.0);
   } else {
     EXPECT_NEAR(rms, -19.0, 3.0);
   }

@@ -152,7 +152,7 @@ Audio chime() {
   constexpr Partial kPartials[] = {{1.0, 1.0, 700},  {2.0, 0.45, 450}, {2.76, 0.3, 320},
                                    {4.07, 0.2, 220}, {5.4, 0.12, 150}, {8.93, 0.06, 80}};
   const double baseHz = midiToHz(88);  // E6
-  return render(1800.0, [&](double ms) {
+  return render(2600.0, [&](double ms) {
     double sum = 0.0;
     for (const Partial& p : kPartials) {
       const double t = ms / 1000.0;

@@ -15,7 +15,7 @@ Audio bomb();
 Audio defibCharge();
 /// The defibrillator's discharge: a zap and a thump, about 800 ms.
 Audio defibPulse();
-/// A bright bell strike, about 1800 ms.
+/// A bright bell strike, about 2600 ms.
 Audio chime();
 /// variant 1 to 3: two, three or four coughs, the last ending in a wheeze.
 Audio cough(int variant);

@@ -29,7 +29,7 @@ struct Job {
 LevelTarget levelFor(SoundKind kind) {
   switch (kind) {
     case SoundKind::music:
-      return {.rmsDb = -21.0, .peakCeilingDb = -2.0};
+      return {.rmsDb = -22.0, .peakCeilingDb = -2.0};
     case SoundKind::loop:
       return {.rmsDb = -20.0, .peakCeilingDb = -2.0};
     case SoundKind::effect:
