@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "artcheck/Check.h"
 #include "engine/FrameListData.h"
@@ -19,6 +20,7 @@ using namespace engine;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr double kStep = 1000.0 / 30;
 
@@ -366,6 +368,56 @@ INSTANTIATE_TEST_SUITE_P(
                    f.timelines["timeline_legs"].layers[1].frames.at(3).elements[0].x += 1;
                  },
                  "timeline_legs layer 1 (\"leg\") keyframe 3: element 0 is at"}));
+
+int distinctImages(const SequenceSheetFacts& sheet) {
+  int frames = 0;
+  for (auto name : sheet.sequences) {
+    auto book = std::ranges::find(sheet.flipbooks, name, &Flipbook::sequence);
+    frames += book == sheet.flipbooks.end() ? 1 : book->frameCount;
+  }
+  for (const auto& shared : sheet.sharedImages) frames -= static_cast<int>(shared.size()) - 1;
+  return frames;
+}
+
+TEST(GameCatalogue, AgreesWithItsOwnCountsAndStartFrames) {
+  const auto& game = gameCatalogue();
+  ASSERT_EQ(game.sequenceSheets.size(), 2u);
+  for (const auto& sheet : game.sequenceSheets) {
+    int start = 1;
+    for (auto name : sheet.sequences) {
+      auto book = std::ranges::find(sheet.flipbooks, name, &Flipbook::sequence);
+      if (book != sheet.flipbooks.end()) {
+        EXPECT_EQ(book->startFrame, start) << name;
+        start += book->frameCount;
+      } else {
+        ++start;
+      }
+    }
+    EXPECT_EQ(start - 1, sheet.frameTotal) << sheet.name;
+    EXPECT_EQ(distinctImages(sheet), sheet.distinctImages) << sheet.name;
+  }
+  EXPECT_EQ(game.sequenceSheets[0].sequences.size(), 66u);
+  EXPECT_EQ(game.sequenceSheets[1].sequences.size(), 40u);
+}
+
+TEST(GameCatalogue, ListsEveryTimelineOfEveryGroupOnceInItsPlace) {
+  std::map<std::string_view, std::vector<std::string_view>> lists;
+  for (const auto& t : gameCatalogue().timelines) {
+    if (t.shirtVariant || t.group.empty()) continue;
+    auto& list = lists[t.group];
+    if (list.size() < static_cast<std::size_t>(t.position)) list.resize(t.position);
+    EXPECT_TRUE(list[t.position - 1].empty()) << t.name;
+    list[t.position - 1] = t.name;
+  }
+  EXPECT_EQ(lists["title"].size(), 3u);
+  EXPECT_EQ(lists["bugs"].size(), 11u);
+  EXPECT_EQ(lists["dude"].size(), 3u);
+  EXPECT_EQ(lists["arms"].size(), 12u);
+  EXPECT_EQ(gameCatalogue().timelines.size(), 35u);
+  for (const auto& [group, list] : lists) {
+    EXPECT_THAT(list, Not(Contains(std::string_view()))) << group;
+  }
+}
 
 }  // namespace
 }  // namespace artcheck
