@@ -7,11 +7,11 @@
 #include <functional>
 #include <map>
 
+#include "anim/TimelineBuilders.h"
 #include "artcheck/Check.h"
 #include "engine/FrameListData.h"
 #include "engine/SequenceSheetData.h"
 #include "engine/TimelineData.h"
-#include "engine/TimelineEvaluator.h"
 
 namespace artcheck {
 namespace {
@@ -22,7 +22,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-constexpr double kStep = 1000.0 / 30;
+using namespace engine::testing;
 
 // ---- a catalogue of two sheets and three timelines
 
@@ -125,28 +125,16 @@ FrameListData bgAt(std::string module, double f) {
 }
 
 TimelineElement element(std::string item, double xScale, double alpha) {
-  TimelineElement e{.alpha = alpha,
-                    .startX = 3,
-                    .startY = 4,
-                    .transformX = 3,
-                    .transformY = 4,
-                    .xScale = xScale,
-                    .yScale = 1,
-                    .rotation = 30,
-                    .transformationPoint = {.x = 1, .y = -2},
-                    .libraryItemName = std::move(item)};
-  ContentPoint p = registrationPoint(e, e.xScale, e.yScale, e.rotation);
-  e.x = p.x;
-  e.y = p.y;
-  return e;
-}
-
-Keyframe keyframe(int first, int frames, TweenType tween, std::vector<TimelineElement> elements) {
-  return {.elements = std::move(elements),
-          .startFrame = first - 1,
-          .duration = frames * kStep,
-          .frameDuration = frames,
-          .tweenType = tween};
+  return placed({.alpha = alpha,
+                 .startX = 3,
+                 .startY = 4,
+                 .transformX = 3,
+                 .transformY = 4,
+                 .xScale = xScale,
+                 .yScale = 1,
+                 .rotation = 30,
+                 .transformationPoint = {.x = 1, .y = -2},
+                 .libraryItemName = std::move(item)});
 }
 
 TimelineData cloudTimeline() {

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <memory>
 
+#include "anim/TimelineBuilders.h"
+
 namespace engine {
 namespace {
 
-constexpr double kStep = 1000.0 / 30;
+using namespace engine::testing;
 
 TimelineElement still(std::string item, double x = 0, double y = 0) {
   return {.x = x,
@@ -18,24 +20,6 @@ TimelineElement still(std::string item, double x = 0, double y = 0) {
           .transformX = x,
           .transformY = y,
           .libraryItemName = std::move(item)};
-}
-
-Keyframe keyframe(int first, int frames, TweenType tween, std::vector<TimelineElement> elements) {
-  return {.elements = std::move(elements),
-          .startFrame = first - 1,
-          .duration = frames * kStep,
-          .frameDuration = frames,
-          .tweenType = tween};
-}
-
-TimelineData timeline(int frameCount, std::vector<TimelineLayer> layers) {
-  return {.frameRate = 30, .step = kStep, .frameCount = frameCount, .layers = std::move(layers)};
-}
-
-TimelineLayer layerOf(std::vector<Keyframe> keyframes) {
-  TimelineLayer layer;
-  for (auto& k : keyframes) layer.frames.emplace(k.firstFrame(), std::move(k));
-  return layer;
 }
 
 class Evaluator : public ::testing::Test {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/TimelineEvaluator.h"
+#include "anim/TimelineBuilders.h"
 
 namespace engine {
 namespace {
@@ -13,31 +13,19 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-constexpr double kStep = 1000.0 / 30;
+using namespace engine::testing;
 
 TimelineElement leg(double rotation, double diffRotation) {
-  TimelineElement e{.startX = 2,
-                    .startY = 3,
-                    .transformX = 1,
-                    .transformY = 1,
-                    .xScale = 0.5,
-                    .yScale = 0.5,
-                    .rotation = rotation,
-                    .diffRotation = diffRotation,
-                    .transformationPoint = {.x = -4, .y = 2},
-                    .libraryItemName = "legLeftTough"};
-  ContentPoint p = registrationPoint(e, e.xScale, e.yScale, e.rotation);
-  e.x = p.x;
-  e.y = p.y;
-  return e;
-}
-
-Keyframe keyframe(int first, int frames, TweenType tween, std::vector<TimelineElement> elements) {
-  return {.elements = std::move(elements),
-          .startFrame = first - 1,
-          .duration = frames * kStep,
-          .frameDuration = frames,
-          .tweenType = tween};
+  return placed({.startX = 2,
+                 .startY = 3,
+                 .transformX = 1,
+                 .transformY = 1,
+                 .xScale = 0.5,
+                 .yScale = 0.5,
+                 .rotation = rotation,
+                 .diffRotation = diffRotation,
+                 .transformationPoint = {.x = -4, .y = 2},
+                 .libraryItemName = "legLeftTough"});
 }
 
 TimelineData toughLeg() {
