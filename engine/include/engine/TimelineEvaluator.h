@@ -83,7 +83,7 @@ struct ShownItem {
   ItemKind kind = ItemKind::nothing;
   ItemTransform transform;
   int frame = 1;  ///< of the sequence, or of the nested timeline, counted from 1
-  std::shared_ptr<TimelineEvaluator> child;  ///< set for a nested timeline
+  const TimelineEvaluator* child = nullptr;  ///< set for a nested timeline
 };
 
 class TimelineEvaluator {
@@ -104,6 +104,7 @@ class TimelineEvaluator {
     std::array<CurveCursor, curveCount> cursors;
     double age = 0;        ///< engine time since the item started, ms
     double childTime = 0;  ///< a nested timeline's played time, ms
+    std::unique_ptr<TimelineEvaluator> child;
   };
   struct Layer {
     const Keyframe* keyframe = nullptr;

@@ -102,7 +102,7 @@ void TimelineEvaluator::advance(int frame, double playedTime, double realDelta) 
   for (auto& layer : layers_) {
     for (std::size_t j = 0; j < layer.items.size(); ++j) {
       layer.motions[j].age += realDelta;
-      if (layer.items[j].child) {
+      if (layer.motions[j].child) {
         advanceChild(layer.items[j], layer.motions[j], layer.keyframe->elements[j], realDelta,
                      false);
       }
@@ -151,11 +151,13 @@ void TimelineEvaluator::startItem(ShownItem& item, Motion& motion, const Timelin
   item.libraryItemName = e.libraryItemName;
   item.kind = kindOf(e.libraryItemName);
   item.frame = 1;
-  item.child.reset();
   motion.age = age;
+  motion.child.reset();
+  item.child = nullptr;
   if (item.kind != ItemKind::timeline) return;
   const TimelineData& nested = *library_.timeline(e.libraryItemName);
-  item.child.reset(new TimelineEvaluator(nested, library_, ancestors_));
+  motion.child.reset(new TimelineEvaluator(nested, library_, ancestors_));
+  item.child = motion.child.get();
   int first = std::clamp(e.firstFrame, 1, nested.frameCount);
   motion.childTime = (first - 1) * nested.step + age;
   advanceChild(item, motion, e, 0, true);
@@ -163,7 +165,7 @@ void TimelineEvaluator::startItem(ShownItem& item, Motion& motion, const Timelin
 
 void TimelineEvaluator::advanceChild(ShownItem& item, Motion& motion, const TimelineElement& e,
                                      double realDelta, bool jumped) {
-  TimelineEvaluator& child = *item.child;
+  TimelineEvaluator& child = *motion.child;
   const TimelineData& nested = child.data();
   int first = std::clamp(e.firstFrame, 1, nested.frameCount);
   PlayType mode = e.symbolType == SymbolType::movieClip ? PlayType::loop : e.loop;
