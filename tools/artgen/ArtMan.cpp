@@ -64,16 +64,16 @@ Picture manShorts() {
 }
 
 Picture manBelly(ManLook look) {
-  return {86, 68, {38, 60}, [look](Kit& kit) {
-            kit.ellipse(44, 34, 38, 29);
+  return {92, 68, {38, 60}, [look](Kit& kit) {
+            kit.ellipse(50, 34, 40, 29);
             kit.paint(skinOf(kit, look), 5);
             if (look.shirt) {
-              kit.blob({{8, 8}, {78, 8}, {83, 36}, {72, 58}, {40, 62}, {10, 52}, {6, 30}});
+              kit.blob({{10, 8}, {84, 8}, {90, 36}, {78, 58}, {46, 62}, {14, 52}, {9, 30}});
               kit.paint(kit["shirtTee"], 5);
             } else {
-              kit.blob({{9, 6}, {76, 8}, {80, 30}, {70, 48}, {44, 52}, {14, 44}, {7, 26}});
+              kit.blob({{12, 6}, {82, 8}, {87, 30}, {76, 48}, {50, 52}, {18, 44}, {10, 26}});
               kit.paint(kit["shirtTank"], 4);
-              kit.circle(60, 56, 1.6);
+              kit.circle(68, 56, 1.6);
               kit.flat(kit["outline"]);
             }
             kit.roundedRect(10, 54, 58, 10, 4);
@@ -218,12 +218,12 @@ Picture manMitt(ManLook look) {
 }
 
 Picture manCanArm(ManLook look, CanKind can) {
-  return {76, 80, {14, 10}, [look, can](Kit& kit) {
+  return {80, 80, {14, 10}, [look, can](Kit& kit) {
             const Color skin = skinOf(kit, look);
             capsule(kit, {14, 10}, {20, 48}, 7.5, skin);
-            capsule(kit, {20, 48}, {52, 44}, 7, skin);
-            drawCan(kit, can, 52, 26, 15, 26);
-            kit.blob({{48, 36}, {60, 36}, {62, 50}, {50, 52}});
+            capsule(kit, {20, 48}, {56, 40}, 7, skin);
+            drawCan(kit, can, 56, 20, 15, 26);
+            kit.blob({{52, 32}, {64, 32}, {66, 46}, {54, 48}});
             kit.paint(skin, 2);
             if (look.shirt) {
               kit.roundedRect(3, 0, 22, 24, 8);
