@@ -1,6 +1,8 @@
-// What only the generator knows about the output: every file a game module loads exists, and
-// every library item a timeline names is a sequence of its group's sheet.
+// The catalogue's checker on the output, and what only the generator knows besides: every file
+// a game module loads exists, and every library item a timeline names is a sequence of its
+// group's sheet.
 #include <artcheck/Catalogue.h>
+#include <artcheck/Check.h>
 #include <engine/FrameListData.h>
 #include <engine/SequenceSheetData.h>
 #include <engine/TimelineData.h>
@@ -50,6 +52,7 @@ std::set<std::string> sequencesOf(const std::filesystem::path& out, std::string_
 bool checkOutput(const std::filesystem::path& out) {
   Faults faults;
   const artcheck::Catalogue& catalogue = artcheck::gameCatalogue();
+  for (const std::string& problem : artcheck::checkArt(out, catalogue)) faults.add(problem);
 
   for (const LooseImage& image : looseImages()) checkFile(out, image.file, faults);
 

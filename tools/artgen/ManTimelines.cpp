@@ -306,10 +306,24 @@ std::vector<TimedPose> downBody() {
           {30, kLying}};
 }
 
+Pose lyingLeftArm() {
+  Pose pose = farArmPose(kLying);
+  pose.xScale = 0.877;
+  pose.yScale = 0.876;
+  return pose;
+}
+
+// Once he lands, the raised arm lies where the lying pose has it, pale.
+engine::TimelineLayer landedLeftArm(const std::string& item) {
+  Pose unseen = lyingLeftArm();
+  unseen.alpha = 0;
+  LayerSpec spec{.name = "landed arm", .item = item, .pivot = {}, .keys = {}};
+  spec.keys = {hold(1, unseen), hold(33, lyingLeftArm())};
+  return buildLayer(spec, 37);
+}
+
 engine::TimelineLayer downLeftArm(const std::string& item) {
-  Pose base = farArmPose(kLying);
-  base.xScale = 0.877;
-  base.yScale = 0.876;
+  const Pose base = lyingLeftArm();
   Pose raised = base;
   raised.at = add(base.at, {0.95, 2.8});
   LayerSpec spec{.name = "arm", .item = item, .pivot = {}, .keys = {}};
@@ -391,8 +405,10 @@ std::vector<NamedTimeline> manTimelines() {
     all.push_back(
         {"timeline_guyWalkingLeftArm" + variant,
          makeTimeline(23, {farArmLayer(item, walkArmPoses(), 23, {&kSwingIn, &kSwingOut})})});
-    all.push_back({"timeline_guyFallingLeftArm" + variant,
-                   makeTimeline(37, {farArmLayer(item, fallLeftArm(), 37, {})})});
+    const std::string paleHand = can == "beer" ? "paleBeerHand" : "paleBoostHand";
+    all.push_back(
+        {"timeline_guyFallingLeftArm" + variant,
+         makeTimeline(37, {farArmLayer(item, fallLeftArm(), 37, {}), landedLeftArm(paleHand)})});
     all.push_back({"timeline_guyDownLeftArm" + variant,
                    makeTimeline(30, {downLeftArm(std::string(can == "beer" ? "paleBeerHand"
                                                                            : "paleBoostHand"))})});
