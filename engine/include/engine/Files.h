@@ -2,11 +2,14 @@
 //
 // Names are plain file names inside the folder; a name with a path separator
 // or ".." is refused. Writes are atomic: the new bytes go to a temporary file
-// in the same folder, which is flushed and renamed over the old file, so a
-// failed write leaves the old file as it was. Two backends: the disk and an
-// in-memory one for tests, which can be told to fail.
+// in the same folder, which is flushed, synced and renamed over the old file,
+// so a failed write leaves the old file as it was. Two backends: DiskFiles
+// (the folder is created on the first write) and MemoryFiles for tests, which
+// can be told to fail the next write.
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +25,38 @@ class Files {
 
   /// Replaces the file atomically. On failure prints why, keeps the old file and returns false.
   virtual bool writeDocument(std::string_view name, std::string_view bytes) = 0;
+};
+
+/// True for a plain file name: not empty, no path separator, not "." or "..", no "..".
+[[nodiscard]] bool isPlainFileName(std::string_view name);
+
+class DiskFiles final : public Files {
+ public:
+  explicit DiskFiles(std::filesystem::path folder);
+
+  [[nodiscard]] std::optional<std::string> readDocument(std::string_view name) const override;
+  bool writeDocument(std::string_view name, std::string_view bytes) override;
+
+  [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+class MemoryFiles final : public Files {
+ public:
+  [[nodiscard]] std::optional<std::string> readDocument(std::string_view name) const override;
+  bool writeDocument(std::string_view name, std::string_view bytes) override;
+
+  /// The next write fails as a full disk would, leaving the old contents.
+  void failNextWrite() { failNextWrite_ = true; }
+  [[nodiscard]] const std::map<std::string, std::string, std::less<>>& documents() const {
+    return documents_;
+  }
+
+ private:
+  std::map<std::string, std::string, std::less<>> documents_;
+  bool failNextWrite_ = false;
 };
 
 }  // namespace engine

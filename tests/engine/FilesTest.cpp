@@ -1,0 +1,98 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("zumbrel-files-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  [[nodiscard]] std::size_t entriesInFolder() const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(root_), fs::directory_iterator()));
+  }
+
+  fs::path root_;
+};
+
+TEST(FileNameTest, OnlyPlainNamesAreAccepted) {
+  EXPECT_TRUE(isPlainFileName("data.json"));
+  EXPECT_TRUE(isPlainFileName(".hidden"));
+  for (const char* name : {"", ".", "..", "../data.json", "a/b", "/etc/passwd", "a\\b", "x..y"})
+    EXPECT_FALSE(isPlainFileName(name)) << name;
+}
+
+TEST_F(DiskFilesTest, WriteCreatesTheFolderAndReadsBack) {
+  DiskFiles files(root_ / "nested");
+  EXPECT_EQ(files.readDocument("data.json"), std::nullopt);
+  ASSERT_TRUE(files.writeDocument("data.json", "one"));
+  ASSERT_TRUE(files.writeDocument("data.json", "two"));
+  EXPECT_EQ(files.readDocument("data.json"), "two");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "nested"), fs::directory_iterator()), 1);
+}
+
+TEST_F(DiskFilesTest, RefusesNamesOutsideTheFolder) {
+  DiskFiles files(root_ / "docs");
+  EXPECT_FALSE(files.writeDocument("../escaped.json", "x"));
+  EXPECT_FALSE(fs::exists(root_ / "escaped.json"));
+  EXPECT_EQ(files.readDocument("../escaped.json"), std::nullopt);
+}
+
+TEST_F(DiskFilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  DiskFiles files(root_);
+  ASSERT_TRUE(files.writeDocument("data.json", "old"));
+
+  // A file-size limit makes the write of the new bytes fail halfway, as a full disk would.
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool written = files.writeDocument("data.json", std::string(4096, 'n'));
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(files.readDocument("data.json"), "old");
+  EXPECT_EQ(entriesInFolder(), 1u);
+}
+
+TEST_F(DiskFilesTest, FailedRenameRemovesTheTemporary) {
+  DiskFiles files(root_);
+  fs::create_directories(root_ / "data.json" / "occupied");
+  EXPECT_FALSE(files.writeDocument("data.json", "new"));
+  EXPECT_TRUE(fs::is_directory(root_ / "data.json"));
+  EXPECT_EQ(entriesInFolder(), 1u);
+}
+
+TEST(MemoryFilesTest, FailNextWriteKeepsTheOldContentsOnce) {
+  MemoryFiles files;
+  ASSERT_TRUE(files.writeDocument("data.json", "old"));
+  files.failNextWrite();
+  EXPECT_FALSE(files.writeDocument("data.json", "new"));
+  EXPECT_EQ(files.readDocument("data.json"), "old");
+  EXPECT_TRUE(files.writeDocument("data.json", "new"));
+  EXPECT_EQ(files.readDocument("data.json"), "new");
+  EXPECT_FALSE(files.writeDocument("../data.json", "x"));
+}
+
+}  // namespace
+}  // namespace engine
