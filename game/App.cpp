@@ -2,8 +2,12 @@
 
 namespace game {
 
-int App::run(const RunOptions& options) {
-  (void)options;
+App::App(engine::Settings settings, engine::Backends backends)
+    : engine_(std::move(settings), std::move(backends)) {}
+
+int App::runFrames(int frames) {
+  engine_.systemEvents().send("applicationStart");
+  for (int i = 0; i < frames; ++i) engine_.stepFrame();
   return 0;
 }
 

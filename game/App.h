@@ -1,17 +1,21 @@
 // App: owns the engine and every game module, created in the game's load order.
 #pragma once
 
-namespace game {
+#include "engine/Engine.h"
 
-struct RunOptions {
-  bool headless = false;
-  int frames = 0;  ///< headless only: how many frames to run before exiting
-};
+namespace game {
 
 class App {
  public:
-  /// Runs the game until it exits; returns the process exit code.
-  int run(const RunOptions& options);
+  explicit App(engine::Settings settings, engine::Backends backends = {});
+
+  /// Sends "applicationStart" at once, then runs the given number of frames; returns the exit code.
+  int runFrames(int frames);
+
+  engine::Engine& engine() { return engine_; }
+
+ private:
+  engine::Engine engine_;
 };
 
 }  // namespace game

@@ -1,22 +1,25 @@
 #include <cstdio>
-#include <cstdlib>
+#include <exception>
 #include <string_view>
+#include <vector>
 
 #include "App.h"
+#include "engine/Settings.h"
 
 int main(int argc, char** argv) {
-  game::RunOptions options;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--frames" && i + 1 < argc) {
-      options.frames = std::atoi(argv[++i]);
-    } else {
-      std::fprintf(stderr, "zumbrel: unknown argument '%s'\n", argv[i]);
+  try {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const engine::CommandLine line = engine::parseCommandLine(arguments);
+    if (!line.headless) {
+      std::fprintf(stderr, "zumbrel: this build runs only with --headless\n");
       return 2;
     }
+    game::App app(engine::loadSettings({.commandLine = line,
+                                        .environment = engine::processEnvironment(),
+                                        .executableFolder = engine::executableFolder(argv[0])}));
+    return app.runFrames(line.frames);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "zumbrel: %s\n", error.what());
+    return 2;
   }
-  game::App app;
-  return app.run(options);
 }

@@ -2,11 +2,11 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "engine/Files.h"
 
 namespace engine {
@@ -16,20 +16,13 @@ namespace fs = std::filesystem;
 
 class DiskFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("zumbrel-files-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   [[nodiscard]] std::size_t entriesInFolder() const {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(root_), fs::directory_iterator()));
   }
 
-  fs::path root_;
+  TempFolder folder_;
+  const fs::path& root_ = folder_.path();
 };
 
 TEST(FileNameTest, OnlyPlainNamesAreAccepted) {

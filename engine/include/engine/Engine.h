@@ -1,0 +1,76 @@
+// Engine: owns every part of the platform and runs its frames.
+//
+// Made from the settings and a set of backends; any backend left empty gets
+// its headless stand-in (a FakeClock at 30 frames per second, the recording
+// audio device, an input source that reports nothing, documents in memory).
+// The parts are made in the order of the members below and destroyed in
+// reverse, so everything may use the clock, the resource folder and the
+// backends for its whole life. stepFrame() runs one frame (see Frame.h); on
+// the fake clock that is 1000/30 ms.
+#pragma once
+
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/AudioDevice.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Frame.h"
+#include "engine/FrameEvent.h"
+#include "engine/InputSource.h"
+#include "engine/Keys.h"
+#include "engine/Resources.h"
+#include "engine/Settings.h"
+#include "engine/SystemEvents.h"
+#include "engine/Timers.h"
+#include "engine/Tweens.h"
+
+namespace engine {
+
+struct Backends {
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<AudioDevice> audioDevice;
+  std::unique_ptr<InputSource> input;
+  std::unique_ptr<Files> files;
+  KeysOptions keys;
+};
+
+class Engine {
+ public:
+  explicit Engine(Settings settings = {}, Backends backends = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  FrameEvent stepFrame() { return frame_.run(); }
+
+  [[nodiscard]] const Settings& settings() const { return settings_; }
+  [[nodiscard]] const Resources& resources() const { return resources_; }
+  Clock& clock() { return *clock_; }
+  AudioDevice& audioDevice() { return *audioDevice_; }
+  InputSource& input() { return *input_; }
+  Files& files() { return *files_; }
+  Timers& timers() { return timers_; }
+  Tweens& tweens() { return tweens_; }
+  Audio& audio() { return audio_; }
+  TickListeners& ticks() { return ticks_; }
+  Keys& keys() { return keys_; }
+  SystemEvents& systemEvents() { return systemEvents_; }
+  FrameRunner& frame() { return frame_; }
+
+ private:
+  Settings settings_;
+  Resources resources_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<AudioDevice> audioDevice_;
+  std::unique_ptr<InputSource> input_;
+  std::unique_ptr<Files> files_;
+  Timers timers_;
+  Tweens tweens_;
+  Audio audio_;
+  TickListeners ticks_;
+  Keys keys_;
+  SystemEvents systemEvents_;
+  FrameRunner frame_;
+};
+
+}  // namespace engine

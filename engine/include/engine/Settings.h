@@ -1,0 +1,101 @@
+// Settings: the desktop build's profile, read once at start-up.
+//
+// Each value comes from the first of: a command-line flag, an environment
+// variable, "settings.json" in the resource folder, the default here. Only
+// the folders have flags and variables: --resources / ZUMBREL_RESOURCES (the
+// resource folder, default "res" next to the executable) and --documents /
+// ZUMBREL_DOCUMENTS (the documents folder, default $XDG_DATA_HOME/zumbrel,
+// else ~/.local/share/zumbrel). A settings file that does not parse is
+// reported with its path and line and the defaults stand; an unknown setting
+// or one of the wrong type is reported by name and ignored. Secrets are held
+// in Secret, which never prints: describeSettings() masks them.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+/// A value that must never be printed, logged or written; only the service it is for reads it.
+class Secret {
+ public:
+  Secret() = default;
+  explicit Secret(std::string value) : value_(std::move(value)) {}
+
+  [[nodiscard]] const std::string& reveal() const { return value_; }
+  [[nodiscard]] bool empty() const { return value_.empty(); }
+
+ private:
+  std::string value_;
+};
+
+struct AnalyticsKeys {
+  Secret iosTablet;
+  Secret iosPhone;
+  Secret amazon;
+  Secret nook;
+  Secret android;
+};
+
+struct Settings {
+  std::string platformName = "android";  ///< "iphone os" selects the iOS behaviour
+  std::string environment = "device";    ///< "simulator" with --simulator
+  std::string model = "desktop";
+  int windowWidth = 480;
+  int windowHeight = 720;
+  std::filesystem::path resourceFolder;
+  std::filesystem::path documentsFolder;
+  AnalyticsKeys analyticsKeys;
+  Secret leaderboardProductKey;
+  Secret leaderboardProductSecret;
+  std::string connectivityCheckAddress;
+  std::string moreGamesHost;
+  /// The game's font names and the installed fonts (fontconfig names) that stand for them.
+  std::map<std::string, std::string, std::less<>> fonts = {
+      {"PFDinTextCompPro-Regular", "Roboto Condensed"},
+      {"PFDinTextCompPro-Medium", "Roboto Condensed:style=Medium"},
+      {"KingCoolKCPro", "League Spartan:style=Bold"},
+  };
+  std::string systemFont = "DejaVu Sans";
+
+  [[nodiscard]] bool isSimulator() const { return environment == "simulator"; }
+};
+
+struct CommandLine {
+  bool headless = false;
+  int frames = 0;  ///< headless only: frames to run before exiting
+  bool simulator = false;
+  std::optional<std::pair<int, int>> window;
+  std::optional<std::filesystem::path> documents;
+  std::optional<std::filesystem::path> resources;
+};
+
+/// The arguments after the program name. Throws std::runtime_error naming an unknown or
+/// malformed flag.
+[[nodiscard]] CommandLine parseCommandLine(std::span<const std::string_view> arguments);
+
+/// Looks up an environment variable; nullopt when it is not set.
+using Environment = std::function<std::optional<std::string>(std::string_view)>;
+[[nodiscard]] Environment processEnvironment();
+
+/// The folder of the running executable, found from /proc/self/exe or else argv[0].
+[[nodiscard]] std::filesystem::path executableFolder(const char* argv0);
+
+struct SettingsSources {
+  CommandLine commandLine;
+  Environment environment;
+  std::filesystem::path executableFolder;
+};
+
+[[nodiscard]] Settings loadSettings(const SettingsSources& sources);
+
+/// One "name: value" line per setting, secrets shown only as set or empty.
+[[nodiscard]] std::string describeSettings(const Settings& settings);
+
+}  // namespace engine

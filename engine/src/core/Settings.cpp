@@ -1,0 +1,224 @@
+#include "engine/Settings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <system_error>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+struct Field {
+  const char* name;
+  std::function<bool(const json&, Settings&)> read;  ///< false when the value has the wrong type
+  std::function<std::string(const Settings&)> show;
+};
+
+std::string shown(const std::string& text) {
+  return text;
+}
+std::string shown(const std::filesystem::path& path) {
+  return path.string();
+}
+
+template <typename T>
+Field textField(const char* name, T Settings::*member) {
+  return {name,
+          [member](const json& value, Settings& settings) {
+            if (!value.is_string()) return false;
+            settings.*member = T(value.get<std::string>());
+            return true;
+          },
+          [member](const Settings& settings) { return shown(settings.*member); }};
+}
+
+Field sizeField(const char* name, int Settings::*member) {
+  return {name,
+          [member](const json& value, Settings& settings) {
+            if (!value.is_number_integer() || value.get<long long>() <= 0 ||
+                value.get<long long>() > 100000)
+              return false;
+            settings.*member = value.get<int>();
+            return true;
+          },
+          [member](const Settings& settings) { return std::to_string(settings.*member); }};
+}
+
+/// `access` is a generic lambda giving the Secret inside a (const or mutable) Settings.
+template <typename Access>
+Field secretField(const char* name, Access access) {
+  return {name,
+          [access](const json& value, Settings& settings) {
+            if (!value.is_string()) return false;
+            access(settings) = Secret(value.get<std::string>());
+            return true;
+          },
+          [access](const Settings& settings) {
+            return std::string(access(settings).empty() ? "(empty)" : "(set, hidden)");
+          }};
+}
+
+std::vector<Field> fields() {
+  return {
+      textField("platformName", &Settings::platformName),
+      textField("environment", &Settings::environment),
+      textField("model", &Settings::model),
+      sizeField("windowWidth", &Settings::windowWidth),
+      sizeField("windowHeight", &Settings::windowHeight),
+      textField("documentsFolder", &Settings::documentsFolder),
+      secretField(
+          "analyticsKeyIosTablet", [](auto& s) -> auto& { return s.analyticsKeys.iosTablet; }),
+      secretField(
+          "analyticsKeyIosPhone", [](auto& s) -> auto& { return s.analyticsKeys.iosPhone; }),
+      secretField(
+          "analyticsKeyAmazon", [](auto& s) -> auto& { return s.analyticsKeys.amazon; }),
+      secretField(
+          "analyticsKeyNook", [](auto& s) -> auto& { return s.analyticsKeys.nook; }),
+      secretField(
+          "analyticsKeyAndroid", [](auto& s) -> auto& { return s.analyticsKeys.android; }),
+      secretField(
+          "leaderboardProductKey", [](auto& s) -> auto& { return s.leaderboardProductKey; }),
+      secretField(
+          "leaderboardProductSecret", [](auto& s) -> auto& { return s.leaderboardProductSecret; }),
+      textField("connectivityCheckAddress", &Settings::connectivityCheckAddress),
+      textField("moreGamesHost", &Settings::moreGamesHost),
+      {"fonts",
+       [](const json& value, Settings& settings) {
+         if (!value.is_object()) return false;
+         for (const auto& [font, installed] : value.items())
+           if (!installed.is_string()) return false;
+         for (const auto& [font, installed] : value.items())
+           settings.fonts[font] = installed.get<std::string>();
+         return true;
+       },
+       [](const Settings& settings) {
+         std::string text;
+         for (const auto& [font, installed] : settings.fonts)
+           text += (text.empty() ? "" : ", ") + font + " -> " + installed;
+         return text;
+       }},
+      textField("systemFont", &Settings::systemFont),
+  };
+}
+
+struct Place {
+  std::size_t line = 1;
+  std::size_t column = 1;
+};
+
+Place placeOf(const std::string& text, std::size_t offset) {
+  Place place;
+  for (std::size_t i = 0; i < std::min(offset, text.size()); ++i) {
+    if (text[i] == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else {
+      ++place.column;
+    }
+  }
+  return place;
+}
+
+void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = std::move(buffer).str();
+
+  json document;
+  try {
+    document = json::parse(text);
+  } catch (const json::parse_error& error) {
+    // Only the place is printed: the parser's own message quotes the text, which may hold a
+    // secret. The byte it reports is one past the offending character.
+    const Place place = placeOf(text, error.byte == 0 ? 0 : error.byte - 1);
+    std::fprintf(stderr,
+                 "settings file %s, line %zu, column %zu: does not parse; the defaults stand\n",
+                 path.c_str(), place.line, place.column);
+    return;
+  }
+  if (!document.is_object()) {
+    std::fprintf(stderr, "settings file %s: must hold one object; the defaults stand\n",
+                 path.c_str());
+    return;
+  }
+  const std::vector<Field> known = fields();
+  for (const auto& [name, value] : document.items()) {
+    auto field = std::find_if(known.begin(), known.end(),
+                              [&name = name](const Field& f) { return name == f.name; });
+    if (field == known.end()) {
+      std::fprintf(stderr, "settings file %s: unknown setting '%s' ignored\n", path.c_str(),
+                   name.c_str());
+    } else if (!field->read(value, settings)) {
+      std::fprintf(stderr, "settings file %s: setting '%s' has the wrong type; ignored\n",
+                   path.c_str(), name.c_str());
+    }
+  }
+}
+
+std::filesystem::path defaultDocumentsFolder(const Environment& environment) {
+  auto dataHome = environment("XDG_DATA_HOME");
+  if (dataHome && std::filesystem::path(*dataHome).is_absolute())
+    return std::filesystem::path(*dataHome) / "zumbrel";
+  auto home = environment("HOME");
+  return std::filesystem::path(home.value_or("")) / ".local" / "share" / "zumbrel";
+}
+
+std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return std::nullopt;
+  return std::filesystem::path(*text);
+}
+
+}  // namespace
+
+Environment processEnvironment() {
+  return [](std::string_view name) -> std::optional<std::string> {
+    const char* value = std::getenv(std::string(name).c_str());
+    if (!value) return std::nullopt;
+    return std::string(value);
+  };
+}
+
+std::filesystem::path executableFolder(const char* argv0) {
+  std::error_code error;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::absolute(argv0 ? argv0 : "", error);
+  return self.parent_path();
+}
+
+Settings loadSettings(const SettingsSources& sources) {
+  const CommandLine& line = sources.commandLine;
+  const Environment& environment = sources.environment;
+  Settings settings;
+  settings.resourceFolder = line.resources.value_or(
+      nonEmpty(environment("ZUMBREL_RESOURCES")).value_or(sources.executableFolder / "res"));
+  readSettingsFile(settings.resourceFolder / "settings.json", settings);
+
+  if (auto documents = line.documents ? line.documents : nonEmpty(environment("ZUMBREL_DOCUMENTS")))
+    settings.documentsFolder = *documents;
+  if (settings.documentsFolder.empty())
+    settings.documentsFolder = defaultDocumentsFolder(environment);
+  if (line.simulator) settings.environment = "simulator";
+  if (line.window) std::tie(settings.windowWidth, settings.windowHeight) = *line.window;
+  return settings;
+}
+
+std::string describeSettings(const Settings& settings) {
+  std::string text = "resourceFolder: " + settings.resourceFolder.string() + "\n";
+  for (const Field& field : fields())
+    text += std::string(field.name) + ": " + field.show(settings) + "\n";
+  return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/Timers.h"
+
+#include <algorithm>
+
+namespace engine {
+
+class Timers::Timer {
+ public:
+  double due = 0;
+  double delay = 0;
+  std::int64_t iterations = 1;
+  Function function;
+  std::uint64_t sequence = 0;
+  std::int64_t count = 0;
+  bool pending = true;
+};
+
+Timers::Timers(const Clock& clock) : clock_(clock) {}
+
+Timers::~Timers() = default;
+
+Timers::Handle Timers::start(TimerOptions options, Function function) {
+  options.delay = std::max(0.0, options.delay);
+  auto timer = std::make_shared<Timer>(Timer{.due = clock_.now() + options.delay,
+                                             .delay = options.delay,
+                                             .iterations = options.iterations,
+                                             .function = std::move(function),
+                                             .sequence = nextSequence_++});
+  timers_.push_back(timer);
+  return timer;
+}
+
+bool Timers::cancel(const Handle& timer) {
+  if (!timer || !timer->pending) return false;
+  timer->pending = false;
+  timer->function = nullptr;
+  return true;
+}
+
+bool Timers::isPending(const Handle& timer) const {
+  return timer && timer->pending;
+}
+
+void Timers::fireDue() {
+  const double now = clock_.now();
+  std::vector<Handle> due;
+  for (const auto& timer : timers_)
+    if (timer->pending && timer->due <= now) due.push_back(timer);
+  std::sort(due.begin(), due.end(), [](const Handle& a, const Handle& b) {
+    return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;
+  });
+
+  for (const auto& timer : due) {
+    if (!timer->pending) continue;  // cancelled by a timer that fired before it
+    ++timer->count;
+    const bool last = timer->iterations > 0 && timer->count >= timer->iterations;
+    if (last) {
+      timer->pending = false;
+    } else {
+      timer->due += timer->delay;
+    }
+    Function function = timer->function;  // the call may cancel and so release it
+    function(TimerEvent{.time = now, .count = timer->count});
+    if (!timer->pending) timer->function = nullptr;
+  }
+  std::erase_if(timers_, [](const Handle& timer) { return !timer->pending; });
+}
+
+}  // namespace engine

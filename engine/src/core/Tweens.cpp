@@ -1,0 +1,159 @@
+#include "engine/Tweens.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array kProperties{Property::x,      Property::y,        Property::xScale,
+                                 Property::yScale, Property::rotation, Property::alpha};
+
+const std::optional<double>& given(const TweenOptions& options, Property property) {
+  switch (property) {
+    case Property::x:
+      return options.x;
+    case Property::y:
+      return options.y;
+    case Property::xScale:
+      return options.xScale;
+    case Property::yScale:
+      return options.yScale;
+    case Property::rotation:
+      return options.rotation;
+    case Property::alpha:
+      return options.alpha;
+  }
+  return options.x;
+}
+
+struct Track {
+  Property property;
+  double start = 0;
+  double end = 0;
+};
+
+}  // namespace
+
+class Tweens::Tween {
+ public:
+  std::weak_ptr<DisplayObject> target;
+  TweenOptions options;
+  double beginsAt = 0;  ///< clock time when the delay ends
+  bool isFrom = false;
+  bool started = false;
+  bool running = true;
+  std::vector<Track> tracks;
+
+  /// Reads the start values of a "to" tween and works out the end values.
+  void beginTo(const DisplayObject& object) {
+    for (Property property : kProperties) {
+      const auto& value = given(options, property);
+      if (!value) continue;
+      const double current = object.get(property);
+      tracks.push_back({property, current, options.delta ? current + *value : *value});
+    }
+  }
+
+  /// Shows a "from" tween's start values at once; it heads back to the current ones.
+  void beginFrom(DisplayObject& object) {
+    for (Property property : kProperties) {
+      const auto& value = given(options, property);
+      if (!value) continue;
+      const double current = object.get(property);
+      const double start = options.delta ? current + *value : *value;
+      tracks.push_back({property, start, current});
+      object.set(property, start);
+    }
+  }
+
+  /// Returns true when the tween has completed.
+  bool step(DisplayObject& object, double now) {
+    if (now < beginsAt) return false;
+    if (!started) {
+      started = true;
+      if (!isFrom) beginTo(object);
+    }
+    const double progress = options.time > 0 ? (now - beginsAt) / options.time : 1;
+    if (progress >= 1) {
+      for (const Track& track : tracks) object.set(track.property, track.end);
+      return true;
+    }
+    const double share = ease(options.easing, progress);
+    for (const Track& track : tracks)
+      object.set(track.property, track.start + (track.end - track.start) * share);
+    return false;
+  }
+};
+
+/// Drops ended tweens once the advance is over, even when a completion throws.
+struct Tweens::AdvanceGuard {
+  explicit AdvanceGuard(Tweens& tweens) : owner(tweens) { owner.advancing_ = true; }
+  ~AdvanceGuard() {
+    owner.advancing_ = false;
+    std::erase_if(owner.tweens_, [](const Handle& tween) { return !tween->running; });
+  }
+  AdvanceGuard(const AdvanceGuard&) = delete;
+  AdvanceGuard& operator=(const AdvanceGuard&) = delete;
+  Tweens& owner;
+};
+
+Tweens::Tweens(const Clock& clock) : clock_(clock) {}
+
+Tweens::~Tweens() = default;
+
+Tweens::Handle Tweens::to(const std::shared_ptr<DisplayObject>& target, TweenOptions options) {
+  return make(target, std::move(options), false);
+}
+
+Tweens::Handle Tweens::from(const std::shared_ptr<DisplayObject>& target, TweenOptions options) {
+  return make(target, std::move(options), true);
+}
+
+Tweens::Handle Tweens::make(const std::shared_ptr<DisplayObject>& target, TweenOptions options,
+                            bool isFrom) {
+  auto tween = std::make_shared<Tween>();
+  tween->target = target;
+  tween->isFrom = isFrom;
+  options.delay = std::max(0.0, options.delay);
+  tween->beginsAt = clock_.now() + options.delay;
+  tween->options = std::move(options);
+  if (isFrom && target && !target->isRemoved()) tween->beginFrom(*target);
+  tweens_.push_back(tween);
+  return tween;
+}
+
+bool Tweens::cancel(const Handle& tween) {
+  if (!tween || !tween->running) return false;
+  tween->running = false;
+  tween->options.onComplete = nullptr;
+  if (!advancing_) std::erase(tweens_, tween);
+  return true;
+}
+
+bool Tweens::isRunning(const Handle& tween) const {
+  return tween && tween->running;
+}
+
+void Tweens::advance() {
+  const double now = clock_.now();
+  const std::size_t count = tweens_.size();
+  AdvanceGuard guard(*this);
+  for (std::size_t i = 0; i < count; ++i) {
+    Handle tween = tweens_[i];  // a completion may cancel it or make new tweens
+    if (!tween->running) continue;
+    auto object = tween->target.lock();
+    if (!object || object->isRemoved()) {
+      tween->running = false;
+      continue;
+    }
+    if (!tween->step(*object, now)) continue;
+    tween->running = false;
+    auto onComplete = std::move(tween->options.onComplete);
+    tween->options.onComplete = nullptr;
+    if (onComplete) onComplete();
+  }
+}
+
+}  // namespace engine

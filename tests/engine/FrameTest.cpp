@@ -1,0 +1,105 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engine/Frame.h"
+
+namespace engine {
+namespace {
+
+class RecordingInput final : public InputSource {
+ public:
+  explicit RecordingInput(std::vector<std::string>& log) : log_(log) {}
+  void poll() override { log_.push_back("poll"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class FrameTest : public ::testing::Test {
+ protected:
+  FrameTest() { folder_.write("sfx.mp3", "x"); }
+
+  TempFolder folder_;
+  std::vector<std::string> log;
+  FakeClock clock;
+  Timers timers{clock};
+  Tweens tweens{clock};
+  HeadlessAudioDevice device;
+  Resources resources{folder_.path()};
+  Audio audio{clock, device, resources};
+  TickListeners ticks;
+  RecordingInput input{log};
+  Keys keys;
+  SystemEvents systemEvents;
+  FrameRunner frame{{.clock = clock,
+                     .timers = timers,
+                     .tweens = tweens,
+                     .audio = audio,
+                     .ticks = ticks,
+                     .input = input,
+                     .keys = keys,
+                     .systemEvents = systemEvents},
+                    {.deliverTouches = [this] { log.push_back("touches"); },
+                     .render = [this] { log.push_back("render"); }}};
+};
+
+TEST_F(FrameTest, StepsRunInTheDocumentedOrder) {
+  auto object = std::make_shared<DisplayObject>();
+  tweens.to(object, {.x = 1, .time = 0, .onComplete = [this] { log.push_back("tween"); }});
+  timers.start({.delay = 0}, [this](const TimerEvent&) { log.push_back("timer"); });
+  audio.play(audio.loadSound("sfx.mp3"),
+             {.onComplete = [this](const AudioCompletion&) { log.push_back("audio"); }});
+  device.finish(3);
+  ticks.add(TickListeners::makeHandle([this](const FrameEvent&) { log.push_back("tick"); }));
+  keys.add(Keys::makeHandle([this](const KeyEvent&) {
+    log.push_back("key");
+    return true;
+  }));
+  keys.queue({.keyName = "back"});
+  systemEvents.listeners().add(
+      SystemListeners::makeHandle([this](const SystemEvent&) { log.push_back("system"); }));
+  systemEvents.queue("applicationSuspend");
+
+  frame.run();
+  EXPECT_EQ(log, (std::vector<std::string>{"timer", "tween", "audio", "tick", "poll", "touches",
+                                           "key", "system", "render"}));
+}
+
+TEST_F(FrameTest, FrameEventCarriesTimeDeltaAndCount) {
+  FrameEvent seen;
+  ticks.add(TickListeners::makeHandle([&](const FrameEvent& event) { seen = event; }));
+  frame.run();
+  frame.run();
+  frame.run();
+  EXPECT_DOUBLE_EQ(seen.time, 100);
+  EXPECT_NEAR(seen.delta, 1000.0 / 30, 1e-9);
+  EXPECT_EQ(seen.frame, 3u);
+  EXPECT_EQ(frame.frameCount(), 3u);
+}
+
+TEST_F(FrameTest, TickListenersRemovedDuringATickAreSkippedAndAddedOnesRun) {
+  TickListeners::Handle a, b, c, d;
+  a = TickListeners::makeHandle([&](const FrameEvent&) {
+    log.push_back("a");
+    ticks.remove(a);
+  });
+  b = TickListeners::makeHandle([&](const FrameEvent&) {
+    log.push_back("b");
+    ticks.remove(c);
+    ticks.add(d);
+  });
+  c = TickListeners::makeHandle([&](const FrameEvent&) { log.push_back("c"); });
+  d = TickListeners::makeHandle([&](const FrameEvent&) { log.push_back("d"); });
+  ticks.add(a);
+  ticks.add(b);
+  ticks.add(c);
+  frame.run();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d", "poll", "touches", "render"}));
+}
+
+}  // namespace
+}  // namespace engine
