@@ -1,8 +1,9 @@
-// SdlGeometry: draws triangles given in content coordinates through the
-// letterbox with SDL_RenderGeometry. Consecutive triangles on the same
-// texture go out in one call; the vertex and index buffers are kept between
-// frames, so a steady frame allocates nothing. Call flush() before anything
-// else draws or the render target changes, and at the end of a frame.
+// SdlGeometry: draws a frame's triangles with SDL_RenderGeometry. The
+// frame's vertices, given in content coordinates, are mapped through the
+// letterbox into output pixels once; draws then name triangles by index.
+// Consecutive draws on the same texture go out in one call, and the buffers
+// are kept between frames, so a steady frame allocates nothing. Call flush()
+// before anything else draws or the render target changes.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/DrawList.h"
 #include "sdl/Letterbox.h"
 
 namespace engine::sdl {
@@ -18,13 +20,16 @@ class SdlGeometry {
  public:
   explicit SdlGeometry(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  /// Where content coordinates land in the current render target, in its pixels.
-  void setLetterbox(const Letterbox& letterbox) { letterbox_ = letterbox; }
-  [[nodiscard]] const Letterbox& letterbox() const { return letterbox_; }
+  /// Starts a frame: replaces the vertices, mapped into output pixels by the letterbox.
+  void begin(const Letterbox& letterbox, std::span<const Vertex> vertices);
+  /// Appends vertices after the frame's; returns the index of the first.
+  int append(std::span<const Vertex> vertices);
+  [[nodiscard]] const SDL_Vertex& vertex(int index) const {
+    return vertices_[static_cast<std::size_t>(index)];
+  }
 
-  /// Vertex positions are content units; indices refer to the given vertices.
-  void draw(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
-            std::span<const int> indices);
+  /// Draws the triangles of indices into this frame's vertices.
+  void draw(SDL_Texture* texture, std::span<const int> indices);
   void flush();
 
  private:

@@ -1,6 +1,7 @@
 #include "sdl/SdlMasks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine::sdl {
@@ -92,17 +93,18 @@ void SdlMasks::begin() {
   SDL_RenderClear(renderer_);
 }
 
-void SdlMasks::end(SDL_Texture* mask, std::span<const SDL_Vertex> maskVertices,
-                   std::span<const int> maskIndices) {
+void SdlMasks::end(SDL_Texture* coverage, int firstCorner) {
   if (depth_ == 0) return;
   geometry_.flush();
   const Layer& layer = layers_[static_cast<std::size_t>(depth_) - 1];
   SDL_SetRenderTarget(renderer_, layer.mask);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
-  geometry_.draw(mask, maskVertices, maskIndices);
+  const int c = firstCorner;
+  const std::array<int, 6> quad{c, c + 1, c + 2, c, c + 2, c + 3};
+  if (coverage != nullptr) geometry_.draw(coverage, quad);
   geometry_.flush();
-  const SDL_Rect bounds = boundsOf(maskVertices, layer);
+  const SDL_Rect bounds = boundsOf(firstCorner, layer);
   if (bounds.w > 0 && bounds.h > 0) {
     if (customBlending_) {
       composeOnGpu(layer, bounds);
@@ -120,14 +122,13 @@ void SdlMasks::reset() {
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-SDL_Rect SdlMasks::boundsOf(std::span<const SDL_Vertex> maskVertices, const Layer& layer) const {
-  if (maskVertices.empty()) return {};
+SDL_Rect SdlMasks::boundsOf(int firstCorner, const Layer& layer) const {
   float left = INFINITY;
   float top = INFINITY;
   float right = -INFINITY;
   float bottom = -INFINITY;
-  for (const SDL_Vertex& vertex : maskVertices) {
-    const Point p = geometry_.letterbox().toOutput({vertex.position.x, vertex.position.y});
+  for (int corner = firstCorner; corner < firstCorner + 4; ++corner) {
+    const SDL_FPoint p = geometry_.vertex(corner).position;
     left = std::min(left, p.x);
     top = std::min(top, p.y);
     right = std::max(right, p.x);

@@ -11,7 +11,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "sdl/SdlGeometry.h"
@@ -27,9 +26,9 @@ class SdlMasks {
 
   /// Starts a masked group: what is drawn next goes into a cleared layer.
   void begin();
-  /// Ends the innermost masked group; the mask quad is in content coordinates.
-  void end(SDL_Texture* mask, std::span<const SDL_Vertex> maskVertices,
-           std::span<const int> maskIndices);
+  /// Ends the innermost masked group. The mask's coverage (in its alpha) is drawn on the quad
+  /// of the geometry's four vertices from firstCorner, in order around it.
+  void end(SDL_Texture* coverage, int firstCorner);
   /// Drops every open group without drawing it, at the end of a frame that left some open.
   void reset();
   [[nodiscard]] int depth() const { return depth_; }
@@ -44,7 +43,7 @@ class SdlMasks {
 
   Layer& layerAt(int depth);
   [[nodiscard]] SDL_Texture* targetBelow() const;
-  SDL_Rect boundsOf(std::span<const SDL_Vertex> maskVertices, const Layer& layer) const;
+  [[nodiscard]] SDL_Rect boundsOf(int firstCorner, const Layer& layer) const;
   void composeOnGpu(const Layer& layer, const SDL_Rect& bounds);
   void composeOnCpu(const Layer& layer, const SDL_Rect& bounds);
 

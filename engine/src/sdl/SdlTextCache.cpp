@@ -7,18 +7,6 @@ namespace engine::sdl {
 
 namespace {
 
-int wrappedAlign(TextAlign align) {
-  switch (align) {
-    case TextAlign::center:
-      return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::right:
-      return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::left:
-      break;
-  }
-  return TTF_WRAPPED_ALIGN_LEFT;
-}
-
 void appendNumber(std::string& key, int number) {
   char digits[16];
   const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
@@ -55,8 +43,6 @@ SDL_Texture* SdlTextCache::texture(const TextRequest& request) {
   TTF_Font* opened = font(request.fontFile, request.pixelSize);
   if (opened == nullptr) return nullptr;
   key_.push_back('\n');
-  key_.push_back(static_cast<char>('0' + static_cast<int>(request.align)));
-  key_.push_back('\n');
   key_.append(request.text);
   auto found = textures_.find(std::string_view(key_));
   if (found == textures_.end())
@@ -66,7 +52,6 @@ SDL_Texture* SdlTextCache::texture(const TextRequest& request) {
 }
 
 SDL_Texture* SdlTextCache::rasterise(const TextRequest& request, TTF_Font* font) {
-  TTF_SetFontWrappedAlign(font, wrappedAlign(request.align));
   const std::string text(request.text);
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, 0);

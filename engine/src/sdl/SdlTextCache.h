@@ -2,7 +2,7 @@
 // size, kept as textures so that an unchanged text costs one lookup a frame.
 // A draw tints the texture with its vertex colours. A texture not used for
 // kKeepFrames frames is dropped at endFrame(); fonts stay open until the
-// cache goes. Lines are split at "\n" and aligned within the widest line.
+// cache goes. Lines are split at "\n" and left-aligned.
 #pragma once
 
 #include <SDL.h>
@@ -17,13 +17,10 @@
 
 namespace engine::sdl {
 
-enum class TextAlign { left, center, right };
-
 struct TextRequest {
   std::string_view text;
   std::filesystem::path fontFile;
   int pixelSize = 12;
-  TextAlign align = TextAlign::left;
 };
 
 class SdlTextCache {
