@@ -72,6 +72,12 @@ bool DiskFiles::writeDocument(std::string_view name, std::string_view bytes) {
     ::unlink(temp.c_str());
     return fail(target, std::strerror(savedErrno));
   }
+  // The rename itself is durable only once the folder is synced; the new file is in place either
+  // way.
+  if (int folderFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY); folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
   return true;
 }
 
