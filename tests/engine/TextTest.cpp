@@ -35,9 +35,18 @@ class TextTest : public ::testing::Test {
 };
 
 TEST_F(TextTest, TheGameFontsAndTheSystemFontResolveOnThisMachine) {
-  for (const char* name :
-       {"PFDinTextCompPro-Regular", "PFDinTextCompPro-Medium", "KingCoolKCPro", ""})
-    EXPECT_NE(fonts.get(name, 20), nullptr) << name;
+  const std::pair<const char*, const char*> expected[] = {
+      {"PFDinTextCompPro-Regular", "RobotoCondensed-Regular"},
+      {"PFDinTextCompPro-Medium", "RobotoCondensed-Medium"},
+      {"KingCoolKCPro", "LeagueSpartan-Bold"},
+      {"", "DejaVuSans"}};
+  ::testing::internal::CaptureStderr();
+  for (const auto& [name, file] : expected) {
+    const auto font = fonts.get(name, 20);
+    ASSERT_NE(font, nullptr) << name;
+    EXPECT_THAT(font->file(), HasSubstr(file));
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "no fallback needed";
   EXPECT_THAT(system.resolve("DejaVu Sans").value_or(""), HasSubstr("DejaVuSans"));
   EXPECT_EQ(system.resolve("No Such Family Anywhere"), std::nullopt);
 }

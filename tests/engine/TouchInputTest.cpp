@@ -139,17 +139,17 @@ TEST_F(TouchTest, StageFocusFollowsEachFingerAndEndsWithItsTouch) {
   auto left = rectAt(stage, 0, 0);
   auto right = rectAt(stage, 200, 0);
   std::vector<std::string> seen;
-  const auto record = [&](const std::string& name, std::shared_ptr<DisplayObject> self) {
+  const auto record = [&](const std::string& name, const DisplayObject* self) {
     return TouchListeners::makeHandle([&, name, self](const TouchEvent& e) {
       seen.push_back(name + " " + std::to_string(e.id) + " " + std::to_string(int(e.phase)) +
                      " from " + std::to_string(int(e.xStart)));
-      EXPECT_EQ(e.target, self);
+      EXPECT_EQ(e.target.get(), self);
       if (e.phase == TouchPhase::began) input.setFocus(e.target, e.id);
       return true;
     });
   };
-  left->addTouchListener(record("left", left));
-  right->addTouchListener(record("right", right));
+  left->addTouchListener(record("left", left.get()));
+  right->addTouchListener(record("right", right.get()));
 
   touch(TouchPhase::began, 50, 50, 1);
   touch(TouchPhase::began, 250, 50, 2);

@@ -102,7 +102,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   [[nodiscard]] const TouchListeners& touchListeners() const { return touchListeners_; }
 
  protected:
-  [[nodiscard]] ReferencePoint referencePoint() const { return referencePoint_; }
   /// Moves x and y so that the object stays in place while its pivot moves.
   void movePivotKeepingPlace(Point oldPivot, Point newPivot);
 

@@ -3,7 +3,8 @@
 //
 // Draw order is the order of `commands`, which is the display list's order.
 // Each command draws `indexCount` indices from `firstIndex` into `vertices`,
-// as triangles (the layout SDL_RenderGeometry takes). Vertex colours carry
+// as triangles; Vertex has SDL_Vertex's layout, so the vertices and indices
+// go to SDL_RenderGeometry as they are. Vertex colours carry
 // the object's colour with its alpha multiplied by every ancestor's alpha.
 //   texture == null and text == null: plain coloured triangles.
 //   texture set: textured triangles; the vertex colour modulates the texels.

@@ -6,7 +6,9 @@
 // TouchListeners follows the Dispatcher rules: identity is the handle, adding
 // one handle twice calls it twice, remove() takes the first match, and a
 // dispatch works on a snapshot taken when it starts, so listeners may add or
-// remove listeners, or remove their own object, while it runs.
+// remove listeners, or remove their own object, while it runs. A listener
+// that captures its own object's shared_ptr keeps the object alive for ever:
+// use the event's target, or capture a weak_ptr.
 #pragma once
 
 #include <algorithm>

@@ -1,9 +1,11 @@
 // A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 
 #include "engine/DisplayObject.h"
 
@@ -40,18 +42,24 @@ struct Affine {
   }
 };
 
-/// The axis-aligned box around a box under a transform.
-[[nodiscard]] inline Bounds transformedBounds(const Affine& m, const Bounds& box) {
-  const Point corners[] = {m.apply({box.xMin, box.yMin}), m.apply({box.xMax, box.yMin}),
-                           m.apply({box.xMin, box.yMax}), m.apply({box.xMax, box.yMax})};
-  Bounds out{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-  for (const Point& p : corners) {
+/// The axis-aligned box around points; empty at the origin when there are none.
+[[nodiscard]] inline Bounds boundsOf(std::span<const Point> points) {
+  if (points.empty()) return {};
+  Bounds out{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const Point& p : points) {
     out.xMin = std::min(out.xMin, p.x);
     out.yMin = std::min(out.yMin, p.y);
     out.xMax = std::max(out.xMax, p.x);
     out.yMax = std::max(out.yMax, p.y);
   }
   return out;
+}
+
+/// The axis-aligned box around a box under a transform.
+[[nodiscard]] inline Bounds transformedBounds(const Affine& m, const Bounds& box) {
+  const Point corners[] = {m.apply({box.xMin, box.yMin}), m.apply({box.xMax, box.yMin}),
+                           m.apply({box.xMin, box.yMax}), m.apply({box.xMax, box.yMax})};
+  return boundsOf(corners);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/Shapes.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "Affine.h"
 #include "DrawContext.h"
 #include "Outline.h"
 
@@ -44,13 +44,7 @@ Line::Line(Options options)
 
 Bounds Line::shapeBounds() const {
   if (points_.empty()) return {};
-  Bounds box{points_[0].x, points_[0].y, points_[0].x, points_[0].y};
-  for (const Point& p : points_) {
-    box.xMin = std::min(box.xMin, p.x);
-    box.yMin = std::min(box.yMin, p.y);
-    box.xMax = std::max(box.xMax, p.x);
-    box.yMax = std::max(box.yMax, p.y);
-  }
+  const Bounds box = boundsOf(points_);
   const double half = strokeWidth / 2;
   return {box.xMin - half, box.yMin - half, box.xMax + half, box.yMax + half};
 }
