@@ -4,6 +4,11 @@
 // Consecutive draws on the same texture go out in one call, and the buffers
 // are kept between frames, so a steady frame allocates nothing. Call flush()
 // before anything else draws or the render target changes.
+//
+// SDL's software renderer copies two triangles that form an upright
+// rectangle as one blit, and that blit loses a texture turned by a quarter
+// (the picture comes out mirrored instead of turned). On that renderer such
+// triangles are split about their centre, which keeps them off the blit.
 #pragma once
 
 #include <SDL.h>
@@ -18,7 +23,7 @@ namespace engine::sdl {
 
 class SdlGeometry {
  public:
-  explicit SdlGeometry(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlGeometry(SDL_Renderer* renderer);
 
   /// Starts a frame: replaces the vertices, mapped into output pixels by the letterbox.
   void begin(const Letterbox& letterbox, std::span<const Vertex> vertices);
@@ -33,6 +38,9 @@ class SdlGeometry {
   void flush();
 
  private:
+  void drawSplittingQuarterTurns(std::span<const int> indices);
+
+  bool splitsQuarterTurns_ = false;
   SDL_Renderer* renderer_;
   Letterbox letterbox_;
   SDL_Texture* texture_ = nullptr;
