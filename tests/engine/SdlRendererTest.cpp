@@ -108,6 +108,51 @@ class SdlRendererTest : public ::testing::Test {
     return colour;
   }
 
+  /// Renders the scene, writes it as a PNG, reads the file back and checks its pixels.
+  void renderAndCheck(SdlVideo& video) {
+    SdlRenderer renderer(video);
+    renderer.render(builder_.build(*scene_.stage));
+    ASSERT_TRUE(video.saveScreenshot(file_));
+    SDL_Surface* png = IMG_Load(file_.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    ASSERT_EQ(png->w, 480);
+    ASSERT_EQ(png->h, 720);
+    checkScene(png);
+    SDL_FreeSurface(png);
+  }
+
+  void checkScene(SDL_Surface* png) const {
+    const SDL_Color top = at(png, 60, 12);
+    const SDL_Color middle = at(png, 60, 60);
+    const SDL_Color bottom = at(png, 60, 108);
+    EXPECT_GT(top.r, 240);
+    EXPECT_LT(top.b, 15);
+    EXPECT_GT(bottom.b, 240);
+    EXPECT_LT(bottom.r, 15);
+    EXPECT_NEAR(middle.r, 128, 12);
+    EXPECT_NEAR(middle.b, 128, 12);
+
+    // 40 x 20 at scale 2, mirrored, then turned: the right (yellow) half ends on top.
+    const SDL_Color imageTop = at(png, 230, 60);
+    const SDL_Color imageBottom = at(png, 230, 100);
+    EXPECT_EQ(rgb(imageTop), (Rgb{255, 255, 0}));
+    EXPECT_EQ(rgb(imageBottom), (Rgb{0, 255, 0}));
+    const SDL_Color besideImage = at(png, 260, 80);
+    EXPECT_EQ(besideImage.g, 0);
+
+    const SDL_Color insideMask = at(png, 165, 300);
+    const SDL_Color barOutsideMask = at(png, 230, 300);
+    EXPECT_GT(insideMask.r, 240);
+    EXPECT_GT(insideMask.g, 240);
+    EXPECT_EQ(barOutsideMask.r + barOutsideMask.g + barOutsideMask.b, 0);
+
+    int lit = 0;
+    for (double x = 110; x < 210; x += 1)
+      for (double y = 405; y < 435; y += 1) lit += at(png, x, y).r > 128 ? 1 : 0;
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(at(png, 20, 470).r, 0);
+  }
+
   FontconfigResolver resolver_;
   Fonts fonts_{resolver_, {}};
   Scene scene_{fonts_};
@@ -117,47 +162,16 @@ class SdlRendererTest : public ::testing::Test {
 };
 
 TEST_F(SdlRendererTest, TheSceneLandsInThePngWhereItWasPlaced) {
-  {
-    SdlVideo video(OffscreenOptions{.width = 480, .height = 720});
-    SdlRenderer renderer(video);
-    renderer.render(builder_.build(*scene_.stage));
-    ASSERT_TRUE(video.saveScreenshot(file_));
-  }
-  SDL_Surface* png = IMG_Load(file_.c_str());
-  ASSERT_NE(png, nullptr) << IMG_GetError();
-  ASSERT_EQ(png->w, 480);
-  ASSERT_EQ(png->h, 720);
+  SdlVideo video(OffscreenOptions{.width = 480, .height = 720});
+  renderAndCheck(video);
+}
 
-  const SDL_Color top = at(png, 60, 12);
-  const SDL_Color middle = at(png, 60, 60);
-  const SDL_Color bottom = at(png, 60, 108);
-  EXPECT_GT(top.r, 240);
-  EXPECT_LT(top.b, 15);
-  EXPECT_GT(bottom.b, 240);
-  EXPECT_LT(bottom.r, 15);
-  EXPECT_NEAR(middle.r, 128, 12);
-  EXPECT_NEAR(middle.b, 128, 12);
-
-  // 40 x 20 at scale 2, mirrored, then turned: the right (yellow) half ends on top.
-  const SDL_Color imageTop = at(png, 230, 60);
-  const SDL_Color imageBottom = at(png, 230, 100);
-  EXPECT_EQ(rgb(imageTop), (Rgb{255, 255, 0}));
-  EXPECT_EQ(rgb(imageBottom), (Rgb{0, 255, 0}));
-  const SDL_Color besideImage = at(png, 260, 80);
-  EXPECT_EQ(besideImage.g, 0);
-
-  const SDL_Color insideMask = at(png, 165, 300);
-  const SDL_Color barOutsideMask = at(png, 230, 300);
-  EXPECT_GT(insideMask.r, 240);
-  EXPECT_GT(insideMask.g, 240);
-  EXPECT_EQ(barOutsideMask.r + barOutsideMask.g + barOutsideMask.b, 0);
-
-  int lit = 0;
-  for (double x = 110; x < 210; x += 1)
-    for (double y = 405; y < 435; y += 1) lit += at(png, x, y).r > 128 ? 1 : 0;
-  EXPECT_GT(lit, 100);
-  EXPECT_EQ(at(png, 20, 470).r, 0);
-  SDL_FreeSurface(png);
+// Runs where SDL has an accelerated renderer, such as OpenGL under Xvfb with
+// SDL_VIDEODRIVER=x11; there masks take the custom blend modes instead of the CPU.
+TEST_F(SdlRendererTest, AnAcceleratedWindowDrawsTheSceneAlike) {
+  SdlVideo window(WindowOptions{.width = 480, .height = 720});
+  if (window.isSoftware()) GTEST_SKIP() << "no accelerated renderer here";
+  renderAndCheck(window);
 }
 
 /// Whether two renderers hold the same colours; the fourth byte of RGB888 is unused.

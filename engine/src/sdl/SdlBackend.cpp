@@ -59,7 +59,9 @@ Backends SdlBackend::takeEngineBackends() {
           .audioDevice = std::make_unique<sdl::SdlAudioDevice>(),
           .input = std::make_unique<ForwardedInput>([this] {
             if (input_) input_->poll();
-          })};
+          }),
+          .files = nullptr,
+          .keys = {}};
 }
 
 void SdlBackend::connectInput(Keys& keys, SystemEvents& systemEvents, TouchInput& touches) {
