@@ -45,27 +45,41 @@ class SdlInputTest : public ::testing::Test {
 
   static SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
-    e.button = {.type = type, .which = which, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
+    e.button.type = type;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
     return e;
   }
   static SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
     SDL_Event e{};
-    e.motion = {.type = SDL_MOUSEMOTION, .which = which, .x = x, .y = y};
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
     return e;
   }
   static SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event e{};
-    e.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = x, .y = y};
+    e.tfinger.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
     return e;
   }
   static SDL_Event key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
     SDL_Event e{};
-    e.key = {.type = type, .repeat = repeat, .keysym = {.sym = code}};
+    e.key.type = type;
+    e.key.repeat = repeat;
+    e.key.keysym.sym = code;
     return e;
   }
   static SDL_Event window(Uint8 what) {
     SDL_Event e{};
-    e.window = {.type = SDL_WINDOWEVENT, .event = what};
+    e.window.type = SDL_WINDOWEVENT;
+    e.window.event = what;
     return e;
   }
 

@@ -52,7 +52,10 @@ std::optional<int> SdlAudioDevice::load(const std::filesystem::path& path, Sound
     chunks_.emplace(nextId_, nullptr);
     return nextId_++;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // The file is closed here: the mixer leaks it when it cannot read the sound.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file != nullptr) SDL_RWclose(file);
   if (chunk == nullptr) {
     std::printf("audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
     return std::nullopt;
