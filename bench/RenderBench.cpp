@@ -134,9 +134,10 @@ class BareScene {
       for (const auto& c : corners) {
         const double dx = c[0] * kSpriteSize / 2;
         const double dy = c[1] * kSpriteSize / 2;
-        const auto out = box.toOutput({static_cast<float>(p.x + cs * dx - sn * dy),
-                                       static_cast<float>(p.y + sn * dx + cs * dy)});
-        vertices_.push_back({{out.x, out.y}, {255, 255, 255, alpha}, {c[2], c[3]}});
+        const auto out = box.toOutput({p.x + cs * dx - sn * dy, p.y + sn * dx + cs * dy});
+        vertices_.push_back({{static_cast<float>(out.x), static_cast<float>(out.y)},
+                             {255, 255, 255, alpha},
+                             {c[2], c[3]}});
       }
       for (const int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
     }

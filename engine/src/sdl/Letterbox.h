@@ -6,16 +6,14 @@
 // where the object under it was drawn.
 #pragma once
 
+#include "engine/DisplayObject.h"
+#include "engine/Stage.h"
+
 namespace engine::sdl {
 
 struct ContentSize {
-  float width = 320;
-  float height = 480;
-};
-
-struct Point {
-  float x = 0;
-  float y = 0;
+  float width = static_cast<float>(Stage::contentWidth);
+  float height = static_cast<float>(Stage::contentHeight);
 };
 
 struct Letterbox {

@@ -58,7 +58,7 @@ int SdlGeometry::append(std::span<const Vertex> vertices) {
   const int first = static_cast<int>(vertices_.size());
   for (const Vertex& v : vertices) {
     const Point output = letterbox_.toOutput({v.x, v.y});
-    vertices_.push_back({.position = {output.x, output.y},
+    vertices_.push_back({.position = {static_cast<float>(output.x), static_cast<float>(output.y)},
                          .color = {v.color.r, v.color.g, v.color.b, v.color.a},
                          .tex_coord = {v.u, v.v}});
   }

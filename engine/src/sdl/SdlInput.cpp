@@ -35,12 +35,12 @@ void SdlInput::handle(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       mouseDown_ = true;
       touch(TouchPhase::began, 0,
-            {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            {static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
       touch(TouchPhase::moved, 0,
-            {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            {static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
@@ -48,7 +48,7 @@ void SdlInput::handle(const SDL_Event& event) {
         break;
       mouseDown_ = false;
       touch(TouchPhase::ended, 0,
-            {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            {static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
       break;
     case SDL_FINGERDOWN:
       finger(TouchPhase::began, event.tfinger);
@@ -92,8 +92,8 @@ void SdlInput::finger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
   // Finger positions are fractions of the window; the letterbox is centred, so its
   // margins and content size give the window's size back.
   const Letterbox box = targets_.windowLetterbox();
-  const float windowWidth = 2 * box.x + box.width;
-  const float windowHeight = 2 * box.y + box.height;
+  const double windowWidth = 2 * box.x + box.width;
+  const double windowHeight = 2 * box.y + box.height;
   touch(phase, id, {event.x * windowWidth, event.y * windowHeight});
 }
 
