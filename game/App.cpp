@@ -5,9 +5,11 @@ namespace game {
 App::App(engine::Settings settings, engine::Backends backends)
     : engine_(std::move(settings), std::move(backends)) {}
 
+void App::start() { engine_.systemEvents().send("applicationStart"); }
+
 int App::runFrames(int frames) {
-  engine_.systemEvents().send("applicationStart");
-  for (int i = 0; i < frames; ++i) engine_.stepFrame();
+  start();
+  for (int i = 0; i < frames; ++i) stepFrame();
   return 0;
 }
 

@@ -9,7 +9,10 @@ class App {
  public:
   explicit App(engine::Settings settings, engine::Backends backends = {});
 
-  /// Sends "applicationStart" at once, then runs the given number of frames; returns the exit code.
+  /// Sends "applicationStart" at once.
+  void start();
+  engine::FrameEvent stepFrame() { return engine_.stepFrame(); }
+  /// Starts, then runs the given number of frames; returns the exit code.
   int runFrames(int frames);
 
   engine::Engine& engine() { return engine_; }
