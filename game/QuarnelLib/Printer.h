@@ -1,7 +1,8 @@
 // Printer: the library's print routing.
 //
 // print() is what game code calls: in the simulator its output goes to the
-// console, formatted as below; on a device it is dropped. console() writes
+// console, formatted as below (the single text "fonts" lists the fonts); on a
+// device it is dropped. console() writes
 // straight to the console in every run environment, for the library's own
 // help texts. The console is a sink that receives whole lines, each ending
 // in a line break; by default it writes to standard output.
@@ -9,7 +10,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Value.h"
 
@@ -21,7 +24,8 @@ class Printer {
 
   struct Options {
     bool simulator = false;
-    Console console{};  ///< empty: standard output
+    Console console{};                 ///< empty: standard output
+    std::vector<std::string> fonts{};  ///< what printFonts() lists, one per line
   };
 
   explicit Printer(Options options);
@@ -33,6 +37,9 @@ class Printer {
 
   /// Writes the text and a line break to the console, in every run environment.
   void console(std::string_view text) const;
+
+  /// Every font the build offers, one per line, to the console.
+  void printFonts() const;
 
  private:
   Options options_;

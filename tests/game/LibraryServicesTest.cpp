@@ -82,8 +82,9 @@ TEST(Help, PrintsToTheConsoleEvenOnADevice) {
 }
 
 TEST(QuarnelLib, LoadingSetsTheInitialVariablesAndRegistersDebugVariables) {
-  engine::MemoryFiles files;
-  QuarnelLib library({.files = files, .platformName = "Android", .randomSeed = 42});
+  engine::Engine engine;
+  engine::FakeHttpClient http;
+  QuarnelLib library({.engine = engine, .http = http, .randomSeed = 42});
   EXPECT_EQ(library.registry.getVar("volume"), Value(1));
   EXPECT_EQ(library.registry.getVar("sfx"), Value(true));
   EXPECT_EQ(library.registry.getVar("music"), Value(true));
