@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/Shapes.h"
+#include "headless/HeadlessRenderer.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,38 @@ TEST(EngineTest, HeadlessByDefaultAndStepsThirtyFramesASecond) {
   EXPECT_EQ(heard, std::vector<std::string>{"applicationExit"});
   EXPECT_TRUE(engine.files().writeDocument("data.txt", "saved"));
   EXPECT_EQ(engine.files().readDocument("data.txt"), "saved");
+}
+
+TEST(EngineTest, AFrameDeliversTouchesAfterTheTickAndRendersWhatTheyChanged) {
+  Engine engine;
+  auto button = std::make_shared<Rect>(Rect::Options{.width = 40, .height = 40});
+  button->x = 100;
+  button->y = 100;
+  engine.stage().insert(button);
+  std::vector<std::string> order;
+  engine.ticks().add(TickListeners::makeHandle([&](const FrameEvent&) { order.push_back("tick"); }));
+  button->addTouchListener(TouchListeners::Handle(
+      std::make_shared<TouchListeners::Function>([&](const TouchEvent& event) {
+        order.push_back("touch");
+        event.target->isVisible = false;
+        return true;
+      })));
+
+  engine.touch().enqueue({.phase = TouchPhase::began, .x = 100, .y = 100});
+  engine.stepFrame();
+  EXPECT_EQ(order, (std::vector<std::string>{"tick", "touch"}));
+  const auto& renderer = dynamic_cast<const HeadlessRenderer&>(engine.renderer());
+  EXPECT_EQ(renderer.framesRendered(), 1u);
+  EXPECT_TRUE(renderer.lastList().commands.empty()) << "the hidden button is not drawn";
+}
+
+TEST(EngineTest, ContentScaleComesFromTheLetterboxedWindow) {
+  const struct {
+    int width, height;
+    double scale;
+  } cases[] = {{320, 480, 1}, {480, 720, 1 / 1.5}, {640, 720, 1 / 1.5}, {640, 960, 0.5}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(letterboxContentScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
 }
 
 }  // namespace

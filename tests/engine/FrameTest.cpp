@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "engine/Group.h"
 #include "engine/Frame.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ class FrameTest : public ::testing::Test {
 };
 
 TEST_F(FrameTest, StepsRunInTheDocumentedOrder) {
-  auto object = std::make_shared<DisplayObject>();
+  auto object = std::make_shared<Group>();
   tweens.to(object, {.x = 1, .time = 0, .onComplete = [this] { log.push_back("tween"); }});
   timers.start({.delay = 0}, [this](const TimerEvent&) { log.push_back("timer"); });
   audio.play(audio.loadSound("sfx.mp3"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Group.h"
 #include "engine/Clock.h"
 #include "engine/DisplayObject.h"
 #include "engine/Tweens.h"
@@ -22,7 +23,7 @@ class TweensTest : public ::testing::Test {
 
   FakeClock clock{{.framesPerSecond = 10}};  // 100 ms frames keep the arithmetic readable
   Tweens tweens{clock};
-  std::shared_ptr<DisplayObject> object = std::make_shared<DisplayObject>();
+  std::shared_ptr<DisplayObject> object = std::make_shared<Group>();
 };
 
 TEST_F(TweensTest, ToMovesOnlyTheGivenPropertiesAndCompletesExactly) {
@@ -107,7 +108,7 @@ TEST_F(TweensTest, LaterTweenWinsOnASharedProperty) {
 
 TEST_F(TweensTest, RemovedOrDestroyedTargetStopsWithoutOnComplete) {
   int completions = 0;
-  auto other = std::make_shared<DisplayObject>();
+  auto other = std::make_shared<Group>();
   tweens.to(object, {.x = 100, .time = 300, .onComplete = [&] { ++completions; }});
   tweens.to(other, {.x = 100, .time = 300, .onComplete = [&] { ++completions; }});
   frame();

@@ -1,3 +1,4 @@
+#include "engine/Group.h"
 #include "events/Manager.h"
 
 #include <gmock/gmock.h>
@@ -103,7 +104,7 @@ TEST_F(ManagerTest, AFailingListenerLeavesTheRegistrationsIntact) {
 }
 
 TEST_F(ManagerTest, ASwatCarriesTheBugsViewAsItsTargetObject) {
-  auto view = std::make_shared<engine::DisplayObject>();
+  auto view = std::make_shared<engine::Group>();
   view->x = 120;
   view->y = 40;
   double seenX = 0;

@@ -2,7 +2,10 @@
 //
 // Made from the settings and a set of backends; any backend left empty gets
 // its headless stand-in (a FakeClock at 30 frames per second, the recording
-// audio device, an input source that reports nothing, documents in memory).
+// audio device, an input source that reports nothing, documents in memory,
+// a renderer that records the draw list). The content scale (content units
+// per device pixel) is fixed at start from the letterboxed window size and
+// picks the image variants.
 // The parts are made in the order of the members below and destroyed in
 // reverse, so everything may use the clock, the resource folder and the
 // backends for its whole life. stepFrame() runs one frame (see Frame.h); on
@@ -14,15 +17,21 @@
 #include "engine/Audio.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
+#include "engine/DrawList.h"
 #include "engine/Files.h"
+#include "engine/Fonts.h"
 #include "engine/Frame.h"
 #include "engine/FrameEvent.h"
 #include "engine/InputSource.h"
 #include "engine/Keys.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
+#include "engine/Stage.h"
 #include "engine/SystemEvents.h"
+#include "engine/Textures.h"
 #include "engine/Timers.h"
+#include "engine/TouchInput.h"
 #include "engine/Tweens.h"
 
 namespace engine {
@@ -32,8 +41,12 @@ struct Backends {
   std::unique_ptr<AudioDevice> audioDevice;
   std::unique_ptr<InputSource> input;
   std::unique_ptr<Files> files;
+  std::unique_ptr<Renderer> renderer;
   KeysOptions keys;
 };
+
+/// Content units per device pixel when the content is letterboxed into a window of that size.
+[[nodiscard]] double letterboxContentScale(int windowWidth, int windowHeight);
 
 class Engine {
  public:
@@ -56,6 +69,13 @@ class Engine {
   Keys& keys() { return keys_; }
   SystemEvents& systemEvents() { return systemEvents_; }
   FrameRunner& frame() { return frame_; }
+  [[nodiscard]] double contentScale() const { return contentScale_; }
+  Stage& stage() { return *stage_; }
+  [[nodiscard]] const std::shared_ptr<Stage>& stageHandle() const { return stage_; }
+  TouchInput& touch() { return touch_; }
+  Textures& textures() { return textures_; }
+  Fonts& fonts() { return fonts_; }
+  Renderer& renderer() { return *renderer_; }
 
  private:
   Settings settings_;
@@ -64,6 +84,14 @@ class Engine {
   std::unique_ptr<AudioDevice> audioDevice_;
   std::unique_ptr<InputSource> input_;
   std::unique_ptr<Files> files_;
+  std::unique_ptr<Renderer> renderer_;
+  double contentScale_;
+  std::shared_ptr<Stage> stage_;
+  TouchInput touch_;
+  Textures textures_;
+  FontconfigResolver fontResolver_;
+  Fonts fonts_;
+  DrawListBuilder drawList_;
   Timers timers_;
   Tweens tweens_;
   Audio audio_;

@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
+#include "headless/HeadlessRenderer.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +16,12 @@ std::unique_ptr<Interface> orHeadless(std::unique_ptr<Interface> given) {
 
 }  // namespace
 
+double letterboxContentScale(int windowWidth, int windowHeight) {
+  const double pixelsPerUnit = std::min(windowWidth / Stage::contentWidth,
+                                        windowHeight / Stage::contentHeight);
+  return pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;
+}
+
 Engine::Engine(Settings settings, Backends backends)
     : settings_(std::move(settings)),
       resources_(settings_.resourceFolder),
@@ -19,6 +29,12 @@ Engine::Engine(Settings settings, Backends backends)
       audioDevice_(orHeadless<AudioDevice, HeadlessAudioDevice>(std::move(backends.audioDevice))),
       input_(orHeadless<InputSource, HeadlessInputSource>(std::move(backends.input))),
       files_(orHeadless<Files, MemoryFiles>(std::move(backends.files))),
+      renderer_(orHeadless<Renderer, HeadlessRenderer>(std::move(backends.renderer))),
+      contentScale_(letterboxContentScale(settings_.windowWidth, settings_.windowHeight)),
+      stage_(std::make_shared<Stage>()),
+      touch_(*stage_),
+      textures_({.resourceFolder = settings_.resourceFolder, .contentScale = contentScale_}),
+      fonts_(fontResolver_, {.table = fontTableOf(settings_)}),
       timers_(*clock_),
       tweens_(*clock_),
       audio_(*clock_, *audioDevice_, resources_),
@@ -30,6 +46,8 @@ Engine::Engine(Settings settings, Backends backends)
               .ticks = ticks_,
               .input = *input_,
               .keys = keys_,
-              .systemEvents = systemEvents_}) {}
+              .systemEvents = systemEvents_},
+             {.deliverTouches = [this] { touch_.deliverQueued(); },
+              .render = [this] { renderer_->render(drawList_.build(*stage_)); }}) {}
 
 }  // namespace engine

@@ -1,0 +1,85 @@
+// DrawList: what one frame draws, as a flat list of triangle batches with
+// final content-space vertices, built by one pass over the stage.
+//
+// Draw order is the order of `commands`, which is the display list's order.
+// Each command draws `indexCount` indices from `firstIndex` into `vertices`,
+// as triangles; Vertex has SDL_Vertex's layout, so the vertices and indices
+// go to SDL_RenderGeometry as they are. Vertex colours carry
+// the object's colour with its alpha multiplied by every ancestor's alpha.
+//   texture == null and text == null: plain coloured triangles.
+//   texture set: textured triangles; the vertex colour modulates the texels.
+//   text set: one quad for a text (u, v from 0 to 1 over its box); the
+//     backend rasterises text->lines() in white at the device's pixel density
+//     and the vertex colour tints it.
+// mask >= 0 names an entry of `masks`: draw the commands of that mask into an
+// offscreen target, multiply the target by the mask texture's luminance drawn
+// on the mask's quad (and nothing outside it), then blend the target in.
+// Masks nest through `parent` (-1 for the outermost); consecutive commands
+// of one mask form one run.
+//
+// Pointers in the list point into the display objects and textures; the list
+// is valid until the display list next changes. DrawListBuilder reuses its
+// storage, so a frame of the same shape allocates nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/DisplayObject.h"
+
+namespace engine {
+
+class Stage;
+class Text;
+class Texture;
+
+struct Vertex {
+  float x = 0;
+  float y = 0;
+  Color color;
+  float u = 0;  ///< texture coordinates, 0..1
+  float v = 0;
+};
+
+struct DrawCommand {
+  const Texture* texture = nullptr;
+  const Text* text = nullptr;
+  int mask = -1;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+};
+
+struct DrawMask {
+  const Texture* texture = nullptr;
+  /// The mask's corners in content space: top-left, top-right, bottom-right, bottom-left.
+  std::array<Vertex, 4> corners{};
+  int parent = -1;
+};
+
+struct DrawList {
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<DrawCommand> commands;
+  std::vector<DrawMask> masks;
+
+  void clear() {
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+    masks.clear();
+  }
+};
+
+class DrawListBuilder {
+ public:
+  /// Rebuilds the list from the stage; the reference stays valid until the next build.
+  const DrawList& build(const Stage& stage);
+
+ private:
+  DrawList list_;
+  std::vector<Point> scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// Textures: images loaded by file name from the resource folder, cached.
+//
+// Loading needs no window: a texture keeps its pixels as an RGBA32
+// SDL_Surface, which a backend uploads to its renderer (keyed by id()) and
+// a software render reads directly. A texture lives while an image, sprite,
+// mask or the cache holds it. An image that cannot be read gives null and
+// one message per file name, never a crash.
+//
+// Resolution variants: images shown at a fixed content size come in a base
+// file, an "@1_5x" and an "@2x" file ("name@2x.png"). The content scale fixed
+// at start-up picks the suffix by the device pixels per content unit: "@2x"
+// at 1.8 or more, "@1_5x" at 1.4 or more, else none. (The game's background
+// sheet follows a rule of its own.) A missing variant falls back to the base
+// file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture {
+ public:
+  Texture(std::uint64_t id, std::string fileName, SDL_Surface* surface);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// Unique within the Textures that loaded it.
+  [[nodiscard]] std::uint64_t id() const { return id_; }
+  [[nodiscard]] const std::string& fileName() const { return fileName_; }
+  /// Size in pixels.
+  [[nodiscard]] int width() const;
+  [[nodiscard]] int height() const;
+  /// RGBA32 pixels, owned by the texture.
+  [[nodiscard]] SDL_Surface* surface() const { return surface_; }
+
+ private:
+  std::uint64_t id_;
+  std::string fileName_;
+  SDL_Surface* surface_;
+};
+
+/// The suffix of the resolution variant for a content scale.
+[[nodiscard]] std::string_view imageSuffix(double contentScale);
+/// "png_a.png" with "@2x" gives "png_a@2x.png"; a name without extension gets the suffix at its
+/// end.
+[[nodiscard]] std::string variantFileName(std::string_view fileName, std::string_view suffix);
+
+class Textures {
+ public:
+  struct Options {
+    std::filesystem::path resourceFolder;
+    double contentScale = 1;  ///< content units per device pixel, fixed at start-up
+  };
+
+  explicit Textures(Options options);
+
+  /// The file as named, or null when it cannot be read.
+  std::shared_ptr<const Texture> load(std::string_view fileName);
+  /// The variant of the start-up scale, else the base file, else null.
+  std::shared_ptr<const Texture> loadVariant(std::string_view fileName);
+
+  [[nodiscard]] std::string_view suffix() const { return suffix_; }
+
+ private:
+  std::filesystem::path resourceFolder_;
+  std::string suffix_;
+  std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cache_;
+  std::set<std::string, std::less<>> failed_;
+  std::uint64_t nextId_ = 1;
+};
+
+}  // namespace engine

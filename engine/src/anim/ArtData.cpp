@@ -1,0 +1,36 @@
+#include "engine/ArtData.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::string artFileName(std::string_view moduleName) {
+  bool plain = !moduleName.empty() && moduleName != "." && moduleName != ".." &&
+               moduleName.find_first_of("/\\") == std::string_view::npos &&
+               moduleName.find('\0') == std::string_view::npos;
+  if (!plain) {
+    throw ArtDataError("art module name \"" + std::string(moduleName) + "\" is not a plain name");
+  }
+  return std::string(moduleName) + ".json";
+}
+
+std::string readArtFile(const std::filesystem::path& folder, std::string_view moduleName) {
+  auto path = folder / artFileName(moduleName);
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  if (in) bytes << in.rdbuf();
+  if (!in || in.bad()) throw ArtDataError(path.string() + ": cannot be read");
+  return std::move(bytes).str();
+}
+
+void writeArtFile(const std::filesystem::path& folder, std::string_view moduleName,
+                  std::string_view bytes) {
+  auto path = folder / artFileName(moduleName);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out) throw ArtDataError(path.string() + ": cannot be written");
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+struct Font::Session {
+  Session() {
+    if (TTF_Init() != 0) std::fprintf(stderr, "Fonts: cannot start SDL_ttf: %s\n", TTF_GetError());
+  }
+  ~Session() { TTF_Quit(); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+};
+
+FontTable fontTableOf(const Settings& settings) {
+  return {.faces = settings.fonts, .systemFace = settings.systemFont};
+}
+
+FontTable defaultFontTable() { return fontTableOf(Settings{}); }
+
+Font::Font(std::shared_ptr<Session> session, std::string file, double size, TTF_Font* ttfFont)
+    : session_(std::move(session)),
+      file_(std::move(file)),
+      size_(size),
+      unitsPerPoint_(size / std::max(1L, std::lround(size))),
+      ttfFont_(ttfFont) {}
+
+Font::~Font() {
+  TTF_CloseFont(ttfFont_);
+}
+
+double Font::measureWidth(std::string_view line) const {
+  if (line.empty()) return 0;
+  int width = 0, height = 0;
+  TTF_SizeUTF8(ttfFont_, std::string(line).c_str(), &width, &height);
+  return width * unitsPerPoint_;
+}
+
+TextLayout Font::layout(std::string_view text, std::optional<double> wrapWidth) const {
+  TextLayout out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view paragraph = text.substr(start, end - start);
+    std::string line;
+    for (std::size_t wordStart = 0; wordStart <= paragraph.size();) {
+      const std::size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
+      const std::string_view word = paragraph.substr(wordStart, wordEnd - wordStart);
+      std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+      if (wrapWidth && !line.empty() && measureWidth(candidate) > *wrapWidth) {
+        out.lines.push_back(std::move(line));
+        candidate = std::string(word);
+      }
+      line = std::move(candidate);
+      wordStart = wordEnd + 1;
+    }
+    out.lines.push_back(std::move(line));
+    if (end >= text.size()) break;
+    start = end + 1;
+  }
+  for (const auto& line : out.lines) out.width = std::max(out.width, measureWidth(line));
+  if (wrapWidth) out.width = *wrapWidth;
+  const double lineHeight = TTF_FontHeight(ttfFont_) * unitsPerPoint_;
+  const double lineSkip = TTF_FontLineSkip(ttfFont_) * unitsPerPoint_;
+  out.height = lineHeight + lineSkip * static_cast<double>(out.lines.size() - 1);
+  return out;
+}
+
+Fonts::Fonts(const FontResolver& resolver, Options options)
+    : resolver_(resolver),
+      table_(std::move(options.table)),
+      session_(std::make_shared<Font::Session>()) {}
+
+std::optional<std::string> Fonts::fileFor(std::string_view name) {
+  if (auto it = files_.find(name); it != files_.end()) return it->second;
+  const auto face = table_.faces.find(name);
+  const std::string pattern = name.empty()                 ? table_.systemFace
+                              : face != table_.faces.end() ? face->second
+                                                           : std::string(name);
+  auto file = resolver_.resolve(pattern);
+  if (!file) {
+    std::fprintf(stderr, "Fonts: no font \"%s\" (%s) is installed; using %s\n",
+                 std::string(name).c_str(), pattern.c_str(), table_.systemFace.c_str());
+    file = resolver_.resolve(table_.systemFace);
+  }
+  files_.emplace(std::string(name), file);
+  return file;
+}
+
+std::shared_ptr<const Font> Fonts::get(std::string_view name, double size) {
+  const auto file = fileFor(name);
+  if (!file) return nullptr;
+  const auto key = std::make_pair(*file, size);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* opened = TTF_OpenFont(file->c_str(), static_cast<int>(std::max(1L, std::lround(size))));
+  if (!opened) {
+    std::fprintf(stderr, "Fonts: cannot open %s: %s\n", file->c_str(), TTF_GetError());
+    return nullptr;
+  }
+  auto font = std::make_shared<const Font>(session_, *file, size, opened);
+  fonts_[key] = font;
+  return font;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/Text.h"
+
+#include "DrawContext.h"
+
+namespace engine {
+
+Text::Text(Options options)
+    : font_(std::move(options.font)),
+      wrapWidth_(options.wrapWidth),
+      boxHeight_(options.boxHeight),
+      color_(options.color) {
+  setText(std::move(options.text));
+}
+
+void Text::setText(std::string text) {
+  text_ = std::move(text);
+  layout_ = font_ ? font_->layout(text_, wrapWidth_) : TextLayout{.lines = {text_}};
+  ++revision_;
+}
+
+Bounds Text::shapeBounds() const {
+  return {0, 0, layout_.width, boxHeight_.value_or(layout_.height)};
+}
+
+void Text::draw(DrawContext& context) const {
+  if (!font_ || text_.empty() || color_.a == 0) return;
+  context.beginBatch(nullptr, this);
+  context.addBox(shapeBounds(), color_);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/Textures.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace engine {
+
+Texture::Texture(std::uint64_t id, std::string fileName, SDL_Surface* surface)
+    : id_(id), fileName_(std::move(fileName)), surface_(surface) {}
+
+Texture::~Texture() {
+  SDL_FreeSurface(surface_);
+}
+
+int Texture::width() const {
+  return surface_->w;
+}
+
+int Texture::height() const {
+  return surface_->h;
+}
+
+std::string_view imageSuffix(double contentScale) {
+  // The tolerance keeps a factor of exactly 1.4 or 1.8 from rounding below its threshold.
+  const double pixelsPerUnit = 1 / contentScale + 1e-9;
+  if (pixelsPerUnit >= 1.8) return "@2x";
+  if (pixelsPerUnit >= 1.4) return "@1_5x";
+  return "";
+}
+
+std::string variantFileName(std::string_view fileName, std::string_view suffix) {
+  const auto dot = fileName.rfind('.');
+  const auto slash = fileName.find_last_of('/');
+  const bool hasExtension =
+      dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+  const std::string_view stem = hasExtension ? fileName.substr(0, dot) : fileName;
+  const std::string_view extension = hasExtension ? fileName.substr(dot) : std::string_view{};
+  return std::string(stem).append(suffix).append(extension);
+}
+
+Textures::Textures(Options options)
+    : resourceFolder_(std::move(options.resourceFolder)),
+      suffix_(imageSuffix(options.contentScale)) {}
+
+std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
+  if (auto it = cache_.find(fileName); it != cache_.end()) return it->second;
+  if (failed_.contains(fileName)) return nullptr;
+  const std::string path = (resourceFolder_ / fileName).string();
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* pixels =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  if (!pixels) {
+    std::fprintf(stderr, "Textures: cannot load image \"%s\" from %s: %s\n",
+                 std::string(fileName).c_str(), resourceFolder_.string().c_str(), SDL_GetError());
+    failed_.emplace(fileName);
+    return nullptr;
+  }
+  auto texture = std::make_shared<const Texture>(nextId_++, std::string(fileName), pixels);
+  cache_.emplace(std::string(fileName), texture);
+  return texture;
+}
+
+std::shared_ptr<const Texture> Textures::loadVariant(std::string_view fileName) {
+  if (!suffix_.empty()) {
+    const std::string variant = variantFileName(fileName, suffix_);
+    std::error_code error;
+    if (cache_.contains(variant) ||
+        std::filesystem::is_regular_file(resourceFolder_ / variant, error))
+      if (auto texture = load(variant)) return texture;
+  }
+  return load(fileName);
+}
+
+}  // namespace engine

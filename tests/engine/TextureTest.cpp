@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "TextureFixture.h"
+#include "engine/Image.h"
+#include "engine/Textures.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(Textures, SuffixFollowsThePixelsPerContentUnit) {
+  const std::pair<double, std::string_view> cases[] = {
+      {1, ""},           {1 / 1.39, ""}, {1 / 1.4, "@1_5x"}, {1 / 1.5, "@1_5x"},
+      {1 / 1.79, "@1_5x"}, {1 / 1.8, "@2x"}, {0.5, "@2x"},     {0.3, "@2x"}};
+  for (const auto& [scale, suffix] : cases) EXPECT_EQ(imageSuffix(scale), suffix) << scale;
+}
+
+TEST(Textures, VariantNameGoesBeforeTheExtension) {
+  EXPECT_EQ(variantFileName("png_splat1.png", "@2x"), "png_splat1@2x.png");
+  EXPECT_EQ(variantFileName("dir.v1/bg", "@1_5x"), "dir.v1/bg@1_5x");
+  EXPECT_EQ(variantFileName("a.png", ""), "a.png");
+}
+
+TEST(Textures, LoadVariantPicksTheScaledFileAndFallsBackToTheBase) {
+  TextureFolder folder;
+  folder.writePng("bg.png", 10, 20);
+  folder.writePng("bg@2x.png", 20, 40);
+  folder.writePng("only.png", 8, 8);
+
+  Textures atHalf({.resourceFolder = folder.path(), .contentScale = 0.5});
+  EXPECT_EQ(atHalf.loadVariant("bg.png")->fileName(), "bg@2x.png");
+  EXPECT_EQ(atHalf.loadVariant("only.png")->fileName(), "only.png");
+
+  Textures atOnePointFive({.resourceFolder = folder.path(), .contentScale = 1 / 1.5});
+  EXPECT_EQ(atOnePointFive.loadVariant("bg.png")->fileName(), "bg.png");  // no @1_5x file
+
+  Textures atOne({.resourceFolder = folder.path(), .contentScale = 1});
+  const auto texture = atOne.loadVariant("bg.png");
+  EXPECT_EQ(texture->fileName(), "bg.png");
+  EXPECT_EQ(texture->width(), 10);
+  EXPECT_EQ(texture->height(), 20);
+  EXPECT_EQ(atOne.load("bg.png"), texture) << "cached";
+}
+
+TEST(Textures, AMissingImageIsNullWithOneMessage) {
+  TextureFolder folder;
+  Textures textures({.resourceFolder = folder.path()});
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(textures.load("png_nothere.png"), nullptr);
+  EXPECT_EQ(textures.loadVariant("png_nothere.png"), nullptr);
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(messages, HasSubstr("png_nothere.png"));
+  EXPECT_EQ(messages.find("Textures:"), messages.rfind("Textures:")) << messages;
+  EXPECT_THROW(Image({.texture = nullptr}), std::runtime_error);
+}
+
+TEST(Textures, ImageShowsAtItsContentSizeWhateverTheVariant) {
+  TextureFolder folder;
+  folder.writePng("pic@2x.png", 80, 40);
+  Textures textures({.resourceFolder = folder.path(), .contentScale = 0.5});
+  const auto texture = textures.loadVariant("pic.png");
+  Image fixed({.texture = texture, .width = 40, .height = 20});
+  EXPECT_DOUBLE_EQ(fixed.width(), 40);
+  EXPECT_DOUBLE_EQ(fixed.height(), 20);
+  Image natural({.texture = texture});
+  EXPECT_DOUBLE_EQ(natural.width(), 80);
+}
+
+}  // namespace
+}  // namespace engine
