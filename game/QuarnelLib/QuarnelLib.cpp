@@ -1,18 +1,83 @@
 #include "QuarnelLib/QuarnelLib.h"
 
+#include "QuarnelLib/Help.h"
+
 namespace game {
 
 QuarnelLib::QuarnelLib(const Options& options)
-    : simulator(options.simulator),
-      platform(Platform::fromName(options.platformName)),
-      printer({.simulator = options.simulator, .console = options.console}),
-      registry(options.files, printer),
+    : http_(options.http),
+      analyticsLog_(options.engine.files()),
+      leaderboardsFile_(options.engine.files()),
+      engine(options.engine),
+      screen(measureScreen({.contentWidth = engine::Stage::contentWidth,
+                            .contentHeight = engine::Stage::contentHeight,
+                            .windowWidth = engine.settings().windowWidth,
+                            .windowHeight = engine.settings().windowHeight,
+                            .contentScale = engine.contentScale()})),
+      simulator(engine.settings().isSimulator()),
+      platform(Platform::fromName(engine.settings().platformName)),
+      printer({.simulator = simulator,
+               .console = options.console,
+               .fonts = offeredFonts(engine.settings())}),
+      registry(engine.files(), printer),
       debugVars(registry),
-      random(options.randomSeed) {
+      random(options.randomSeed),
+      delayedCalls(engine.timers(), engine.clock()),
+      tweens(engine.tweens()),
+      display({.stage = engine.stage(),
+               .textures = engine.textures(),
+               .fonts = engine.fonts(),
+               .printer = printer,
+               .screen = screen}),
+      methods(tweens, engine.touch(), screen),
+      music(engine.audio(), registry),
+      sfx(engine.audio(), registry, delayedCalls),
+      gameNetwork(leaderboardsFile_, printer, simulator),
+      services({.analytics = analyticsLog_,
+                .gameNetwork = gameNetwork,
+                .printer = printer,
+                .enableDebug = [this] { enableDebug(); }}),
+      webPopup({.display = display,
+                .browser = options.browser,
+                .simulator = simulator,
+                .host = engine.settings().moreGamesHost}),
+      deliverHttp_(engine::TickListeners::makeHandle(
+          [this](const engine::FrameEvent&) { http_.deliver(); })),
+      connectivityCheck_(http_, delayedCalls, connectivity,
+                         engine.settings().connectivityCheckAddress) {
   random.discard(3);
   registry.setVar({.key = "volume", .value = 1});
   registry.setVar({.key = "sfx", .value = true});
   registry.setVar({.key = "music", .value = true});
+  engine.ticks().add(deliverHttp_);
+}
+
+QuarnelLib::~QuarnelLib() {
+  engine.ticks().remove(deliverHttp_);
+}
+
+void QuarnelLib::enableDebug() {
+  if (debugOverlay_) return;
+  debugOverlay_ = std::make_unique<DebugOverlay>(DebugOverlay::Parts{
+      .display = display,
+      .methods = methods,
+      .tweens = tweens,
+      .delayedCalls = delayedCalls,
+      .registry = registry,
+      .debugVars = debugVars,
+      .touch = engine.touch(),
+      .ticks = engine.ticks(),
+      .printer = printer,
+      .screen = screen,
+  });
+}
+
+void QuarnelLib::help(std::optional<std::string_view> feature) const {
+  game::help(printer, feature);
+}
+
+void QuarnelLib::listFeatures() const {
+  game::listFeatures(printer);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LibraryFixture.h"
 #include "QuarnelLib/Connectivity.h"
 #include "QuarnelLib/Help.h"
 #include "QuarnelLib/Platform.h"
@@ -82,8 +83,10 @@ TEST(Help, PrintsToTheConsoleEvenOnADevice) {
 }
 
 TEST(QuarnelLib, LoadingSetsTheInitialVariablesAndRegistersDebugVariables) {
-  engine::MemoryFiles files;
-  QuarnelLib library({.files = files, .platformName = "Android", .randomSeed = 42});
+  engine::Engine engine;
+  engine::FakeHttpClient http;
+  RecordingBrowser browser;
+  QuarnelLib library({.engine = engine, .http = http, .browser = browser, .randomSeed = 42});
   EXPECT_EQ(library.registry.getVar("volume"), Value(1));
   EXPECT_EQ(library.registry.getVar("sfx"), Value(true));
   EXPECT_EQ(library.registry.getVar("music"), Value(true));

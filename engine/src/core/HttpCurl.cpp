@@ -1,0 +1,106 @@
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/Http.h"
+
+namespace engine {
+
+struct CurlHttpClient::Shared {
+  std::atomic<bool> stopping = false;
+  std::mutex mutex;
+  std::vector<std::pair<std::uint64_t, HttpResponse>> answered;  ///< guarded by mutex
+  std::map<std::uint64_t, Completion> completions;               ///< main thread only
+  std::map<std::uint64_t, std::thread> workers;                  ///< main thread only
+  std::uint64_t nextId = 1;
+
+  void finish(std::uint64_t id, HttpResponse response) {
+    std::lock_guard lock(mutex);
+    answered.emplace_back(id, std::move(response));
+  }
+};
+
+namespace {
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
+  return size * count;
+}
+
+int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
+
+HttpResponse fetch(const HttpRequest& request, std::atomic<bool>& stopping) {
+  CURL* curl = curl_easy_init();
+  if (!curl) return {.isError = true, .error = "cannot start a request"};
+  HttpResponse response;
+  char error[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  // The address comes from the settings: only the web's own protocols, never files or others.
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+  const CURLcode code = curl_easy_perform(curl);
+  if (code == CURLE_OK) {
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+  } else {
+    response = {.isError = true, .error = error[0] ? error : curl_easy_strerror(code)};
+  }
+  curl_easy_cleanup(curl);
+  return response;
+}
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient() : shared_(std::make_unique<Shared>()) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+CurlHttpClient::~CurlHttpClient() {
+  shared_->stopping = true;
+  for (auto& [id, worker] : shared_->workers) worker.join();
+  curl_global_cleanup();
+}
+
+void CurlHttpClient::get(HttpRequest request, Completion completion) {
+  const std::uint64_t id = shared_->nextId++;
+  shared_->completions.emplace(id, std::move(completion));
+  if (request.url.empty()) {
+    shared_->finish(id, {.isError = true, .error = "no address"});
+    return;
+  }
+  shared_->workers.emplace(id,
+                           std::thread([shared = shared_.get(), id, request = std::move(request)] {
+                             shared->finish(id, fetch(request, shared->stopping));
+                           }));
+}
+
+void CurlHttpClient::deliver() {
+  std::vector<std::pair<std::uint64_t, HttpResponse>> answered;
+  {
+    std::lock_guard lock(shared_->mutex);
+    answered.swap(shared_->answered);
+  }
+  for (auto& [id, response] : answered) {
+    if (auto worker = shared_->workers.find(id); worker != shared_->workers.end()) {
+      worker->second.join();
+      shared_->workers.erase(worker);
+    }
+    auto completion = shared_->completions.extract(id);
+    if (completion && completion.mapped()) completion.mapped()(response);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "QuarnelLib/GameNetwork.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void LeaderboardsFile::submitScore(std::string_view board, double score,
+                                   std::string_view displayText) {
+  nlohmann::json boards = nlohmann::json::object();
+  if (auto stored = files_.readDocument(fileName)) {
+    auto parsed = nlohmann::json::parse(*stored, nullptr, false);
+    if (parsed.is_object()) boards = std::move(parsed);
+  }
+  auto& scores = boards[std::string(board)];
+  if (!scores.is_array()) scores = nlohmann::json::array();
+  scores.push_back({{"score", score}, {"displayText", std::string(displayText)}});
+  files_.writeDocument(fileName, boards.dump(2) + "\n");
+}
+
+GameNetwork::GameNetwork(GameNetworkService& service, const Printer& printer, bool simulator)
+    : service_(service), printer_(printer), simulator_(simulator) {}
+
+bool GameNetwork::enable(const std::optional<GameNetworkInfo>& info) {
+  if (simulator_) return true;
+  if (!info) {
+    printer_.print(engine::Value("Please provide me with Open Feint info"));
+    return false;
+  }
+  if (info->productKey.empty()) printer_.print(engine::Value("Missing Open Feint product key"));
+  if (info->productSecret.empty())
+    printer_.print(engine::Value("Missing Open Feint product secret"));
+  if (info->displayName.empty()) printer_.print(engine::Value("Missing Open Feint display name"));
+  if (info->appId.empty()) printer_.print(engine::Value("Missing Open Feint app ID"));
+  service_.init(*info);
+  return true;
+}
+
+std::optional<std::string> GameNetwork::resolve(
+    const engine::Key& id, const std::map<std::string, double, std::less<>>& names,
+    std::string_view invalidNumber, std::string_view unknownName) const {
+  if (id.isNumber()) {
+    std::string number = engine::formatNumber(id.number());
+    if (number.size() == 6) return number;
+    printer_.print(engine::Value(invalidNumber));
+  } else if (auto found = names.find(id.text()); found != names.end()) {
+    return engine::formatNumber(found->second);
+  } else {
+    printer_.print(engine::Value(unknownName));
+  }
+  return std::nullopt;
+}
+
+void GameNetwork::achieve(const engine::Key& achievement) {
+  if (simulator_) return;
+  auto number = resolve(achievement, achievements, "Invalid achievement number",
+                        "Cannot find that achievement");
+  if (number) service_.unlockAchievement(*number);
+}
+
+bool GameNetwork::highScore(const engine::Key& board, double score, std::string_view displayText) {
+  auto number =
+      resolve(board, leaderboards, "Invalid leaderboard number", "Cannot find that leaderboard");
+  if (!number) return false;
+  if (!simulator_) service_.submitScore(*number, score, displayText);
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+// GameNetwork: the library's game-network handler, with Achieve and HighScore.
+//
+// enable() starts the service with the four values of GameNetworkInfo,
+// naming each missing one; in the simulator it starts nothing and prints
+// nothing. Boards and achievements are given by a number of exactly six
+// characters, or by a name looked up in leaderboards and achievements.
+// Achieve does nothing in the simulator; HighScore checks its board there but
+// submits nothing. The product key and secret go only to the service.
+//
+// The desktop stand-in, LeaderboardsFile, keeps every submitted score in
+// "leaderboards.json" in the documents folder: an object of board numbers,
+// each a list of {"score", "displayText"} in the order submitted. It keeps
+// neither the key nor the secret.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "QuarnelLib/Printer.h"
+#include "engine/Files.h"
+#include "engine/Settings.h"
+#include "engine/Value.h"
+
+namespace game {
+
+struct GameNetworkInfo {
+  engine::Secret productKey{};
+  engine::Secret productSecret{};
+  std::string displayName{};
+  std::string appId{};
+};
+
+class GameNetworkService {
+ public:
+  virtual ~GameNetworkService() = default;
+
+  virtual void init(const GameNetworkInfo& info) = 0;
+  virtual void unlockAchievement(std::string_view achievement) = 0;
+  virtual void submitScore(std::string_view board, double score, std::string_view displayText) = 0;
+};
+
+class LeaderboardsFile final : public GameNetworkService {
+ public:
+  static constexpr std::string_view fileName = "leaderboards.json";
+
+  explicit LeaderboardsFile(engine::Files& files) : files_(files) {}
+
+  void init(const GameNetworkInfo&) override {}
+  void unlockAchievement(std::string_view) override {}
+  void submitScore(std::string_view board, double score, std::string_view displayText) override;
+
+ private:
+  engine::Files& files_;
+};
+
+class GameNetwork {
+ public:
+  GameNetwork(GameNetworkService& service, const Printer& printer, bool simulator);
+
+  /// Without info: "Please provide me with Open Feint info" and false (outside the simulator).
+  bool enable(const std::optional<GameNetworkInfo>& info);
+
+  void achieve(const engine::Key& achievement);
+  /// False, with a message, for a malformed number or an unknown name.
+  bool highScore(const engine::Key& board, double score, std::string_view displayText);
+
+  /// Names to numbers.
+  std::map<std::string, double, std::less<>> achievements;
+  std::map<std::string, double, std::less<>> leaderboards;
+
+ private:
+  [[nodiscard]] std::optional<std::string> resolve(
+      const engine::Key& id, const std::map<std::string, double, std::less<>>& names,
+      std::string_view invalidNumber, std::string_view unknownName) const;
+
+  GameNetworkService& service_;
+  const Printer& printer_;
+  bool simulator_;
+};
+
+}  // namespace game
