@@ -59,26 +59,29 @@ inline TimelineData stillTimeline(int frames, const std::string& item = "arm") {
   return timeline(frames, {layerOf({keyframe(1, frames, TweenType::none, {showing(item)})})});
 }
 
+/// The base "sheet" module and its "@2" variant with their textures.
+inline void writeSheetModules(const TextureFolder& folder) {
+  folder.writePng("sheet.png", 64, 64);
+  folder.writePng("sheet@2.png", 128, 128);
+  writeArtFile(folder.path(), "sheet", writeSequenceSheet(sheetAt(1, "sheet.png")));
+  writeArtFile(folder.path(), "sheet@2", writeSequenceSheet(sheetAt(2, "sheet@2.png")));
+}
+
+/// Settings for an engine whose window gives this many device pixels per content unit.
+inline Settings settingsAt(const TextureFolder& folder, double pixelsPerUnit) {
+  Settings settings;
+  settings.resourceFolder = folder.path();
+  settings.windowWidth = static_cast<int>(320 * pixelsPerUnit);
+  settings.windowHeight = static_cast<int>(480 * pixelsPerUnit);
+  return settings;
+}
+
 class AnimationFixture : public ::testing::Test {
  protected:
-  AnimationFixture() {
-    folder.writePng("sheet.png", 64, 64);
-    folder.writePng("sheet@2.png", 128, 128);
-    writeArtFile(folder.path(), "sheet", writeSequenceSheet(sheetAt(1, "sheet.png")));
-    writeArtFile(folder.path(), "sheet@2", writeSequenceSheet(sheetAt(2, "sheet@2.png")));
-  }
+  AnimationFixture() { writeSheetModules(folder); }
 
   void writeTimelineModule(const std::string& name, const TimelineData& data) const {
     writeArtFile(folder.path(), name, writeTimeline(data));
-  }
-
-  /// An engine whose window gives this many device pixels per content unit.
-  static Settings settingsAt(const TextureFolder& folder, int pixelsPerUnit) {
-    Settings settings;
-    settings.resourceFolder = folder.path();
-    settings.windowWidth = 320 * pixelsPerUnit;
-    settings.windowHeight = 480 * pixelsPerUnit;
-    return settings;
   }
 
   /// Runs n engine frames of 1000 / 30 ms.
