@@ -44,19 +44,9 @@ inline SequenceSheetData sheetAt(int k, const std::string& texture) {
                         sequence("talk", 6, 3, 1, {0, 28, 8, 8}, {8, 8}, {0, 0})}};
 }
 
-inline TimelineElement showing(std::string item, double x = 0, double y = 0) {
-  return {.x = x,
-          .y = y,
-          .startX = x,
-          .startY = y,
-          .transformX = x,
-          .transformY = y,
-          .libraryItemName = std::move(item)};
-}
-
 /// A timeline of one layer holding `item` still over all its frames.
 inline TimelineData stillTimeline(int frames, const std::string& item = "arm") {
-  return timeline(frames, {layerOf({keyframe(1, frames, TweenType::none, {showing(item)})})});
+  return timeline(frames, {layerOf({keyframe(1, frames, TweenType::none, {still(item)})})});
 }
 
 /// The base "sheet" module and its "@2" variant with their textures.

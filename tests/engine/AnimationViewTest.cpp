@@ -19,7 +19,7 @@ using ::testing::Pair;
 class AnimationViewTest : public AnimationFixture {
  protected:
   AnimationViewTest() {
-    TimelineElement fading = showing("arm");
+    TimelineElement fading = still("arm");
     fading.alpha = 1;
     fading.diffAlpha = -1;
     fading.xScale = fading.yScale = 1;
@@ -27,18 +27,18 @@ class AnimationViewTest : public AnimationFixture {
     writeTimelineModule(
         "timeline_cloud",
         timeline(50, {layerOf({keyframe(1, 49, TweenType::motion, {placed(fading)}),
-                               keyframe(50, 1, TweenType::none, {showing("arm")})})}));
+                               keyframe(50, 1, TweenType::none, {still("arm")})})}));
     writeTimelineModule("timeline_loop", stillTimeline(23));
     writeTimelineModule(
         "timeline_fall",
-        timeline(37, {layerOf({keyframe(1, 32, TweenType::none, {showing("arm", 5, 6)}),
+        timeline(37, {layerOf({keyframe(1, 32, TweenType::none, {still("arm", 5, 6)}),
                                keyframe(33, 5, TweenType::none, {})})}));
     writeTimelineModule("timeline_down", stillTimeline(10, "bee"));
     writeTimelineModule(
         "timeline_nest",
         timeline(20,
                  {TimelineLayer{.name = "empty", .frames = {}},
-                  layerOf({keyframe(1, 20, TweenType::none, {showing("timeline_down", 3, 4)})})}));
+                  layerOf({keyframe(1, 20, TweenType::none, {still("timeline_down", 3, 4)})})}));
     group = player.groupFactory({.sheet = "sheet",
                                  .timelines = {"timeline_cloud", "timeline_loop", "timeline_fall",
                                                "timeline_down", "timeline_nest"}});
