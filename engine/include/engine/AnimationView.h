@@ -13,13 +13,14 @@
 //       reporting f from currentFrame() (frame count + 1, or more);
 //     SINGLE_FRAME stops without an event and without pausing;
 //   a frame other than the one drawn last sends "next" and is drawn.
-// play() and prepare() count the previous update as now. An ended PLAY_ONCE
+// play(), prepare() and currentFrame(n) count the previous update as now, so
+// the frame they show is not skipped by the next tick. An ended PLAY_ONCE
 // run is not restarted by play() alone: its next update ends it again.
 //
 // Events: "timeline" events with phase "next", "loop" or "end" go to the
-// view's listeners synchronously, on a snapshot of them. A listener may
-// prepare, jump, play or remove the view; the update that sent the event
-// then stops, and what the listener did stands.
+// view's listeners synchronously, on a snapshot of them. When a listener
+// prepares, jumps or removes the view, the update that sent the event stops
+// there and what the listener did stands.
 //
 // Misuse raises std::runtime_error with the game's messages; a failed
 // prepare() or currentFrame(n) pauses the view first.
