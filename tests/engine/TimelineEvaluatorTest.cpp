@@ -12,16 +12,6 @@ namespace {
 
 using namespace engine::testing;
 
-TimelineElement still(std::string item, double x = 0, double y = 0) {
-  return {.x = x,
-          .y = y,
-          .startX = x,
-          .startY = y,
-          .transformX = x,
-          .transformY = y,
-          .libraryItemName = std::move(item)};
-}
-
 class Evaluator : public ::testing::Test {
  protected:
   Evaluator() {

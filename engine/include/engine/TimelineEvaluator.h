@@ -76,6 +76,10 @@ struct ContentPoint {
 ContentPoint registrationPoint(const TimelineElement& element, double xScale, double yScale,
                                double rotation);
 
+/// floor(playedTime / step) + 1, the frame a clock shows; a played time that is a whole number
+/// of steps counts as that frame even when it lands a hair below it.
+[[nodiscard]] int frameAtTime(double playedTime, double step);
+
 class TimelineEvaluator;
 
 struct ShownItem {

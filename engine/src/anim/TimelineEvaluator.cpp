@@ -33,12 +33,11 @@ ContentPoint registrationPoint(const TimelineElement& e, double xScale, double y
           .y = e.transformY + u * std::sin(a) + v * std::cos(a)};
 }
 
-namespace {
-
-// Guards against a played time that is a whole number of steps landing a hair below it.
-int frameAt(double playedTime, double step) {
+int frameAtTime(double playedTime, double step) {
   return static_cast<int>(std::floor(playedTime / step + 1e-9)) + 1;
 }
+
+namespace {
 
 // A named sequence's frame lasts 500 / frameRate ms (its play time is frameCount / frameRate
 // x 500 ms).
@@ -181,7 +180,7 @@ void TimelineEvaluator::advanceChild(ShownItem& item, Motion& motion, const Time
   if (mode == PlayType::loop && motion.childTime >= start + span) {
     motion.childTime = start + std::fmod(motion.childTime - start, span);
   }
-  int frame = std::min(frameAt(motion.childTime, nested.step), nested.frameCount);
+  int frame = std::min(frameAtTime(motion.childTime, nested.step), nested.frameCount);
   if (jumped) {
     child.jump(frame, motion.childTime);
   } else {

@@ -1,0 +1,70 @@
+// AnimationPlayer: the engine's animation player — sprite factories over
+// sequence sheets, group factories of keyframe timelines, and the one clock
+// that plays their flipbooks, sprites and views.
+//
+// The player registers a single tick listener on the engine's ticks when it
+// is made (so it runs at its place in the frame, see Frame.h) and takes it
+// off when it is destroyed. Each tick first moves every playing sheet sprite
+// and flipbook, then every playing animation view, each list in the order
+// made; something made during the tick is reached in the same tick with no
+// time gone. A removed or dropped object leaves the lists.
+//
+// Resolution: with variants on, the content scale fixed at start-up picks the
+// sequence sheet module "@2" or "@1_5" by the same thresholds as the images
+// (Textures), falling back to the base module when that variant is missing.
+// Items are drawn at base size whatever the module.
+//
+// Lifetime: the Engine must outlive the player. Factories, views and sprites
+// keep what they draw from alive by themselves; after the player is gone they
+// no longer move.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/FrameEvent.h"
+#include "engine/GroupFactory.h"
+#include "engine/SequenceSheetData.h"
+#include "engine/SheetSprite.h"
+#include "engine/SpriteFactory.h"
+#include "engine/SpriteSheets.h"
+
+namespace engine {
+
+class Engine;
+class PlayerCore;
+
+struct AnimationPlayerOptions {
+  /// Whether sequence sheets come in the 1.5x and 2x variants.
+  bool resolutionVariants = true;
+};
+
+/// The sequence sheet resolution that suits a content scale (content units per device pixel).
+[[nodiscard]] const SheetResolution& sequenceSheetResolution(double contentScale);
+
+class AnimationPlayer {
+ public:
+  explicit AnimationPlayer(Engine& engine, AnimationPlayerOptions options = {});
+  ~AnimationPlayer();
+  AnimationPlayer(const AnimationPlayer&) = delete;
+  AnimationPlayer& operator=(const AnimationPlayer&) = delete;
+
+  /// A new factory for the sheet's base name ("spritesAnimations"). Throws when the module or
+  /// its texture cannot be read.
+  std::shared_ptr<SpriteFactory> spriteFactory(std::string_view sheet);
+  /// Builds the group's sprite factory and loads every listed timeline at once, in list order;
+  /// throws the loader's error for a module that cannot be read.
+  std::shared_ptr<GroupFactory> groupFactory(GroupFactoryOptions options);
+  /// A sheet sprite over any engine sheet's set, played on the player's clock.
+  std::shared_ptr<SheetSprite> newSheetSprite(const SpriteSet& set, SheetArt art = {});
+  /// Builds sheets of frame-list modules over the engine's textures.
+  TextureSheetFactory& sheets();
+  [[nodiscard]] const SheetResolution& resolution() const;
+
+ private:
+  TickListeners& ticks_;
+  std::shared_ptr<PlayerCore> core_;
+  TickListeners::Handle tick_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/AnimationPlayer.h"
+
+#include "PlayerCore.h"
+#include "engine/Engine.h"
+#include "engine/FrameListData.h"
+
+namespace engine {
+
+const SheetResolution& sequenceSheetResolution(double contentScale) {
+  // The image suffixes and the sequence sheet suffixes are listed in the same order.
+  const std::string_view imageVariant = imageSuffix(contentScale);
+  for (std::size_t i = 0; i < kFrameListResolutions.size(); ++i)
+    if (kFrameListResolutions[i].suffix == imageVariant) return kSequenceSheetResolutions[i];
+  return kSequenceSheetResolutions.front();
+}
+
+AnimationPlayer::AnimationPlayer(Engine& engine, AnimationPlayerOptions options)
+    : ticks_(engine.ticks()),
+      core_(std::make_shared<PlayerCore>(
+          engine.clock(), engine.textures(), engine.resources().folder(),
+          options.resolutionVariants ? sequenceSheetResolution(engine.contentScale())
+                                     : kSequenceSheetResolutions.front())),
+      tick_(TickListeners::makeHandle([core = core_](const FrameEvent&) { core->tick(); })) {
+  ticks_.add(tick_);
+}
+
+AnimationPlayer::~AnimationPlayer() {
+  ticks_.remove(tick_);
+}
+
+std::shared_ptr<SpriteFactory> AnimationPlayer::spriteFactory(std::string_view sheet) {
+  return std::make_shared<SpriteFactory>(core_, core_->sheet(sheet));
+}
+
+std::shared_ptr<GroupFactory> AnimationPlayer::groupFactory(GroupFactoryOptions options) {
+  return std::make_shared<GroupFactory>(core_, std::move(options));
+}
+
+std::shared_ptr<SheetSprite> AnimationPlayer::newSheetSprite(const SpriteSet& set, SheetArt art) {
+  auto sprite = std::make_shared<SheetSprite>(core_->clock(), set, art);
+  core_->track(sprite);
+  return sprite;
+}
+
+TextureSheetFactory& AnimationPlayer::sheets() {
+  return core_->sheetFactory();
+}
+
+const SheetResolution& AnimationPlayer::resolution() const {
+  return core_->resolution();
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "PlayerCore.h"
+
+#include <system_error>
+
+#include "engine/AnimationView.h"
+#include "engine/ArtData.h"
+#include "engine/SheetSprite.h"
+
+namespace engine {
+
+LoadedSheet::LoadedSheet(std::string sheetName, SequenceSheetData data, double ppu,
+                         SpriteSheetFactory& factory)
+    : name(std::move(sheetName)), pixelsPerUnit(ppu), module(std::move(data), factory) {
+  loaded = module.load();
+}
+
+LoadedSheet::~LoadedSheet() {
+  module.destroy();
+}
+
+PlayerCore::PlayerCore(const Clock& clock, Textures& textures, std::filesystem::path folder,
+                       const SheetResolution& resolution)
+    : clock_(clock), folder_(std::move(folder)), resolution_(resolution), sheetFactory_(textures) {}
+
+std::shared_ptr<LoadedSheet> PlayerCore::sheet(std::string_view sheetName) {
+  if (auto it = sheets_.find(sheetName); it != sheets_.end())
+    if (auto shared = it->second.lock()) return shared;
+  std::string module = std::string(sheetName).append(resolution_.suffix);
+  double pixelsPerUnit = resolution_.pixelsPerUnit;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(folder_ / artFileName(module), error)) {
+    module = sheetName;
+    pixelsPerUnit = 1;
+  }
+  auto loaded = std::make_shared<LoadedSheet>(
+      std::string(sheetName), readSequenceSheet(readArtFile(folder_, module), artFileName(module)),
+      pixelsPerUnit, sheetFactory_);
+  sheets_.insert_or_assign(std::string(sheetName), loaded);
+  return loaded;
+}
+
+std::shared_ptr<const TimelineData> PlayerCore::readTimelineModule(std::string_view name) const {
+  return std::make_shared<const TimelineData>(
+      readTimeline(readArtFile(folder_, name), artFileName(name)));
+}
+
+namespace {
+
+template <typename Playing>
+void updateAll(std::vector<std::weak_ptr<Playing>>& list) {
+  // By index: an update may make new ones, which join the end of the list.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (auto held = list[i].lock(); held && !held->isRemoved()) held->update();
+  }
+  std::erase_if(list, [](const std::weak_ptr<Playing>& weak) {
+    auto held = weak.lock();
+    return !held || held->isRemoved();
+  });
+}
+
+}  // namespace
+
+void PlayerCore::tick() {
+  updateAll(sprites_);
+  updateAll(views_);
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// The animation player's shared inside: the clock, the loaded sheet modules
+// (one per sheet, shared by use count), the timeline module reader, and the
+// weak lists of everything that plays on the player's tick. Factories and
+// views hold it, so it lives as long as anything the player made.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AnimationPlayer.h"
+#include "engine/SequenceSheet.h"
+#include "engine/SpriteSheets.h"
+#include "engine/TimelineData.h"
+
+namespace engine {
+
+class AnimationView;
+class Clock;
+class SheetSprite;
+
+/// One sequence sheet module, loaded once for every factory that reads it; destroyed when the
+/// last of them lets go.
+struct LoadedSheet {
+  LoadedSheet(std::string sheetName, SequenceSheetData data, double pixelsPerUnit,
+              SpriteSheetFactory& factory);
+  ~LoadedSheet();
+  LoadedSheet(const LoadedSheet&) = delete;
+  LoadedSheet& operator=(const LoadedSheet&) = delete;
+
+  std::string name;
+  double pixelsPerUnit;
+  SequenceSheet module;
+  SheetLoadResult loaded;
+};
+
+class PlayerCore {
+ public:
+  PlayerCore(const Clock& clock, Textures& textures, std::filesystem::path folder,
+             const SheetResolution& resolution);
+
+  [[nodiscard]] const Clock& clock() const { return clock_; }
+  [[nodiscard]] const SheetResolution& resolution() const { return resolution_; }
+  TextureSheetFactory& sheetFactory() { return sheetFactory_; }
+
+  /// The sheet's module at the player's resolution (the base module when that variant does
+  /// not exist), loaded on first use and shared while anyone holds it.
+  std::shared_ptr<LoadedSheet> sheet(std::string_view sheetName);
+  /// Throws ArtDataError when the module cannot be read.
+  [[nodiscard]] std::shared_ptr<const TimelineData> readTimelineModule(std::string_view name) const;
+
+  void track(std::weak_ptr<SheetSprite> sprite) { sprites_.push_back(std::move(sprite)); }
+  void track(std::weak_ptr<AnimationView> view) { views_.push_back(std::move(view)); }
+  void tick();
+
+ private:
+  const Clock& clock_;
+  std::filesystem::path folder_;
+  const SheetResolution& resolution_;
+  TextureSheetFactory sheetFactory_;
+  std::map<std::string, std::weak_ptr<LoadedSheet>, std::less<>> sheets_;
+  std::vector<std::weak_ptr<SheetSprite>> sprites_;
+  std::vector<std::weak_ptr<AnimationView>> views_;
+};
+
+}  // namespace engine
