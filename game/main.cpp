@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "App.h"
+#include "engine/Files.h"
 #include "engine/Settings.h"
 
 int main(int argc, char** argv) {
@@ -14,9 +16,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "zumbrel: this build runs only with --headless\n");
       return 2;
     }
-    game::App app(engine::loadSettings({.commandLine = line,
-                                        .environment = engine::processEnvironment(),
-                                        .executableFolder = engine::executableFolder(argv[0])}));
+    engine::Settings settings =
+        engine::loadSettings({.commandLine = line,
+                              .environment = engine::processEnvironment(),
+                              .executableFolder = engine::executableFolder(argv[0])});
+    auto documents = std::make_unique<engine::DiskFiles>(settings.documentsFolder);
+    game::App app(std::move(settings), {.files = std::move(documents)});
     return app.runFrames(line.frames);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumbrel: %s\n", error.what());
