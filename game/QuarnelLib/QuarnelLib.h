@@ -1,7 +1,7 @@
 // QuarnelLib: the makers' utility library, one instance owned by the App and
 // made before any other game module.
 //
-// Making it routes print, fills the platform, seeds the random generator
+// Making it measures the screen, routes print, fills the platform, seeds the random generator
 // (the seed is the millisecond clock at start; three draws are discarded),
 // sets the registry variables "volume" 1, "sfx" true and "music" true, and
 // sends the one connectivity request to the settings' check address. HTTP
@@ -21,12 +21,15 @@
 #include "QuarnelLib/ConnectivityCheck.h"
 #include "QuarnelLib/DebugVars.h"
 #include "QuarnelLib/DelayedCalls.h"
+#include "QuarnelLib/Display.h"
+#include "QuarnelLib/DisplayMethods.h"
 #include "QuarnelLib/FontNames.h"
 #include "QuarnelLib/GameNetwork.h"
 #include "QuarnelLib/Platform.h"
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/Registry.h"
 #include "QuarnelLib/SafeTweens.h"
+#include "QuarnelLib/ScreenMetrics.h"
 #include "QuarnelLib/Services.h"
 #include "QuarnelLib/SoundEffects.h"
 #include "engine/Engine.h"
@@ -64,6 +67,7 @@ class QuarnelLib {
   void listFeatures() const;
 
   engine::Engine& engine;
+  const ScreenMetrics screen;
   const bool simulator;
   const Platform platform;
   Printer printer;
@@ -73,6 +77,8 @@ class QuarnelLib {
   std::mt19937 random;
   DelayedCalls delayedCalls;
   SafeTweens tweens;
+  Display display;
+  DisplayMethods methods;
   BackgroundMusic music;
   SoundEffects sfx;
   FontNames fonts;
