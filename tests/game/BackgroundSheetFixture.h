@@ -1,7 +1,8 @@
 // BackgroundSheetFixture: a small background sheet in its three resolutions,
 // written at test time in the frame-list module format: the sheet's first
 // eight frames at their real sizes, then the other frames the game asks for
-// in ascending name order, each packed whole and upright into a texture.
+// in ascending name order, each packed whole and upright into a texture; and
+// plain PNG files for other pictures.
 #pragma once
 
 #include <SDL.h>
@@ -39,6 +40,15 @@ inline std::vector<BaseFrame> backgroundFrames() {
   };
 }
 
+/// A PNG of one colour.
+inline void writeSolidPng(const std::filesystem::path& file, int width, int height) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 90, 160, 90, 255));
+  ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(surface);
+}
+
 /// Writes "spritesBg", "spritesBg@1_5x" and "spritesBg@2x" (module and image) into the folder.
 inline void writeBackgroundSheets(const std::filesystem::path& folder) {
   for (const engine::SheetResolution& resolution : engine::kFrameListResolutions) {
@@ -64,11 +74,7 @@ inline void writeBackgroundSheets(const std::filesystem::path& folder) {
       rowHeight = std::max(rowHeight, height);
     }
     engine::writeArtFile(folder, module, engine::writeFrameList(data));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, textureWidth, y + rowHeight, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 90, 160, 90, 255));
-    ASSERT_EQ(IMG_SavePNG(surface, (folder / data.texture).c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(surface);
+    writeSolidPng(folder / data.texture, textureWidth, y + rowHeight);
   }
 }
 
