@@ -97,8 +97,8 @@ void EntryModule::saveOnLeave(bool suspending) {
 void EntryModule::resume() {
   if (rememberedMusicPath_.isSet())
     lib_.registry.setVar({.key = "musicPath", .value = rememberedMusicPath_, .replace = true});
-  lib_.delayedCalls.performWithDelay({.delay = 100},
-                                     [this](const engine::TimerEvent&) { lib_.engine.audio().resumeAll(); });
+  lib_.delayedCalls.performWithDelay(
+      {.delay = 100}, [this](const engine::TimerEvent&) { lib_.engine.audio().resumeAll(); });
   if (!lib_.platform.android) return;
   lib_.delayedCalls.performWithDelay({.delay = 250}, [this](const engine::TimerEvent&) {
     auto text = std::make_shared<engine::Text>(

@@ -21,7 +21,7 @@ struct ContentConfig {
   double width = 0;   ///< content units, portrait
   double height = 0;  ///< content units
   std::optional<double> fps{};
-  std::string scale;                      ///< "letterbox": uniform fit, the whole area stays visible
+  std::string scale;  ///< "letterbox": uniform fit, the whole area stays visible
   std::vector<ImageSuffix> imageSuffix{};  ///< largest factor first
 };
 

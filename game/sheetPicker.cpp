@@ -24,8 +24,8 @@ engine::SpriteFrame spriteFrameOf(const engine::FrameListFrame& frame) {
 
 }  // namespace
 
-GrabbedSprite::GrabbedSprite(std::shared_ptr<engine::Sprite> sprite, int firstFrame,
-                             int frameCount, const ScreenMetrics& screen)
+GrabbedSprite::GrabbedSprite(std::shared_ptr<engine::Sprite> sprite, int firstFrame, int frameCount,
+                             const ScreenMetrics& screen)
     : sprite_(std::move(sprite)),
       firstFrame_(firstFrame),
       frameCount_(frameCount),

@@ -3,10 +3,8 @@
 namespace game {
 
 ApplicationConfig sampleConfig() {
-  return {.content = {.width = 320,
-                      .height = 480,
-                      .scale = "letterbox",
-                      .imageSuffix = {{"@2x", 1.8}}}};
+  return {.content = {
+              .width = 320, .height = 480, .scale = "letterbox", .imageSuffix = {{"@2x", 1.8}}}};
 }
 
 }  // namespace game

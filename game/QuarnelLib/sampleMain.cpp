@@ -26,10 +26,12 @@ SampleEntryModule::SampleEntryModule(QuarnelLib& lib) : lib_(lib) {
   lib_.help();
 
   const Printer& printer = lib_.printer;
-  lib_.delayedCalls.performWithDelay(
-      {.delay = 500}, [&printer](const engine::TimerEvent&) { printer.print("Timer 1 activated!"); });
-  lib_.delayedCalls.performWithDelay(
-      {.delay = 1000}, [&printer](const engine::TimerEvent&) { printer.print("Timer 2 activated!"); });
+  lib_.delayedCalls.performWithDelay({.delay = 500}, [&printer](const engine::TimerEvent&) {
+    printer.print("Timer 1 activated!");
+  });
+  lib_.delayedCalls.performWithDelay({.delay = 1000}, [&printer](const engine::TimerEvent&) {
+    printer.print("Timer 2 activated!");
+  });
   lib_.delayedCalls.cancelAll();
   DelayedCalls::cancel(nullptr);
 
@@ -47,16 +49,15 @@ void SampleEntryModule::dropShapes() {
   const ScreenMetrics& screen = lib_.screen;
   const Printer& printer = lib_.printer;
   const auto square = lib_.display.newRect({.x = 10, .y = 20, .width = 10, .height = 10});
-  const auto dot =
-      lib_.display.newCircle({.x = screen.screenX + screen.screenWidth - 10, .y = 20, .radius = 5,
-                              .key = "tr"});
+  const auto dot = lib_.display.newCircle(
+      {.x = screen.screenX + screen.screenWidth - 10, .y = 20, .radius = 5, .key = "tr"});
   lib_.methods.fadeIn(square);
   lib_.methods.fadeIn(dot);
   const std::array<TweenTarget, 2> targets{
       TweenTarget{.object = square, .onComplete = [&printer] { printer.print("transition 1"); }},
       TweenTarget{.object = dot, .onComplete = [&printer] { printer.print("transition 2"); }}};
-  lib_.tweens.to(targets, {.tween = {.y = screen.screenHeight - 20, .time = 5000},
-                           .targetSelf = true});
+  lib_.tweens.to(targets,
+                 {.tween = {.y = screen.screenHeight - 20, .time = 5000}, .targetSelf = true});
 }
 
 }  // namespace game

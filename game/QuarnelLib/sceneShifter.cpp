@@ -164,7 +164,8 @@ void SceneShifter::emptyCurrentView() {
 void SceneShifter::tween(const std::shared_ptr<engine::DisplayObject>& target,
                          engine::TweenOptions options, std::function<void()> end) {
   if (!target) return;
-  std::erase_if(tweens_, [this](const auto& tween) { return !options_.engine.tweens().isRunning(tween); });
+  std::erase_if(tweens_,
+                [this](const auto& tween) { return !options_.engine.tweens().isRunning(tween); });
   options.onComplete = std::move(end);
   tweens_.push_back(options_.engine.tweens().to(target, std::move(options)));
 }

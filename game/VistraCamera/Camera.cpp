@@ -26,7 +26,8 @@ Camera::Camera(const Options& options)
       display_(options.display),
       screen_(options.screen),
       trackingPoint_{options.screen.centerX, options.screen.centerY},
-      stepListener_(engine::TickListeners::makeHandle([this](const engine::FrameEvent&) { step(); })),
+      stepListener_(
+          engine::TickListeners::makeHandle([this](const engine::FrameEvent&) { step(); })),
       dragListener_(engine::TouchListeners::makeHandle(
           [this](const engine::TouchEvent& event) { return drag(event); })) {}
 
@@ -72,8 +73,9 @@ void Camera::add(const std::shared_ptr<engine::DisplayObject>& object, std::opti
   requireRunning();
   std::shared_ptr<DepthLayer> layer = mainLayer_;
   if (depth) {
-    const auto last = std::find_if(layers_.rbegin(), layers_.rend(),
-                                   [&](const auto& candidate) { return candidate->depth == *depth; });
+    const auto last = std::find_if(layers_.rbegin(), layers_.rend(), [&](const auto& candidate) {
+      return candidate->depth == *depth;
+    });
     layer = last != layers_.rend() && (*last)->axisLock == axisLock ? *last : nullptr;
   }
   if (!layer) {
@@ -99,14 +101,16 @@ void Camera::insertLayer(const std::shared_ptr<DepthLayer>& layer) {
 void Camera::track(const std::shared_ptr<engine::DisplayObject>& object) {
   requireRunning();
   if (!object) return;
-  dropFinished(pendingTracks_, [&](const auto& timer) { return engine_.timers().isPending(timer); });
+  dropFinished(pendingTracks_,
+               [&](const auto& timer) { return engine_.timers().isPending(timer); });
   std::weak_ptr<engine::DisplayObject> weak = object;
-  pendingTracks_.push_back(engine_.timers().start({.delay = 100}, [this, weak](const engine::TimerEvent&) {
-    const auto tracked = weak.lock();
-    if (!tracked || tracked->isRemoved() || !running_) return;
-    actor_ = Actor{.object = tracked, .xPrev = tracked->x, .yPrev = tracked->y};
-    mainLayer_->insert(tracked);
-  }));
+  pendingTracks_.push_back(
+      engine_.timers().start({.delay = 100}, [this, weak](const engine::TimerEvent&) {
+        const auto tracked = weak.lock();
+        if (!tracked || tracked->isRemoved() || !running_) return;
+        actor_ = Actor{.object = tracked, .xPrev = tracked->x, .yPrev = tracked->y};
+        mainLayer_->insert(tracked);
+      }));
 }
 
 void Camera::untrack() {
@@ -263,18 +267,18 @@ void Camera::pan(PanOptions options) {
   }
   track(dummy);
   dropFinished(panTweens_, [&](const auto& tween) { return engine_.tweens().isRunning(tween); });
-  panTweens_.push_back(engine_.tweens().to(
-      dummy, {.x = options.x,
-              .y = options.y,
-              .time = options.time,
-              .delay = options.delay,
-              .delta = options.delta,
-              .easing = options.ease,
-              .onComplete = [this, onComplete = std::move(options.onComplete)] {
-                panning = false;
-                if (running_) untrack();
-                if (onComplete) onComplete();
-              }}));
+  panTweens_.push_back(
+      engine_.tweens().to(dummy, {.x = options.x,
+                                  .y = options.y,
+                                  .time = options.time,
+                                  .delay = options.delay,
+                                  .delta = options.delta,
+                                  .easing = options.ease,
+                                  .onComplete = [this, onComplete = std::move(options.onComplete)] {
+                                    panning = false;
+                                    if (running_) untrack();
+                                    if (onComplete) onComplete();
+                                  }}));
 }
 
 void Camera::cancelPan() {

@@ -39,8 +39,8 @@
 #include "QuarnelLib/ScreenMetrics.h"
 #include "VistraCamera/DepthLayer.h"
 #include "VistraCamera/TileStrip.h"
-#include "engine/Engine.h"
 #include "engine/Easing.h"
+#include "engine/Engine.h"
 #include "sheetPicker.h"
 
 namespace game {
@@ -57,8 +57,8 @@ using PieceSource = std::variant<std::string, SpritePieces>;
 
 struct TileOptions {
   PieceSource source;
-  double width = 0;   ///< content units each piece is drawn wide
-  double height = 0;  ///< image pieces' height; the piece height of vertical strips
+  double width = 0;               ///< content units each piece is drawn wide
+  double height = 0;              ///< image pieces' height; the piece height of vertical strips
   std::optional<double> depth{};  ///< the main layer when unset
   AxisLock axisLock = AxisLock::none;
   Orientation orientation = Orientation::horizontal;
@@ -117,9 +117,7 @@ class Camera {
   [[nodiscard]] std::shared_ptr<engine::Group> getStage() const;
   /// The first layer of that depth in the layer list, or null.
   [[nodiscard]] std::shared_ptr<DepthLayer> getStage(double depth) const;
-  [[nodiscard]] const std::vector<std::shared_ptr<DepthLayer>>& layers() const {
-    return layers_;
-  }
+  [[nodiscard]] const std::vector<std::shared_ptr<DepthLayer>>& layers() const { return layers_; }
   void setAlpha(double alpha);
 
   /// Divides each layer's step; 1 puts every layer on its target at every step.

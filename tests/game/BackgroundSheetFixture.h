@@ -29,13 +29,13 @@ struct BaseFrame {
 
 inline std::vector<BaseFrame> backgroundFrames() {
   return {
-      {"arrow.png", 58, 97},       {"rarUdu.png", 75, 75},       {"voruzBoost.png", 42, 63},
-      {"blurryTree.png", 46, 55},  {"board.png", 54, 35},        {"box.png", 92, 89},
-      {"bugBomb.png", 58, 70},     {"bugBomb5.png", 78, 71},     {"bugBombGame.png", 40, 40},
-      {"can.png", 23, 17},         {"car.png", 150, 80},         {"coin.png", 20, 20},
-      {"fence.png", 234, 69},      {"grass.png", 466, 40},       {"medkit.png", 50, 50},
-      {"medkit5.png", 60, 50},     {"medkitGame.png", 40, 40},   {"pauseButton.png", 30, 30},
-      {"tree.png", 120, 112},      {"tuft1.png", 42, 31},        {"tuft2.png", 19, 11},
+      {"arrow.png", 58, 97},      {"rarUdu.png", 75, 75},     {"voruzBoost.png", 42, 63},
+      {"blurryTree.png", 46, 55}, {"board.png", 54, 35},      {"box.png", 92, 89},
+      {"bugBomb.png", 58, 70},    {"bugBomb5.png", 78, 71},   {"bugBombGame.png", 40, 40},
+      {"can.png", 23, 17},        {"car.png", 150, 80},       {"coin.png", 20, 20},
+      {"fence.png", 234, 69},     {"grass.png", 466, 40},     {"medkit.png", 50, 50},
+      {"medkit5.png", 60, 50},    {"medkitGame.png", 40, 40}, {"pauseButton.png", 30, 30},
+      {"tree.png", 120, 112},     {"tuft1.png", 42, 31},      {"tuft2.png", 19, 11},
       {"tuft3.png", 10, 7},
   };
 }

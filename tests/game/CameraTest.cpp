@@ -40,13 +40,13 @@ class CameraTest : public LibraryFixture {
 
   std::shared_ptr<TileStrip> strip(const char* prefix, double width, double gap,
                                    std::optional<double> extraScale = std::nullopt) {
-    return camera_.tile({.source = SpritePieces{.sheet = sheet_, .prefix = prefix,
-                                                .extraScale = extraScale},
-                         .width = width,
-                         .height = 10,
-                         .depth = 0.75,
-                         .axisLock = AxisLock::y,
-                         .gap = gap});
+    return camera_.tile(
+        {.source = SpritePieces{.sheet = sheet_, .prefix = prefix, .extraScale = extraScale},
+         .width = width,
+         .height = 10,
+         .depth = 0.75,
+         .axisLock = AxisLock::y,
+         .gap = gap});
   }
 
   /// The on-screen left edges of a strip's pieces, in the order along the strip.
@@ -84,12 +84,11 @@ std::vector<LayerKind> drawnLayers(const engine::Group& stage) {
 
 TEST_F(CameraTest, NewLayersTakeTheirDrawingPlaceFromTheOrderOfMakingNotFromDepth) {
   for (double depth : {0.68, 0.6, 0.4, 0.72}) camera_.add(marker(), depth);
-  EXPECT_EQ(drawnLayers(*camera_.getStage()),
-            (std::vector<LayerKind>{{0.68, AxisLock::none},
-                                    {0.4, AxisLock::none},
-                                    {0.6, AxisLock::none},
-                                    {0.72, AxisLock::none},
-                                    {1, AxisLock::none}}));
+  EXPECT_EQ(drawnLayers(*camera_.getStage()), (std::vector<LayerKind>{{0.68, AxisLock::none},
+                                                                      {0.4, AxisLock::none},
+                                                                      {0.6, AxisLock::none},
+                                                                      {0.72, AxisLock::none},
+                                                                      {1, AxisLock::none}}));
 }
 
 TEST_F(CameraTest, TheTitleScenesAddsGiveItsTwelveLayersInTheirDrawingOrder) {
@@ -103,19 +102,18 @@ TEST_F(CameraTest, TheTitleScenesAddsGiveItsTwelveLayersInTheirDrawingOrder) {
   adds.push_back({0.8, none});
   for (const LayerKind& add : adds) camera_.add(marker(), add.depth, add.lock);
 
-  EXPECT_EQ(drawnLayers(*camera_.getStage()),
-            (std::vector<LayerKind>{{0.68, x},
-                                    {0.4, y},
-                                    {0.6, y},
-                                    {0.72, y},
-                                    {0.75, y},
-                                    {0.84, y},
-                                    {0.8, none},
-                                    {0.83, y},
-                                    {0.81, y},
-                                    {0.8, y},
-                                    {0.82, y},
-                                    {1, none}}));
+  EXPECT_EQ(drawnLayers(*camera_.getStage()), (std::vector<LayerKind>{{0.68, x},
+                                                                      {0.4, y},
+                                                                      {0.6, y},
+                                                                      {0.72, y},
+                                                                      {0.75, y},
+                                                                      {0.84, y},
+                                                                      {0.8, none},
+                                                                      {0.83, y},
+                                                                      {0.81, y},
+                                                                      {0.8, y},
+                                                                      {0.82, y},
+                                                                      {1, none}}));
   EXPECT_EQ(camera_.getStage(0.81)->numChildren(), 6u);
 }
 
@@ -144,14 +142,14 @@ TEST_F(CameraTest, AnObjectJoinsTheLastLayerOfItsDepthOnlyWhenTheLockMatches) {
 
 struct EaseCase {
   double ease;
-  double actorSpeed;  // units per step
+  double actorSpeed;    // units per step
   double expectedMove;  // of a depth-1 layer lying 32 units from its target
 };
 
 TEST_F(CameraTest, TheMotionEaseDivisorShrinksAsTheActorSpeedsUpButNeverBelowOne) {
   const auto actor = trackedActor();
-  for (const EaseCase& c : std::vector<EaseCase>{
-           {5, 0, 6.4}, {5, 5, 10}, {5, 12, 32}, {1, 3, 32}, {1000, 0, 0.032}}) {
+  for (const EaseCase& c :
+       std::vector<EaseCase>{{5, 0, 6.4}, {5, 5, 10}, {5, 12, 32}, {1, 3, 32}, {1000, 0, 0.032}}) {
     camera_.setMotionEase(1);
     actor->x = 0;
     engine_->stepFrame();

@@ -32,11 +32,10 @@ class EntryModuleTest : public LibraryFixture {
   /// inventory event it hears from then on.
   void load() {
     entry_ = std::make_unique<EntryModule>(EntryModule::Options{
-        .lib = *lib_,
-        .ledger = ledger_,
-        .startSteps = {.loadCoinMultiplier = [this] {
-          ledger_.addEventListener("inventory", inventoryListener_);
-        }}});
+        .lib = *lib_, .ledger = ledger_, .startSteps = {.loadCoinMultiplier = [this] {
+                                           ledger_.addEventListener("inventory",
+                                                                    inventoryListener_);
+                                         }}});
   }
 
   void writeDataFile(const std::string& text) { files_->writeDocument("data.txt", text); }
@@ -140,8 +139,7 @@ TEST_F(EntryModuleTest, ResumeOnAndroidShowsAnOffScreenTextThatFadesAndGoes) {
   const std::size_t before = engine_->stage().numChildren();
   runFor(260);
   ASSERT_EQ(engine_->stage().numChildren(), before + 1);
-  const auto text =
-      std::dynamic_pointer_cast<engine::Text>(engine_->stage().child(before));
+  const auto text = std::dynamic_pointer_cast<engine::Text>(engine_->stage().child(before));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), "string");
   EXPECT_EQ(text->x, -1000);

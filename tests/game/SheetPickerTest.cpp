@@ -13,10 +13,8 @@ namespace game {
 namespace {
 
 ScreenMetrics screenAtScale(double scale) {
-  return {.screenWidth = 320,
-          .screenHeight = 480,
-          .scale = scale,
-          .suffix = backgroundSuffix(scale)};
+  return {
+      .screenWidth = 320, .screenHeight = 480, .scale = scale, .suffix = backgroundSuffix(scale)};
 }
 
 class SheetPickerTest : public LibraryFixture {

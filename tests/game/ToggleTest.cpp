@@ -37,8 +37,12 @@ class ToggleTest : public LibraryFixture {
 };
 
 TEST_F(ToggleTest, StartsOffOnlyForFalseOrTheTextFalse) {
-  for (const auto& [state, on] : std::vector<std::pair<Value, bool>>{
-           {Value(), true}, {false, false}, {"false", false}, {true, true}, {0, true}, {"true", true}}) {
+  for (const auto& [state, on] : std::vector<std::pair<Value, bool>>{{Value(), true},
+                                                                     {false, false},
+                                                                     {"false", false},
+                                                                     {true, true},
+                                                                     {0, true},
+                                                                     {"true", true}}) {
     const auto toggle = textToggle({.state = state});
     EXPECT_EQ(toggle->state(), on) << state;
     EXPECT_EQ(toggle->onView()->isVisible, on) << state;
@@ -92,10 +96,14 @@ TEST_F(ToggleTest, TextTogglesTakeTouchesInAnAreaWiderThanTheWordsAndALittleBelo
 }
 
 TEST_F(ToggleTest, ImageTogglesTakeTouchesOnTheToggleItself) {
-  const auto toggle = Toggle::make(
-      {.on = "on.png", .off = "off.png", .onWidth = 40, .onHeight = 20, .offWidth = 40,
-       .offHeight = 20, .callback = [this](Toggle& t) { flips_.push_back(t.state()); }},
-      lib_->display, engine_->stage());
+  const auto toggle = Toggle::make({.on = "on.png",
+                                    .off = "off.png",
+                                    .onWidth = 40,
+                                    .onHeight = 20,
+                                    .offWidth = 40,
+                                    .offHeight = 20,
+                                    .callback = [this](Toggle& t) { flips_.push_back(t.state()); }},
+                                   lib_->display, engine_->stage());
   EXPECT_EQ(toggle->hitArea(), nullptr);
   EXPECT_EQ(toggle->onView()->contentBounds().xMin, 0) << "top-left by default";
   touch(engine::TouchPhase::began, 10, 10);
