@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "EntryModule.h"
+#include "QuarnelLib/Printer.h"
 #include "QuarnelLib/QuarnelLib.h"
+#include "QuarnelLib/SystemBrowser.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
 #include "util/GameLedger.h"
@@ -21,8 +23,11 @@ class App {
   explicit App(engine::Settings settings, engine::Backends backends = {},
                std::unique_ptr<engine::HttpClient> http = nullptr);
 
-  /// Sends "applicationStart" at once, runs the given number of frames, then sends
-  /// "applicationExit"; returns the exit code.
+  /// Sends "applicationStart" at once.
+  void start();
+  engine::FrameEvent stepFrame() { return engine_.stepFrame(); }
+  /// Starts, runs the given number of frames, then sends "applicationExit"; returns the exit
+  /// code.
   int runFrames(int frames);
 
   engine::Engine& engine() { return engine_; }
@@ -32,6 +37,8 @@ class App {
  private:
   engine::Engine engine_;
   std::unique_ptr<engine::HttpClient> http_;
+  Printer browserPrinter_;
+  SystemBrowser browser_;
   QuarnelLib lib_;
   GameLedger ledger_;
   EntryModule entry_;

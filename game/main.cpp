@@ -1,28 +1,98 @@
 #include <cstdio>
 #include <exception>
-#include <memory>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "App.h"
 #include "engine/Files.h"
+#include "engine/SdlBackend.h"
 #include "engine/Settings.h"
+
+namespace {
+
+struct Arguments {
+  std::vector<std::string_view> engine;
+  std::optional<std::filesystem::path> screenshot;  ///< written after the last frame
+};
+
+/// Takes out the flags of this program; the rest are the engine's.
+Arguments splitArguments(int argc, char** argv) {
+  Arguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--screenshot") {
+      if (i + 1 >= argc) throw std::runtime_error("--screenshot needs a file name");
+      arguments.screenshot = std::filesystem::path(argv[++i]);
+    } else {
+      arguments.engine.push_back(argument);
+    }
+  }
+  return arguments;
+}
+
+/// The first "screenshot-N.png" not yet in the folder.
+std::filesystem::path freeScreenshotName(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (int n = 1;; ++n) {
+    auto file = folder / ("screenshot-" + std::to_string(n) + ".png");
+    if (!std::filesystem::exists(file)) return file;
+  }
+}
+
+/// The player's saves live on disk in the documents folder, in every kind of run.
+engine::Backends withDocumentsOnDisk(engine::Backends backends, const engine::Settings& settings) {
+  backends.files = std::make_unique<engine::DiskFiles>(settings.documentsFolder);
+  return backends;
+}
+
+int runHeadless(const engine::Settings& settings, int frames,
+                const std::optional<std::filesystem::path>& screenshot) {
+  if (!screenshot) return game::App(settings, withDocumentsOnDisk({}, settings)).runFrames(frames);
+  engine::SdlBackend backend(
+      {.window = false, .width = settings.windowWidth, .height = settings.windowHeight});
+  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings));
+  app.runFrames(frames);
+  return backend.saveScreenshot(*screenshot) ? 0 : 1;
+}
+
+int runWindowed(const engine::Settings& settings, int frames,
+                const std::optional<std::filesystem::path>& screenshot) {
+  engine::SdlBackend backend({.width = settings.windowWidth, .height = settings.windowHeight});
+  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings));
+  backend.connectInput(app.engine().keys(), app.engine().systemEvents(), app.engine().touch());
+  app.start();
+  for (int frame = 1; !backend.exitRequested(); ++frame) {
+    app.stepFrame();
+    if (backend.takeScreenshotRequest())
+      backend.saveScreenshot(freeScreenshotName(settings.documentsFolder));
+    if (frames > 0 && frame == frames) {
+      const bool saved = !screenshot || backend.saveScreenshot(*screenshot);
+      backend.present();
+      return saved ? 0 : 1;
+    }
+    backend.present();
+    backend.waitForNextFrame();
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   try {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const engine::CommandLine line = engine::parseCommandLine(arguments);
-    if (!line.headless) {
-      std::fprintf(stderr, "zumbrel: this build runs only with --headless\n");
-      return 2;
-    }
-    engine::Settings settings =
+    const Arguments arguments = splitArguments(argc, argv);
+    const engine::CommandLine line = engine::parseCommandLine(arguments.engine);
+    const engine::Settings settings =
         engine::loadSettings({.commandLine = line,
                               .environment = engine::processEnvironment(),
                               .executableFolder = engine::executableFolder(argv[0])});
-    auto documents = std::make_unique<engine::DiskFiles>(settings.documentsFolder);
-    game::App app(std::move(settings), {.files = std::move(documents)});
-    return app.runFrames(line.frames);
+    if (arguments.screenshot && line.frames == 0)
+      throw std::runtime_error("--screenshot needs --frames N: the frame to write");
+    if (line.headless) return runHeadless(settings, line.frames, arguments.screenshot);
+    return runWindowed(settings, line.frames, arguments.screenshot);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumbrel: %s\n", error.what());
     return 2;

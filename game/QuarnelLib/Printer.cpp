@@ -23,7 +23,11 @@ void Printer::printFonts() const {
 }
 
 void Printer::print(std::initializer_list<engine::Value> values) const {
-  if (!options_.simulator) return;
+  if (!options_.simulator) {
+    if (window_)
+      for (const auto& value : values) window_(value.toText());
+    return;
+  }
   const engine::Value nil;
   const engine::Value& first = values.size() == 0 ? nil : *values.begin();
   if (first.isTable()) {

@@ -2,7 +2,8 @@
 //
 // print() is what game code calls: in the simulator its output goes to the
 // console, formatted as below (the single text "fonts" lists the fonts); on a
-// device it is dropped. console() writes
+// device it is dropped, unless a print window is set: then each value
+// becomes one line of the window. console() writes
 // straight to the console in every run environment, for the library's own
 // help texts. The console is a sink that receives whole lines, each ending
 // in a line break; by default it writes to standard output.
@@ -35,6 +36,10 @@ class Printer {
   void print(std::initializer_list<engine::Value> values) const;
   void print(const engine::Value& value) const { print({value}); }
 
+  using Window = std::function<void(std::string_view line)>;
+  /// The debug print window, which print() writes to on a device; empty: none.
+  void setWindow(Window window) { window_ = std::move(window); }
+
   /// Writes the text and a line break to the console, in every run environment.
   void console(std::string_view text) const;
 
@@ -43,6 +48,7 @@ class Printer {
 
  private:
   Options options_;
+  Window window_;
 };
 
 }  // namespace game

@@ -33,7 +33,14 @@ QuarnelLib::QuarnelLib(const Options& options)
       music(engine.audio(), registry),
       sfx(engine.audio(), registry, delayedCalls),
       gameNetwork(leaderboardsFile_, printer, simulator),
-      services({.analytics = analyticsLog_, .gameNetwork = gameNetwork, .printer = printer}),
+      services({.analytics = analyticsLog_,
+                .gameNetwork = gameNetwork,
+                .printer = printer,
+                .enableDebug = [this] { enableDebug(); }}),
+      webPopup({.display = display,
+                .browser = options.browser,
+                .simulator = simulator,
+                .host = engine.settings().moreGamesHost}),
       deliverHttp_(engine::TickListeners::makeHandle(
           [this](const engine::FrameEvent&) { http_.deliver(); })),
       connectivityCheck_(http_, delayedCalls, connectivity,
@@ -47,6 +54,22 @@ QuarnelLib::QuarnelLib(const Options& options)
 
 QuarnelLib::~QuarnelLib() {
   engine.ticks().remove(deliverHttp_);
+}
+
+void QuarnelLib::enableDebug() {
+  if (debugOverlay_) return;
+  debugOverlay_ = std::make_unique<DebugOverlay>(DebugOverlay::Parts{
+      .display = display,
+      .methods = methods,
+      .tweens = tweens,
+      .delayedCalls = delayedCalls,
+      .registry = registry,
+      .debugVars = debugVars,
+      .touch = engine.touch(),
+      .ticks = engine.ticks(),
+      .printer = printer,
+      .screen = screen,
+  });
 }
 
 void QuarnelLib::help(std::optional<std::string_view> feature) const {

@@ -7,7 +7,8 @@
 // sends the one connectivity request to the settings' check address. HTTP
 // answers are delivered from an engine tick listener the library registers
 // for its lifetime, so they arrive inside the frame on the main thread. The
-// engine and the HTTP client must outlive the library.
+// engine, the HTTP client and the browser must outlive the library, and the
+// library removes its display objects and listeners when it goes.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "QuarnelLib/BackgroundMusic.h"
 #include "QuarnelLib/Connectivity.h"
 #include "QuarnelLib/ConnectivityCheck.h"
+#include "QuarnelLib/DebugOverlay.h"
 #include "QuarnelLib/DebugVars.h"
 #include "QuarnelLib/DelayedCalls.h"
 #include "QuarnelLib/Display.h"
@@ -32,6 +34,8 @@
 #include "QuarnelLib/ScreenMetrics.h"
 #include "QuarnelLib/Services.h"
 #include "QuarnelLib/SoundEffects.h"
+#include "QuarnelLib/SystemBrowser.h"
+#include "QuarnelLib/WebPopup.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
 
@@ -47,6 +51,7 @@ class QuarnelLib {
   struct Options {
     engine::Engine& engine;
     engine::HttpClient& http;
+    UrlOpener& browser;
     std::uint32_t randomSeed = 0;
     Printer::Console console{};  ///< empty: standard output
   };
@@ -66,6 +71,9 @@ class QuarnelLib {
   void help(std::optional<std::string_view> feature = std::nullopt) const;
   void listFeatures() const;
 
+  /// Null until Enable("debug").
+  [[nodiscard]] DebugOverlay* debugOverlay() const { return debugOverlay_.get(); }
+
   engine::Engine& engine;
   const ScreenMetrics screen;
   const bool simulator;
@@ -84,10 +92,14 @@ class QuarnelLib {
   FontNames fonts;
   GameNetwork gameNetwork;
   Services services;
+  WebPopup webPopup;
 
  private:
+  void enableDebug();
+
   engine::TickListeners::Handle deliverHttp_;
   ConnectivityCheck connectivityCheck_;
+  std::unique_ptr<DebugOverlay> debugOverlay_;
 };
 
 }  // namespace game

@@ -14,12 +14,21 @@ Loop::~Loop() {
 }
 
 void Loop::tick(const engine::FrameEvent& frame) {
+  // A pause and resume (or kill and init) inside a tick appends the listener
+  // to the engine's list again, and the engine's walk would reach it this frame.
+  if (lastFrame_ == frame.frame) return;
+  lastFrame_ = frame.frame;
+  struct TickGuard {
+    Loop& loop;
+    ~TickGuard() {
+      loop.ticking_ = false;
+      loop.killedThisTick_ = false;
+      for (auto& function : loop.addedAfterKill_) loop.functions_.add(std::move(function));
+      loop.addedAfterKill_.clear();
+    }
+  } guard{*this};
   ticking_ = true;
   functions_.walk(frame);
-  ticking_ = false;
-  killedThisTick_ = false;
-  for (auto& function : addedAfterKill_) functions_.add(std::move(function));
-  addedAfterKill_.clear();
 }
 
 void Loop::attach() {

@@ -8,10 +8,13 @@
 // inside a tick calls nothing more in that tick (what is added after it waits
 // for the next). pause() detaches from the engine's tick and resume()
 // attaches again at the end of the engine's list; a change made inside a tick
-// takes effect from the next frame. Functions added while detached wait.
+// takes effect from the next frame, and the loop runs at most once a frame.
+// Functions added while detached wait. A frame function that throws leaves
+// the loop as a normal end of the tick would.
 // The loop detaches itself when it is destroyed.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/FrameEvent.h"
@@ -62,6 +65,7 @@ class Loop {
   bool ticking_ = false;
   bool killedThisTick_ = false;
   std::vector<FrameFunction> addedAfterKill_;
+  std::uint64_t lastFrame_ = 0;
 };
 
 }  // namespace game

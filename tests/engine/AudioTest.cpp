@@ -92,6 +92,19 @@ TEST_F(AudioTest, CompletionOfAnEndedSoundRunsInTheFrameAndFreesTheChannel) {
   EXPECT_FALSE(audio.isPlaying(3));
 }
 
+TEST_F(AudioTest, ACompletionThatThrowsDelaysTheOthersButLosesNone) {
+  std::vector<AudioCompletion> completions;
+  const int first =
+      audio.play(sfx, {.onComplete = [](const AudioCompletion&) { throw std::runtime_error("x"); }});
+  const int second = audio.play(sfx, {.onComplete = recordTo(completions)});
+  device.finish(first);
+  device.finish(second);
+  EXPECT_THROW(runFor(40), std::runtime_error);
+  runFor(40);
+  ASSERT_EQ(completions.size(), 1u);
+  EXPECT_EQ(completions[0].channel, second);
+}
+
 TEST_F(AudioTest, StoppedOrReplacedSoundsCompleteWithCompletedFalse) {
   std::vector<AudioCompletion> completions;
   audio.play(sfx, {.channel = 5, .onComplete = recordTo(completions)});

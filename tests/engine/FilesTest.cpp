@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -39,6 +41,16 @@ TEST_F(DiskFilesTest, WriteCreatesTheFolderAndReadsBack) {
   ASSERT_TRUE(files.writeDocument("data.json", "two"));
   EXPECT_EQ(files.readDocument("data.json"), "two");
   EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "nested"), fs::directory_iterator()), 1);
+}
+
+TEST_F(DiskFilesTest, ASaveGetsTheUsualPermissionsOfANewFile) {
+  DiskFiles files(root_);
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(files.writeDocument("data.txt", "x"));
+  ::umask(mask);
+  EXPECT_EQ(fs::status(root_ / "data.txt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
 }
 
 TEST_F(DiskFilesTest, RefusesNamesOutsideTheFolder) {

@@ -120,6 +120,17 @@ TEST_F(TweensTest, RemovedOrDestroyedTargetStopsWithoutOnComplete) {
   EXPECT_NEAR(object->x, 100.0 / 3, 1e-9);
 }
 
+TEST_F(TweensTest, AStoppedTweenReleasesWhatItsCompletionHolds) {
+  auto held = std::make_shared<Group>();
+  std::weak_ptr<Group> watch = held;
+  const auto tween = tweens.to(held, {.x = 100, .time = 300, .onComplete = [held] {}});
+  held->removeSelf();
+  held.reset();
+  frame();
+  EXPECT_FALSE(tweens.isRunning(tween));
+  EXPECT_TRUE(watch.expired()) << "the tween handle still keeps its target alive";
+}
+
 TEST_F(TweensTest, ZeroOrNegativeTimeCompletesAtTheFirstFrameAfterTheDelay) {
   int completions = 0;
   tweens.to(object, {.x = 7, .time = -50, .delay = -20, .onComplete = [&] { ++completions; }});

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../engine/TempFolder.h"
 #include "QuarnelLib/QuarnelLib.h"
@@ -13,6 +14,16 @@
 #include "engine/Http.h"
 
 namespace game {
+
+/// Records the addresses it is asked to open instead of starting a browser.
+class RecordingBrowser final : public UrlOpener {
+ public:
+  bool open(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
 
 class LibraryFixture : public ::testing::Test {
  protected:
@@ -31,8 +42,11 @@ class LibraryFixture : public ::testing::Test {
                                                                 .input = nullptr,
                                                                 .files = std::move(files),
                                                                 .keys = {}});
-    lib_ = std::make_unique<QuarnelLib>(QuarnelLib::Options{
-        .engine = *engine_, .http = http_, .console = [this](std::string_view t) { out_ += t; }});
+    lib_ = std::make_unique<QuarnelLib>(
+        QuarnelLib::Options{.engine = *engine_,
+                            .http = http_,
+                            .browser = browser_,
+                            .console = [this](std::string_view t) { out_ += t; }});
   }
 
   /// Steps frames until the clock has moved on by at least the given milliseconds.
@@ -40,17 +54,13 @@ class LibraryFixture : public ::testing::Test {
     const double end = clock_->now() + milliseconds;
     while (clock_->now() < end - 1e-9) engine_->stepFrame();
   }
-  /// Moves the clock to exactly `milliseconds` past now and runs one frame there.
-  void jump(double milliseconds) {
-    clock_->advance(milliseconds - 1000.0 / 30);
-    engine_->stepFrame();
-  }
 
   engine::TempFolder resources_;
   engine::FakeClock* clock_ = nullptr;
   engine::HeadlessAudioDevice* device_ = nullptr;
   engine::MemoryFiles* files_ = nullptr;
   engine::FakeHttpClient http_;
+  RecordingBrowser browser_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<QuarnelLib> lib_;
   std::string out_;

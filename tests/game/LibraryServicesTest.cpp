@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LibraryFixture.h"
 #include "QuarnelLib/Connectivity.h"
 #include "QuarnelLib/Help.h"
 #include "QuarnelLib/Platform.h"
@@ -84,7 +85,8 @@ TEST(Help, PrintsToTheConsoleEvenOnADevice) {
 TEST(QuarnelLib, LoadingSetsTheInitialVariablesAndRegistersDebugVariables) {
   engine::Engine engine;
   engine::FakeHttpClient http;
-  QuarnelLib library({.engine = engine, .http = http, .randomSeed = 42});
+  RecordingBrowser browser;
+  QuarnelLib library({.engine = engine, .http = http, .browser = browser, .randomSeed = 42});
   EXPECT_EQ(library.registry.getVar("volume"), Value(1));
   EXPECT_EQ(library.registry.getVar("sfx"), Value(true));
   EXPECT_EQ(library.registry.getVar("music"), Value(true));

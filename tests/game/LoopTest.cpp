@@ -136,6 +136,37 @@ TEST_F(LoopTest, PauseInsideATickTakesEffectNextFrame) {
   EXPECT_THAT(step(), IsEmpty());
 }
 
+TEST_F(LoopTest, ReattachingInsideATickRunsTheLoopOnceThatFrame) {
+  auto late = recorder("late");
+  loop.init();
+  loop.add(Loop::makeFrameFunction([&](const engine::FrameEvent&) {
+    calls.push_back("a");
+    if (frame == 1) {
+      loop.pause();
+      loop.resume();
+    } else if (frame == 2) {
+      loop.kill();
+      loop.init();
+      loop.add(late);
+    }
+  }));
+  EXPECT_THAT(step(), ElementsAre("a"));
+  EXPECT_THAT(step(), ElementsAre("a"));
+  EXPECT_THAT(step(), ElementsAre("late"));
+}
+
+TEST_F(LoopTest, AThrowingFrameFunctionLeavesTheLoopWorking) {
+  loop.init();
+  loop.add(Loop::makeFrameFunction([&](const engine::FrameEvent&) {
+    loop.kill();
+    throw std::runtime_error("boom");
+  }));
+  EXPECT_THROW(step(), std::runtime_error);
+  loop.init();
+  loop.add(recorder("c"));
+  EXPECT_THAT(step(), ElementsAre("c"));
+}
+
 TEST(LoopLifetime, DestroyingTheLoopDetachesIt) {
   engine::TickListeners engineTick;
   {

@@ -45,5 +45,21 @@ TEST_F(PrinterTest, ADevicePrintsNothingButTheConsoleStillWrites) {
   EXPECT_EQ(out, "help text\n");
 }
 
+TEST_F(PrinterTest, FontsListsTheOfferedFontsAndADeviceWritesToThePrintWindow) {
+  Printer print({.simulator = true,
+                 .console = [this](std::string_view t) { out += t; },
+                 .fonts = {"Regular (Roboto Condensed)", "DejaVu Sans"}});
+  print.print("fonts");
+  EXPECT_EQ(out, "Regular (Roboto Condensed)\nDejaVu Sans\n");
+
+  out.clear();
+  Printer device = printer(false);
+  std::string window;
+  device.setWindow([&](std::string_view line) { window += std::string(line) + "|"; });
+  device.print({"a", 2});
+  EXPECT_EQ(window, "a|2|");
+  EXPECT_EQ(out, "");
+}
+
 }  // namespace
 }  // namespace game

@@ -3,9 +3,10 @@
 // Made from the settings and a set of backends; any backend left empty gets
 // its headless stand-in (a FakeClock at 30 frames per second, the recording
 // audio device, an input source that reports nothing, documents in memory,
-// a renderer that records the draw list). The content scale (content units
-// per device pixel) is fixed at start from the letterboxed window size and
-// picks the image variants.
+// a renderer that records the draw list). A renderer given in the backends
+// is not owned and must outlive the Engine. The content scale (content units
+// per device pixel) is fixed at start, from the backend's output or else the
+// letterboxed window size of the settings, and picks the image variants.
 // The parts are made in the order of the members below and destroyed in
 // reverse, so everything may use the clock, the resource folder and the
 // backends for its whole life. stepFrame() runs one frame (see Frame.h); on
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Audio.h"
 #include "engine/AudioDevice.h"
@@ -41,7 +43,8 @@ struct Backends {
   std::unique_ptr<AudioDevice> audioDevice;
   std::unique_ptr<InputSource> input;
   std::unique_ptr<Files> files;
-  std::unique_ptr<Renderer> renderer;
+  Renderer* renderer = nullptr;
+  std::optional<double> contentScale;
   KeysOptions keys;
 };
 
@@ -84,7 +87,8 @@ class Engine {
   std::unique_ptr<AudioDevice> audioDevice_;
   std::unique_ptr<InputSource> input_;
   std::unique_ptr<Files> files_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Renderer> headlessRenderer_;
+  Renderer* renderer_;
   double contentScale_;
   std::shared_ptr<Stage> stage_;
   TouchInput touch_;

@@ -169,7 +169,16 @@ void Audio::update() {
   }
   std::vector<Pending> due;
   due.swap(pending_);
-  for (auto& entry : due) entry.onComplete(entry.completion);
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    try {
+      due[i].onComplete(due[i].completion);
+    } catch (...) {
+      // The completions not yet run go first in the next frame, so none is lost.
+      pending_.insert(pending_.begin(), std::make_move_iterator(due.begin() + i + 1),
+                      std::make_move_iterator(due.end()));
+      throw;
+    }
+  }
 }
 
 Audio::Channel* Audio::channelAt(int number, const char* action) {

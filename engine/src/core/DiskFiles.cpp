@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,7 +59,10 @@ bool DiskFiles::writeDocument(std::string_view name, std::string_view bytes) {
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return fail(target, std::strerror(errno));
 
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  // mkstemp makes the file private; a save gets the permissions any new file would.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
   int savedErrno = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;

@@ -29,8 +29,10 @@ Engine::Engine(Settings settings, Backends backends)
       audioDevice_(orHeadless<AudioDevice, HeadlessAudioDevice>(std::move(backends.audioDevice))),
       input_(orHeadless<InputSource, HeadlessInputSource>(std::move(backends.input))),
       files_(orHeadless<Files, MemoryFiles>(std::move(backends.files))),
-      renderer_(orHeadless<Renderer, HeadlessRenderer>(std::move(backends.renderer))),
-      contentScale_(letterboxContentScale(settings_.windowWidth, settings_.windowHeight)),
+      headlessRenderer_(backends.renderer ? nullptr : std::make_unique<HeadlessRenderer>()),
+      renderer_(backends.renderer ? backends.renderer : headlessRenderer_.get()),
+      contentScale_(backends.contentScale.value_or(
+          letterboxContentScale(settings_.windowWidth, settings_.windowHeight))),
       stage_(std::make_shared<Stage>()),
       touch_(*stage_),
       textures_({.resourceFolder = settings_.resourceFolder, .contentScale = contentScale_}),

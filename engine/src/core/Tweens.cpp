@@ -146,6 +146,7 @@ void Tweens::advance() {
     auto object = tween->target.lock();
     if (!object || object->isRemoved()) {
       tween->running = false;
+      tween->options.onComplete = nullptr;  // what it captured must not outlive the target
       continue;
     }
     if (!tween->step(*object, now)) continue;

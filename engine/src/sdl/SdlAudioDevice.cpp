@@ -1,0 +1,133 @@
+#include "sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kMusicChannels = 2;
+
+bool isChannel(int channel) {
+  return channel >= 1 && channel <= kChannelCount;
+}
+
+void passThrough(int /*channel*/, void* /*stream*/, int /*length*/, void* /*self*/) {}
+
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    std::printf("audio: no audio device (%s); the game runs silent\n", SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  Mix_AllocateChannels(kChannelCount);
+  Mix_ReserveChannels(kMusicChannels);
+  open_ = true;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  if (open_) {
+    for (auto& playback : playing_) playback = 0;
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<int> SdlAudioDevice::load(const std::filesystem::path& path, SoundKind /*kind*/) {
+  if (!open_) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    chunks_.emplace(nextId_, nullptr);
+    return nextId_++;
+  }
+  // The file is closed here: the mixer leaks it when it cannot read the sound.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file != nullptr) SDL_RWclose(file);
+  if (chunk == nullptr) {
+    std::printf("audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+    return std::nullopt;
+  }
+  chunks_.emplace(nextId_, chunk);
+  return nextId_++;
+}
+
+void SdlAudioDevice::unload(int id) {
+  chunks_.erase(id);
+}
+
+void SdlAudioDevice::play(int channel, int id, int loops, std::uint64_t playback) {
+  const auto chunk = chunks_.find(id);
+  if (!isChannel(channel) || chunk == chunks_.end()) return;
+  const int mixerChannel = channel - 1;
+  auto& current = playing_[static_cast<std::size_t>(mixerChannel)];
+  if (!open_) {
+    if (loops >= 0) {
+      const std::lock_guard lock(finishedMutex_);
+      finished_.push_back(playback);
+    }
+    return;
+  }
+  current = 0;  // the sound being replaced ends without a report
+  if (Mix_PlayChannel(mixerChannel, chunk->second.get(), loops) < 0) {
+    std::printf("audio: cannot play on channel %d: %s\n", channel, Mix_GetError());
+    return;
+  }
+  current = playback;
+  // The mixer drops a channel's effects when its sound ends, so the watch goes on after the play.
+  Mix_RegisterEffect(mixerChannel, passThrough, onChannelDone, this);
+  if (Mix_Playing(mixerChannel) == 0) reportEnded(mixerChannel);
+}
+
+void SdlAudioDevice::stop(int channel) {
+  if (!isChannel(channel)) return;
+  playing_[static_cast<std::size_t>(channel - 1)] = 0;
+  if (open_) Mix_HaltChannel(channel - 1);
+}
+
+void SdlAudioDevice::pause(int channel) {
+  if (open_ && isChannel(channel)) Mix_Pause(channel - 1);
+}
+
+void SdlAudioDevice::resume(int channel) {
+  if (open_ && isChannel(channel)) Mix_Resume(channel - 1);
+}
+
+void SdlAudioDevice::setVolume(int channel, double volume) {
+  if (!open_ || !isChannel(channel)) return;
+  const double clamped = std::fmin(std::fmax(volume, 0.0), 1.0);
+  Mix_Volume(channel - 1, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+}
+
+std::vector<std::uint64_t> SdlAudioDevice::takeFinished() {
+  const std::lock_guard lock(finishedMutex_);
+  std::vector<std::uint64_t> taken;
+  taken.swap(finished_);
+  return taken;
+}
+
+void SdlAudioDevice::onChannelDone(int mixerChannel, void* self) {
+  static_cast<SdlAudioDevice*>(self)->reportEnded(mixerChannel);
+}
+
+void SdlAudioDevice::reportEnded(int mixerChannel) {
+  if (mixerChannel < 0 || mixerChannel >= kChannelCount) return;
+  const std::uint64_t playback = playing_[static_cast<std::size_t>(mixerChannel)].exchange(0);
+  if (playback == 0) return;
+  const std::lock_guard lock(finishedMutex_);
+  finished_.push_back(playback);
+}
+
+}  // namespace engine::sdl

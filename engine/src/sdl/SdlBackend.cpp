@@ -1,0 +1,104 @@
+#include "engine/SdlBackend.h"
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+#include "sdl/FramePacer.h"
+#include "sdl/SdlAudioDevice.h"
+#include "sdl/SdlClock.h"
+#include "sdl/SdlInput.h"
+#include "sdl/SdlRenderer.h"
+#include "sdl/SdlVideo.h"
+
+namespace engine {
+
+namespace {
+
+/// The Engine's input step, handed on to the SDL input once it is connected.
+class ForwardedInput final : public InputSource {
+ public:
+  explicit ForwardedInput(std::function<void()> poll) : poll_(std::move(poll)) {}
+  void poll() override { poll_(); }
+
+ private:
+  std::function<void()> poll_;
+};
+
+std::unique_ptr<sdl::SdlVideo> openVideo(const SdlBackendOptions& options) {
+  if (options.window)
+    return std::make_unique<sdl::SdlVideo>(
+        sdl::WindowOptions{.width = options.width, .height = options.height});
+  return std::make_unique<sdl::SdlVideo>(
+      sdl::OffscreenOptions{.width = options.width, .height = options.height});
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(SdlBackendOptions options)
+    : video_(openVideo(options)),
+      renderer_(std::make_unique<sdl::SdlRenderer>(*video_)),
+      window_(options.window) {
+  const sdl::SdlClock realTime;
+  pacer_ = std::make_unique<sdl::FramePacer>(sdl::FramePacerOptions{
+      .now = [realTime] { return realTime.elapsed(); },
+      .sleep =
+          [](double milliseconds) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds));
+          }});
+}
+
+SdlBackend::~SdlBackend() = default;
+
+Backends SdlBackend::takeEngineBackends() {
+  if (backendsTaken_) throw std::runtime_error("the SDL backends were already taken");
+  backendsTaken_ = true;
+  if (!window_) return {.renderer = this, .contentScale = contentScale()};
+  return {.clock = std::make_unique<sdl::SdlClock>(),
+          .audioDevice = std::make_unique<sdl::SdlAudioDevice>(),
+          .input = std::make_unique<ForwardedInput>([this] {
+            if (input_) input_->poll();
+          }),
+          .renderer = this,
+          .contentScale = contentScale()};
+}
+
+void SdlBackend::connectInput(Keys& keys, SystemEvents& systemEvents, TouchInput& touches) {
+  input_ = std::make_unique<sdl::SdlInput>(
+      sdl::SdlInputTargets{.keys = keys,
+                           .systemEvents = systemEvents,
+                           .touches = touches,
+                           .windowLetterbox = [this] { return video_->windowLetterbox(); },
+                           .screenshot = [this] { screenshotRequested_ = true; }});
+}
+
+double SdlBackend::contentScale() const {
+  return 1.0 / video_->outputLetterbox().scale;
+}
+
+void SdlBackend::render(const DrawList& list) {
+  renderer_->render(list);
+}
+
+bool SdlBackend::saveScreenshot(const std::filesystem::path& file) const {
+  return video_->saveScreenshot(file);
+}
+
+void SdlBackend::present() {
+  video_->present();
+}
+
+void SdlBackend::waitForNextFrame() {
+  pacer_->wait();
+}
+
+bool SdlBackend::takeScreenshotRequest() {
+  return std::exchange(screenshotRequested_, false);
+}
+
+bool SdlBackend::exitRequested() const {
+  return input_ && input_->exitRequested();
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "sdl/SdlRenderer.h"
+
+#include <cmath>
+#include <span>
+
+#include "engine/Text.h"
+
+namespace engine::sdl {
+
+namespace {
+
+bool isSelfOrInside(const DrawList& list, int mask, int outer) {
+  for (int m = mask; m >= 0; m = list.masks[static_cast<std::size_t>(m)].parent)
+    if (m == outer) return true;
+  return false;
+}
+
+/// The mask's quad as the coverage texture is drawn on it: white, opaque, the whole texture.
+std::array<Vertex, 4> coverageQuad(const DrawMask& mask) {
+  constexpr Color white{255, 255, 255, 255};
+  constexpr std::array<std::array<float, 2>, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  std::array<Vertex, 4> quad = mask.corners;
+  for (std::size_t i = 0; i < quad.size(); ++i) {
+    quad[i].color = white;
+    quad[i].u = uv[i][0];
+    quad[i].v = uv[i][1];
+  }
+  return quad;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SdlVideo& video)
+    : video_(video),
+      geometry_(video.renderer()),
+      masks_(video.renderer(), geometry_),
+      textures_(video.renderer()),
+      texts_(video.renderer()) {}
+
+void SdlRenderer::render(const DrawList& list) {
+  video_.beginFrame();
+  SDL_SetRenderDrawBlendMode(video_.renderer(), SDL_BLENDMODE_BLEND);
+  const Letterbox letterbox = video_.outputLetterbox();
+  pixelsPerUnit_ = letterbox.scale;
+  geometry_.begin(letterbox, list.vertices);
+  firstMaskCorner_ = static_cast<int>(list.vertices.size());
+  for (const DrawMask& mask : list.masks) geometry_.append(coverageQuad(mask));
+
+  const std::span<const int> indices(list.indices);
+  for (const DrawCommand& command : list.commands) {
+    enterMask(list, command.mask);
+    SDL_Texture* texture = textureFor(command);
+    if (texture == nullptr && (command.texture != nullptr || command.text != nullptr)) continue;
+    geometry_.draw(texture, indices.subspan(command.firstIndex, command.indexCount));
+  }
+  enterMask(list, -1);
+  geometry_.flush();
+  texts_.endFrame();
+}
+
+SDL_Texture* SdlRenderer::textureFor(const DrawCommand& command) {
+  if (command.texture != nullptr) return textures_.image(*command.texture);
+  if (command.text == nullptr || command.text->font() == nullptr) return nullptr;
+  joinedLines_.clear();
+  for (const std::string& line : command.text->lines()) {
+    if (!joinedLines_.empty()) joinedLines_.push_back('\n');
+    joinedLines_.append(line);
+  }
+  const Font& font = *command.text->font();
+  return texts_.texture({.text = joinedLines_,
+                         .fontFile = font.file(),
+                         .pixelSize = static_cast<int>(std::lround(font.size() * pixelsPerUnit_))});
+}
+
+void SdlRenderer::enterMask(const DrawList& list, int mask) {
+  while (!openMasks_.empty() && !isSelfOrInside(list, mask, openMasks_.back()))
+    closeInnermostMask(list);
+  const int innermost = openMasks_.empty() ? -1 : openMasks_.back();
+  masksToOpen_.clear();
+  for (int m = mask; m >= 0 && m != innermost; m = list.masks[static_cast<std::size_t>(m)].parent)
+    masksToOpen_.push_back(m);
+  for (auto m = masksToOpen_.rbegin(); m != masksToOpen_.rend(); ++m) {
+    masks_.begin();
+    openMasks_.push_back(*m);
+  }
+}
+
+void SdlRenderer::closeInnermostMask(const DrawList& list) {
+  const int mask = openMasks_.back();
+  openMasks_.pop_back();
+  const Texture* texture = list.masks[static_cast<std::size_t>(mask)].texture;
+  masks_.end(texture != nullptr ? textures_.maskCoverage(*texture) : nullptr,
+             firstMaskCorner_ + 4 * mask);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,45 @@
+// SdlRenderer: draws a frame's draw list on an SdlVideo, in the list's order.
+//
+// Images come from the texture cache, texts from the text cache (rasterised
+// at the output's pixels per content unit), plain triangles go untextured;
+// runs of commands inside masks are drawn through the mask layers. render()
+// leaves the frame drawn but not presented, so a screenshot can read it.
+// The video must outlive the renderer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "sdl/SdlGeometry.h"
+#include "sdl/SdlMasks.h"
+#include "sdl/SdlTextCache.h"
+#include "sdl/SdlTextureCache.h"
+#include "sdl/SdlVideo.h"
+
+namespace engine::sdl {
+
+class SdlRenderer {
+ public:
+  explicit SdlRenderer(SdlVideo& video);
+
+  void render(const DrawList& list);
+
+ private:
+  SDL_Texture* textureFor(const DrawCommand& command);
+  void enterMask(const DrawList& list, int mask);
+  void closeInnermostMask(const DrawList& list);
+
+  SdlVideo& video_;
+  SdlGeometry geometry_;
+  SdlMasks masks_;
+  SdlTextureCache textures_;
+  SdlTextCache texts_;
+  float pixelsPerUnit_ = 1;
+  int firstMaskCorner_ = 0;
+  std::vector<int> openMasks_;
+  std::vector<int> masksToOpen_;
+  std::string joinedLines_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,60 @@
+#include "sdl/SdlTextureCache.h"
+
+#include <cstdio>
+
+namespace engine::sdl {
+
+namespace {
+
+/// A white copy of the image whose alpha is its luminance times its alpha; null on failure.
+SDL_Surface* coverageOf(SDL_Surface* image) {
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  if (copy == nullptr) return nullptr;
+  SDL_LockSurface(copy);
+  for (int y = 0; y < copy->h; ++y) {
+    auto* row = static_cast<Uint8*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch;
+    for (int x = 0; x < copy->w; ++x) {
+      Uint8* pixel = row + static_cast<std::ptrdiff_t>(x) * 4;
+      const unsigned luminance = (299U * pixel[0] + 587U * pixel[1] + 114U * pixel[2]) / 1000U;
+      pixel[3] = static_cast<Uint8>((luminance * pixel[3] + 127U) / 255U);
+      pixel[0] = pixel[1] = pixel[2] = 255;
+    }
+  }
+  SDL_UnlockSurface(copy);
+  return copy;
+}
+
+}  // namespace
+
+SdlTextureCache::~SdlTextureCache() {
+  for (auto& [id, texture] : images_) SDL_DestroyTexture(texture);
+  for (auto& [id, texture] : masks_) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SdlTextureCache::upload(SDL_Surface* surface, const Texture& texture) {
+  SDL_Texture* uploaded =
+      surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (uploaded == nullptr) {
+    std::printf("render: cannot upload %s: %s\n", texture.fileName().c_str(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+  return uploaded;
+}
+
+SDL_Texture* SdlTextureCache::image(const Texture& texture) {
+  const auto found = images_.find(texture.id());
+  if (found != images_.end()) return found->second;
+  return images_.emplace(texture.id(), upload(texture.surface(), texture)).first->second;
+}
+
+SDL_Texture* SdlTextureCache::maskCoverage(const Texture& texture) {
+  const auto found = masks_.find(texture.id());
+  if (found != masks_.end()) return found->second;
+  SDL_Surface* coverage = texture.surface() != nullptr ? coverageOf(texture.surface()) : nullptr;
+  SDL_Texture* uploaded = upload(coverage, texture);
+  SDL_FreeSurface(coverage);
+  return masks_.emplace(texture.id(), uploaded).first->second;
+}
+
+}  // namespace engine::sdl

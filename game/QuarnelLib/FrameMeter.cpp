@@ -1,0 +1,49 @@
+#include "QuarnelLib/FrameMeter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "QuarnelLib/DisplayColors.h"
+
+namespace game {
+
+FrameMeter::FrameMeter(Display& display, SafeTweens& tweens, engine::TickListeners& ticks,
+                       const ScreenMetrics& screen)
+    : tweens_(tweens), ticks_(ticks), screen_(screen), band_(display.newGroup()) {
+  auto backing = display.newRect({.parent = band_, .width = screen.screenWidth, .height = height});
+  setFillColor(*backing, Rgba{});
+  backing->alpha = 0.5;
+  reading_ = display.newText(
+      {.parent = band_, .text = "FPS: ", .x = 10, .y = height / 2, .size = 12, .key = "cl"});
+  band_->x = screen.screenX;
+  band_->y = screen.screenY - height;
+  tick_ = engine::TickListeners::makeHandle([this](const engine::FrameEvent& e) { measure(e); });
+  ticks_.add(tick_);
+  slide(true);
+}
+
+FrameMeter::~FrameMeter() {
+  ticks_.remove(tick_);
+  band_->removeSelf();
+}
+
+void FrameMeter::toggle() {
+  slide(!shown_);
+}
+
+void FrameMeter::slide(bool in) {
+  shown_ = in;
+  tweens_.to(band_, {.y = in ? screen_.screenY : screen_.screenY - height, .time = slideTime});
+}
+
+void FrameMeter::measure(const engine::FrameEvent& event) {
+  if (event.delta <= 0) return;
+  const int fps = static_cast<int>(std::floor(1000 / event.delta));
+  recent_.push_back(fps);
+  if (recent_.size() > 30) recent_.pop_front();
+  const int lowest = *std::min_element(recent_.begin(), recent_.end());
+  reading_->setText("FPS: " + std::to_string(fps) + " (min: " + std::to_string(lowest) + ")");
+}
+
+}  // namespace game

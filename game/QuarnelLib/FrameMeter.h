@@ -1,0 +1,47 @@
+// FrameMeter: the debug overlay's band across the top of the visible area,
+// showing the frames per second and the lowest of the last 30 readings.
+//
+// It slides in from above over 200 ms when made; toggle() slides it out or
+// in again. It reads every frame from an engine tick listener it holds for
+// its lifetime.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "QuarnelLib/Display.h"
+#include "QuarnelLib/SafeTweens.h"
+#include "QuarnelLib/ScreenMetrics.h"
+#include "engine/FrameEvent.h"
+
+namespace game {
+
+class FrameMeter {
+ public:
+  static constexpr double height = 50;
+  static constexpr double slideTime = 200;  ///< milliseconds
+
+  FrameMeter(Display& display, SafeTweens& tweens, engine::TickListeners& ticks,
+             const ScreenMetrics& screen);
+  ~FrameMeter();
+  FrameMeter(const FrameMeter&) = delete;
+  FrameMeter& operator=(const FrameMeter&) = delete;
+
+  void toggle();
+  [[nodiscard]] const std::shared_ptr<engine::Text>& reading() const { return reading_; }
+
+ private:
+  void measure(const engine::FrameEvent& event);
+  void slide(bool in);
+
+  SafeTweens& tweens_;
+  engine::TickListeners& ticks_;
+  const ScreenMetrics& screen_;
+  std::shared_ptr<engine::Group> band_;
+  std::shared_ptr<engine::Text> reading_;
+  engine::TickListeners::Handle tick_;
+  std::deque<int> recent_;
+  bool shown_ = false;
+};
+
+}  // namespace game

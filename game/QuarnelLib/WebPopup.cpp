@@ -1,0 +1,27 @@
+#include "QuarnelLib/WebPopup.h"
+
+#include "QuarnelLib/DisplayColors.h"
+
+namespace game {
+
+WebPopup::WebPopup(Options options) : options_(std::move(options)) {}
+
+void WebPopup::showWebPopup(const WebPopupSpec& spec) {
+  if (usesBrowser()) {
+    options_.browser.open(spec.url);
+    return;
+  }
+  standIn_ = options_.display.newRect(
+      {.x = spec.x, .y = spec.y, .width = spec.width, .height = spec.height});
+  setFillColor(*standIn_, Rgba{.red = 100, .green = 100, .blue = 100});
+}
+
+void WebPopup::cancelWebPopup() {
+  if (standIn_) std::exchange(standIn_, nullptr)->removeSelf();
+}
+
+bool WebPopup::openURL(const std::string& url) {
+  return usesBrowser() && options_.browser.open(url);
+}
+
+}  // namespace game

@@ -1,0 +1,326 @@
+#include "ArtIcons.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "ArtLettering.h"
+#include "ArtMan.h"
+
+namespace artgen {
+namespace {
+
+void bomb(Kit& kit, double cx, double cy, double r) {
+  kit.roundedRect(cx - r * 0.3, cy - r * 1.25, r * 0.6, r * 0.4, 2);
+  kit.paint(kit["metalDark"], 1);
+  kit.curve({cx, cy - r * 1.25}, {cx + r * 0.2, cy - r * 1.7}, {cx + r * 0.6, cy - r * 1.5},
+            {cx + r * 0.7, cy - r * 1.8});
+  kit.stroke(kit.outline() * 0.8);
+  kit.circle(cx + r * 0.72, cy - r * 1.85, r * 0.18);
+  kit.paint(kit["orange"], 0);
+  kit.circle(cx, cy, r);
+  kit.paint(kit["bomb"], r * 0.2);
+  kit.circle(cx - r * 0.35, cy - r * 0.35, r * 0.18);
+  kit.flat(kit["white"].withAlpha(0.7));
+  // a little bug with a cross for eyes: what the bomb is for
+  kit.ellipse(cx + r * 0.05, cy + r * 0.2, r * 0.35, r * 0.22);
+  kit.paint(kit["yellow"], 0);
+}
+
+void medkit(Kit& kit, double x, double y, double w, double h) {
+  kit.roundedRect(x + w * 0.35, y, w * 0.3, h * 0.2, 3);
+  kit.stroke(kit.outline() * 1.4);
+  kit.roundedRect(x, y + h * 0.14, w, h * 0.86, w * 0.14);
+  kit.paint(kit["medkit"], h * 0.08);
+  const double cx = x + w / 2, cy = y + h * 0.57, arm = h * 0.26, thick = h * 0.12;
+  kit.polygon({{cx - thick, cy - arm},
+               {cx + thick, cy - arm},
+               {cx + thick, cy - thick},
+               {cx + arm, cy - thick},
+               {cx + arm, cy + thick},
+               {cx + thick, cy + thick},
+               {cx + thick, cy + arm},
+               {cx - thick, cy + arm},
+               {cx - thick, cy + thick},
+               {cx - arm, cy + thick},
+               {cx - arm, cy - thick},
+               {cx - thick, cy - thick}});
+  kit.paint(kit["medkitCross"], 0);
+}
+
+void countBadge(Kit& kit, double x, double y, int count) {
+  kit.circle(x, y, 11);
+  kit.paint(kit["red"], 2);
+  KitScope scope(kit);
+  kit.translate(x - 9, y - 9);
+  drawLettering(kit, "x" + std::to_string(count), 18, 18, 0,
+                {.fill = "white", .outline = 1, .shade = 0});
+}
+
+}  // namespace
+
+Picture hintArrow() {
+  return centred(58, 97, [](Kit& kit) {
+    kit.setOutline(3);
+    kit.polygon({{18, 4}, {40, 4}, {40, 56}, {54, 56}, {29, 93}, {4, 56}, {18, 56}});
+    kit.paint(kit["yellow"], 5);
+  });
+}
+
+Picture bugBombIcon(double width, double height, int count) {
+  return centred(width, height, [=](Kit& kit) {
+    const double r = std::min(width, height) * 0.34;
+    if (count > 1) bomb(kit, width * 0.34, height * 0.62, r * 0.8);
+    bomb(kit, count > 1 ? width * 0.6 : width / 2, height * 0.6, r);
+    if (count > 1) countBadge(kit, width - 13, 13, count);
+  });
+}
+
+Picture medkitIcon(double width, double height, int count) {
+  return centred(width, height, [=](Kit& kit) {
+    if (count > 1) medkit(kit, 3, height * 0.3, width * 0.55, height * 0.55);
+    const double w = count > 1 ? width * 0.62 : width - 6;
+    medkit(kit, width - w - 3, height * (count > 1 ? 0.22 : 0.08), w,
+           height * (count > 1 ? 0.72 : 0.86));
+    if (count > 1) countBadge(kit, 13, 13, count);
+  });
+}
+
+Picture boostIcon(double width, double height) {
+  return centred(width, height, [=](Kit& kit) { drinkCan(CanKind::boost, height - 8).draw(kit); });
+}
+
+Picture buyButton() {
+  return centred(72, 34, [](Kit& kit) {
+    kit.roundedRect(2, 2, 68, 29, 12);
+    kit.paint(kit["green"], 4);
+    KitScope scope(kit);
+    kit.translate(6, 3);
+    drawLettering(kit, "BUY", 60, 26, 1, {.fill = "white", .outline = 1.5, .shade = 1.5});
+  });
+}
+
+Picture coin(double size) {
+  return centred(size, size, [size](Kit& kit) {
+    const double r = size / 2 - 1.5;
+    kit.setOutline(std::max(1.4, size / 14));
+    kit.circle(size / 2, size / 2, r);
+    kit.paint(kit["coin"], size / 10);
+    kit.circle(size / 2, size / 2, r * 0.62);
+    kit.stroke(kit.outline() * 0.6, kit["coin"].darker(0.75));
+    kit.roundedRect(size / 2 - r * 0.12, size / 2 - r * 0.4, r * 0.24, r * 0.8, 1);
+    kit.flat(kit["coin"].darker(0.7));
+  });
+}
+
+Picture defibrillator() {
+  return centred(62, 56, [](Kit& kit) {
+    kit.roundedRect(4, 18, 54, 34, 6);
+    kit.paint(kit["orange"], 4);
+    kit.polygon({{22, 26}, {34, 26}, {28, 34}, {36, 34}, {24, 46}, {27, 37}, {20, 37}});
+    kit.paint(kit["yellow"], 0);
+    for (double x : {14.0, 48.0}) {
+      kit.curve({x, 18}, {x, 8}, {31, 6}, {31, 12});
+      kit.stroke(2.5);
+      kit.roundedRect(x - 7, 4, 14, 9, 3);
+      kit.paint(kit["metal"], 1.5);
+    }
+  });
+}
+
+Picture panelArrow(bool up) {
+  return centred(54, 42, [up](Kit& kit) {
+    KitScope scope(kit);
+    if (!up) {
+      kit.translate(54, 42);
+      kit.rotate(180);
+    }
+    kit.polygon({{27, 3}, {51, 26}, {38, 26}, {38, 39}, {16, 39}, {16, 26}, {3, 26}});
+    kit.paint(kit["ui"], 4);
+  });
+}
+
+Picture multiplierIcon(const std::string& label) {
+  return centred(62, 62, [label](Kit& kit) {
+    coin(40).draw(kit);
+    kit.translate(20, 20);
+    coin(40).draw(kit);
+    kit.translate(-20, -20);
+    kit.translate(2, 30);
+    drawLettering(kit, label, 40, 30, 0, {.fill = "red", .outline = 2, .shade = 2});
+  });
+}
+
+Picture leaderboardIcon(bool trophy) {
+  return centred(52, 52, [trophy](Kit& kit) {
+    kit.circle(26, 26, 24);
+    kit.paint(kit[trophy ? "blue" : "green"], 4);
+    if (trophy) {
+      kit.blob({{16, 14}, {36, 14}, {34, 28}, {26, 32}, {18, 28}});
+      kit.paint(kit["yellow"], 2);
+      kit.roundedRect(20, 36, 12, 5, 1);
+      kit.paint(kit["yellow"], 0);
+      kit.polyline({{26, 32}, {26, 36}});
+      kit.stroke(3);
+    } else {
+      for (int i = 0; i < 3; ++i) {
+        const double h = 10 + i * 6;
+        kit.roundedRect(13 + i * 9, 38 - h, 7, h, 1.5);
+        kit.paint(kit["white"], 0);
+      }
+    }
+  });
+}
+
+Picture healthBar() {
+  return centred(209, 18, [](Kit& kit) {
+    kit.setOutline(0);
+    cairo_rectangle(kit.cairo(), 0, 0, 209, 18);
+    kit.flat(kit["red"]);
+    cairo_rectangle(kit.cairo(), 0, 2, 209, 4);
+    kit.flat(kit["white"].withAlpha(0.35));
+  });
+}
+
+Picture helpIcon() {
+  return centred(52, 52, [](Kit& kit) {
+    kit.circle(26, 26, 23);
+    kit.paint(kit["orange"], 4);
+    KitScope scope(kit);
+    kit.translate(12, 10);
+    drawLettering(kit, "?", 28, 32, 0, {.fill = "white", .outline = 2, .shade = 2});
+  });
+}
+
+Picture pauseButton() {
+  return centred(38, 38, [](Kit& kit) {
+    kit.roundedRect(2, 2, 34, 34, 9);
+    kit.paint(kit["ui"].withAlpha(0.9), 3);
+    for (double x : {12.0, 22.0}) {
+      kit.roundedRect(x, 10, 5, 18, 2);
+      kit.paint(kit["outline"], 0);
+    }
+  });
+}
+
+Picture shirtIcon() {
+  return centred(62, 56, [](Kit& kit) {
+    kit.polygon({{18, 6},
+                 {24, 4},
+                 {31, 10},
+                 {38, 4},
+                 {44, 6},
+                 {58, 16},
+                 {52, 26},
+                 {46, 22},
+                 {46, 52},
+                 {16, 52},
+                 {16, 22},
+                 {10, 26},
+                 {4, 16}});
+    kit.paint(kit["shirtTee"], 4);
+  });
+}
+
+Picture numberBadge() {
+  return centred(28, 22, [](Kit& kit) {
+    kit.setOutline(1.6);
+    kit.roundedRect(2, 2, 24, 18, 8);
+    kit.paint(kit["red"], 2);
+  });
+}
+
+Picture bestSign() {
+  return centred(77, 93, [](Kit& kit) {
+    kit.roundedRect(34, 40, 9, 52, 2);
+    kit.paint(kit["woodDark"], 2);
+    kit.roundedRect(4, 4, 69, 46, 6);
+    kit.paint(kit["wood"], 4);
+    KitScope scope(kit);
+    kit.translate(10, 8);
+    drawLettering(kit, "BEST", 57, 20, 0, {.fill = "yellow", .outline = 1.5, .shade = 1.5});
+  });
+}
+
+Picture splat(int variant) {
+  return centred(41, 39, [variant](Kit& kit) {
+    std::vector<Point> shape;
+    const int spikes = 7 + variant;
+    for (int i = 0; i < spikes * 2; ++i) {
+      const double angle = i * std::numbers::pi / spikes + variant;
+      const double r = (i % 2 ? 8.0 : 16.5) - (i * variant % 3);
+      shape.push_back({20.5 + r * std::cos(angle), 19.5 + r * std::sin(angle)});
+    }
+    kit.setOutline(1.6);
+    kit.blob(shape);
+    kit.paint(kit["splat"], 2);
+    kit.circle(17, 16, 3.5);
+    kit.flat(kit["splatLight"]);
+    kit.circle(20.5 + 17 * std::cos(variant * 2.0), 19.5 + 17 * std::sin(variant * 2.0), 2);
+    kit.flat(kit["splat"]);
+  });
+}
+
+Picture dirtArrow() {
+  return centred(172, 91, [](Kit& kit) {
+    kit.blob({{6, 50}, {18, 36}, {100, 32}, {104, 8}, {166, 46}, {104, 84}, {100, 62}, {18, 64}});
+    kit.paint(kit["dirt"], 6);
+    KitScope scope(kit);
+    kit.translate(22, 34);
+    drawLettering(kit, "PLAY", 86, 30, 0, {.fill = "yellow", .outline = 2, .shade = 2});
+  });
+}
+
+Picture noCircle() {
+  return centred(60, 60, [](Kit& kit) {
+    kit.circle(30, 30, 26);
+    kit.stroke(10);
+    kit.circle(30, 30, 26);
+    kit.stroke(6, kit["red"]);
+    kit.polyline({{12, 12}, {48, 48}});
+    kit.stroke(10);
+    kit.polyline({{12, 12}, {48, 48}});
+    kit.stroke(6, kit["red"]);
+  });
+}
+
+Picture buttonBack() {
+  return centred(61, 40, [](Kit& kit) {
+    kit.roundedRect(2, 2, 57, 36, 12);
+    kit.paint(kit["buttonTop"], 5);
+  });
+}
+
+Picture labelButton(const std::string& label, double width, double height) {
+  return centred(width, height, [=](Kit& kit) {
+    kit.roundedRect(2, 2, width - 4, height - 4, height * 0.3);
+    kit.paint(kit["buttonTop"], 4);
+    KitScope scope(kit);
+    kit.translate(6, 5);
+    drawLettering(kit, label, width - 12, height - 10, 0,
+                  {.fill = "white", .outline = 1.5, .shade = 1.5});
+  });
+}
+
+Picture star() {
+  return centred(45, 46, [](Kit& kit) {
+    std::vector<Point> shape;
+    for (int i = 0; i < 10; ++i) {
+      const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+      const double r = i % 2 ? 9.0 : 20.5;
+      shape.push_back({22.5 + r * std::cos(angle), 24 + r * std::sin(angle)});
+    }
+    kit.polygon(shape);
+    kit.paint(kit["yellow"], 4);
+  });
+}
+
+Picture maskImage(double width, double height, double corner) {
+  return centred(width, height, [=](Kit& kit) {
+    cairo_rectangle(kit.cairo(), 0, 0, width, height);
+    kit.flat(kit["black"]);
+    kit.roundedRect(4, 4, width - 8, height - 8, corner);
+    kit.flat(kit["white"]);
+  });
+}
+
+}  // namespace artgen

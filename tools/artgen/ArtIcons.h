@@ -1,0 +1,35 @@
+// HUD, store and menu pictures: item icons, coins, buttons, arrows, badges, signs and the splash
+// pieces. They are drawn bold and simple so that they read at small size.
+#pragma once
+
+#include <string>
+
+#include "Picture.h"
+
+namespace artgen {
+
+Picture hintArrow();
+Picture bugBombIcon(double width, double height, int count);
+Picture medkitIcon(double width, double height, int count);
+Picture boostIcon(double width, double height);
+Picture buyButton();
+Picture coin(double size);
+Picture defibrillator();
+Picture panelArrow(bool up);
+Picture multiplierIcon(const std::string& label);
+Picture leaderboardIcon(bool trophy);
+Picture healthBar();
+Picture helpIcon();
+Picture pauseButton();
+Picture shirtIcon();
+Picture numberBadge();
+Picture bestSign();
+Picture splat(int variant);
+Picture dirtArrow();
+Picture noCircle();
+Picture buttonBack();
+Picture labelButton(const std::string& label, double width, double height);
+Picture star();
+Picture maskImage(double width, double height, double corner);
+
+}  // namespace artgen

@@ -1,0 +1,41 @@
+// A picture of the art: a drawing in content units inside a frame of a fixed content size,
+// with the registration point that timelines and sprites place.
+#pragma once
+
+#include <functional>
+
+#include "Kit.h"
+
+namespace artgen {
+
+struct Picture {
+  double width = 0, height = 0;  ///< frame size in content units
+  Point registration;            ///< from the frame's top left, in content units
+  std::function<void(Kit&)> draw;
+};
+
+}  // namespace artgen
+
+namespace artgen {
+
+/// The same picture drawn `factor` times larger, registration point included.
+inline Picture scaled(const Picture& picture, double factor) {
+  return {picture.width * factor,
+          picture.height * factor,
+          {picture.registration.x * factor, picture.registration.y * factor},
+          [draw = picture.draw, factor](Kit& kit) {
+            kit.scale(factor, factor);
+            draw(kit);
+          }};
+}
+
+}  // namespace artgen
+
+namespace artgen {
+
+/// A picture registered on its centre.
+inline Picture centred(double width, double height, std::function<void(Kit&)> draw) {
+  return {width, height, {width / 2, height / 2}, std::move(draw)};
+}
+
+}  // namespace artgen
