@@ -1,24 +1,47 @@
 // App: owns the engine and every game module, created in the game's load order.
+//
+// The library comes first, then the ledger, then the entry module, whose
+// system listener answers the four system events. Modules are destroyed in
+// reverse order, before the engine.
 #pragma once
 
+#include <memory>
+
+#include "EntryModule.h"
+#include "QuarnelLib/Printer.h"
+#include "QuarnelLib/QuarnelLib.h"
+#include "QuarnelLib/SystemBrowser.h"
 #include "engine/Engine.h"
+#include "engine/Http.h"
+#include "util/GameLedger.h"
 
 namespace game {
 
 class App {
  public:
-  explicit App(engine::Settings settings, engine::Backends backends = {});
+  /// Without an HTTP client the App makes the libcurl one.
+  explicit App(engine::Settings settings, engine::Backends backends = {},
+               std::unique_ptr<engine::HttpClient> http = nullptr);
 
   /// Sends "applicationStart" at once.
   void start();
   engine::FrameEvent stepFrame() { return engine_.stepFrame(); }
-  /// Starts, then runs the given number of frames; returns the exit code.
+  /// Starts, runs the given number of frames, then sends "applicationExit"; returns the exit
+  /// code.
   int runFrames(int frames);
 
   engine::Engine& engine() { return engine_; }
+  QuarnelLib& lib() { return lib_; }
+  GameLedger& ledger() { return ledger_; }
 
  private:
   engine::Engine engine_;
+  std::unique_ptr<engine::HttpClient> http_;
+  Printer browserPrinter_;
+  SystemBrowser browser_;
+  QuarnelLib lib_;
+  GameLedger ledger_;
+  EntryModule entry_;
 };
 
 }  // namespace game

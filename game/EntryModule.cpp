@@ -1,0 +1,116 @@
+#include "EntryModule.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Text.h"
+
+namespace game {
+
+const engine::Secret& chooseAnalyticsKey(const engine::AnalyticsKeys& keys,
+                                         const Platform& platform, const BuildFlags& flags,
+                                         std::string_view model) {
+  if (!platform.android) return model == "iPad" ? keys.iosTablet : keys.iosPhone;
+  if (flags.amazon) return keys.amazon;
+  if (flags.nook) return keys.nook;
+  return keys.android;
+}
+
+engine::Table EntryModule::persistedDefaults() {
+  return {
+      {"music", true},        {"musicPath", std::string(titleMusic)},
+      {"sfx", true},          {"bugBomb", 0},
+      {"medkit", 0},          {"boost", 0},
+      {"bestScore", 0},       {"defibrillators", 0},
+      {"bugsSquashed", 0},    {"coins", 0},
+      {"shirt", false},       {"rarudu", 0},
+      {"clothing", ""},       {"duplicator", false},
+      {"quadralator", false}, {"multiplier", 1},
+  };
+}
+
+EntryModule::EntryModule(Options options)
+    : lib_(options.lib),
+      ledger_(options.ledger),
+      startSteps_(std::move(options.startSteps)),
+      systemListener_(engine::SystemListeners::makeHandle(
+          [this](const engine::SystemEvent& event) { onSystemEvent(event); })) {
+  lib_.registry.defaults(persistedDefaults());
+  lib_.fonts.initFont("PFDinTextCompPro-Regular", "din");
+  lib_.fonts.initFont("PFDinTextCompPro-Medium", "dinMedium");
+  lib_.fonts.initFont("KingCoolKCPro", "kingCool");
+  const engine::Settings& settings = lib_.engine.settings();
+  lib_.services.enable("analytics", chooseAnalyticsKey(settings.analyticsKeys, lib_.platform,
+                                                       buildFlags, settings.model));
+  lib_.engine.systemEvents().listeners().add(systemListener_);
+}
+
+EntryModule::~EntryModule() {
+  lib_.engine.systemEvents().listeners().remove(systemListener_);
+}
+
+void EntryModule::onSystemEvent(const engine::SystemEvent& event) {
+  if (event.type == "applicationStart") start();
+  if (event.type == "applicationSuspend") saveOnLeave(true);
+  if (event.type == "applicationExit") saveOnLeave(false);
+  if (event.type == "applicationResume") resume();
+}
+
+void EntryModule::start() {
+  lib_.registry.load();
+  lib_.registry.save();
+  ledger_.init();
+  seedInventory();
+  for (const auto& step : {startSteps_.loadCoinMultiplier, startSteps_.loadSplash})
+    if (step) step();
+}
+
+// A count that is not a number would put text into the ledger and break its arithmetic.
+void EntryModule::seedInventory() {
+  for (std::string_view item : countedItems) {
+    const std::string key(item);
+    const engine::Value stored = lib_.registry.getVar(key);
+    double count = 0;
+    if (stored.isNumber()) {
+      count = stored.number();
+    } else {
+      lib_.printer.print("The stored count of " + key + " is not a number (" + stored.toText() +
+                         "); starting from 0.");
+    }
+    ledger_.addToInventory(key, count, true);
+  }
+}
+
+void EntryModule::saveOnLeave(bool suspending) {
+  if (suspending) {
+    rememberedMusicPath_ = lib_.registry.getVar("musicPath");
+    lib_.engine.audio().pauseAll();
+  }
+  for (std::string_view item : countedItems) {
+    const std::string key(item);
+    lib_.registry.setVar({.key = key, .value = ledger_.getInventory(key), .replace = true});
+  }
+  lib_.registry.setVar({.key = "musicPath", .value = titleMusic, .replace = true});
+  lib_.registry.save();
+}
+
+void EntryModule::resume() {
+  if (rememberedMusicPath_.isSet())
+    lib_.registry.setVar({.key = "musicPath", .value = rememberedMusicPath_, .replace = true});
+  lib_.delayedCalls.performWithDelay(
+      {.delay = 100}, [this](const engine::TimerEvent&) { lib_.engine.audio().resumeAll(); });
+  if (!lib_.platform.android) return;
+  lib_.delayedCalls.performWithDelay({.delay = 250}, [this](const engine::TimerEvent&) {
+    auto text = std::make_shared<engine::Text>(
+        engine::Text::Options{.text = "string", .font = lib_.engine.fonts().get("", 12)});
+    text->x = -1000;
+    text->y = -1000;
+    lib_.engine.stage().insert(text);
+    std::weak_ptr<engine::Text> weak = text;
+    lib_.tweens.to(text, {.alpha = 0, .time = 500, .onComplete = [weak] {
+                            if (auto shown = weak.lock()) shown->removeSelf();
+                          }});
+  });
+}
+
+}  // namespace game

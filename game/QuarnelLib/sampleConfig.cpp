@@ -1,0 +1,10 @@
+#include "QuarnelLib/sampleConfig.h"
+
+namespace game {
+
+ApplicationConfig sampleConfig() {
+  return {.content = {
+              .width = 320, .height = 480, .scale = "letterbox", .imageSuffix = {{"@2x", 1.8}}}};
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "ToggleClass/toggle.h"
+
+#include "engine/ReferencePoint.h"
+
+namespace game {
+
+namespace {
+
+bool isOn(const engine::Value& value) {
+  return value != engine::Value(false) && value != engine::Value("false");
+}
+
+struct ViewSpec {
+  const std::string& file;
+  std::optional<double> width;
+  std::optional<double> height;
+  const std::optional<std::string>& text;
+  engine::Color color;
+};
+
+std::shared_ptr<engine::DisplayObject> makeView(Display& display, const ToggleParams& params,
+                                                const ViewSpec& spec) {
+  std::shared_ptr<engine::DisplayObject> view;
+  const std::string& key = params.referencePoint;
+  if (spec.width && spec.height) {
+    view = display.newImageRect(
+        {.file = spec.file, .width = *spec.width, .height = *spec.height, .key = key});
+  } else if (spec.text) {
+    auto text = display.newText(
+        {.text = *spec.text, .font = params.font, .size = params.textSize, .key = key});
+    text->setTextColor(spec.color);
+    view = text;
+  } else {
+    view = display.newImage({.file = spec.file, .key = key});
+  }
+  if (view) {
+    view->x = 0;
+    view->y = 0;
+  }
+  return view;
+}
+
+}  // namespace
+
+std::shared_ptr<Toggle> Toggle::make(const ToggleParams& params, Display& display,
+                                     engine::Group& root) {
+  std::shared_ptr<Toggle> toggle(new Toggle(params.callback));
+  root.insert(toggle);
+  const engine::Color onColor = params.textColorOn.value_or(engine::defaultTextColor);
+  toggle->state_ = isOn(params.state);
+  toggle->onView_ = makeView(display, params,
+                             {.file = params.on,
+                              .width = params.onWidth,
+                              .height = params.onHeight,
+                              .text = params.onText,
+                              .color = onColor});
+  toggle->offView_ = makeView(display, params,
+                              {.file = params.off,
+                               .width = params.offWidth,
+                               .height = params.offHeight,
+                               .text = params.offText,
+                               .color = params.textColorOff.value_or(onColor)});
+  toggle->showState();
+  for (const auto& view : {toggle->onView_, toggle->offView_})
+    if (view) toggle->insert(view);
+
+  const std::weak_ptr<Toggle> weak = toggle;
+  const auto handler = engine::TouchListeners::makeHandle([weak](const engine::TouchEvent& event) {
+    const auto self = weak.lock();
+    return self && self->touch(event);
+  });
+  if (params.onText && !(params.onWidth && params.onHeight)) {
+    toggle->makeHitArea(display, params.referencePoint);
+    toggle->hitArea_->addTouchListener(handler);
+  } else {
+    toggle->addTouchListener(handler);
+  }
+  return toggle;
+}
+
+void Toggle::makeHitArea(Display& display, const std::string& key) {
+  hitArea_ = display.newGroup();
+  for (const auto& view : {onView_, offView_}) {
+    if (!view) continue;
+    auto area = display.newRect({.parent = hitArea_,
+                                 .width = 1.25 * view->contentWidth(),
+                                 .height = 0.6 * view->contentHeight(),
+                                 .key = key});
+    area->setFillColor({.r = 0, .g = 0, .b = 0, .a = 0});
+  }
+  hitArea_->setReferencePoint(
+      engine::parseReferencePoint(key).value_or(engine::ReferencePoint::topLeft));
+  hitArea_->y += 0.2 * hitArea_->height();
+  insert(hitArea_);
+}
+
+void Toggle::showState() {
+  if (onView_) onView_->isVisible = state_;
+  if (offView_) offView_->isVisible = !state_;
+}
+
+void Toggle::setState(const engine::Value& value, bool fire) {
+  state_ = isOn(value);
+  showState();
+  if (fire && callback_) callback_(*this);
+}
+
+bool Toggle::touch(const engine::TouchEvent& event) {
+  if (event.phase == engine::TouchPhase::began) setState(!state_, true);
+  return false;
+}
+
+}  // namespace game

@@ -1,0 +1,179 @@
+#include "EntryModule.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LibraryFixture.h"
+#include "QuarnelLib/DataFile.h"
+#include "engine/Text.h"
+
+namespace game {
+namespace {
+
+using engine::Table;
+using engine::Value;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+engine::Settings simulatorSettings() {
+  engine::Settings settings;
+  settings.environment = "simulator";
+  return settings;
+}
+
+class EntryModuleTest : public LibraryFixture {
+ protected:
+  EntryModuleTest() : LibraryFixture(simulatorSettings()) {}
+
+  /// Makes the entry module; its start loads a stand-in coin multiplier that records every
+  /// inventory event it hears from then on.
+  void load() {
+    entry_ = std::make_unique<EntryModule>(EntryModule::Options{
+        .lib = *lib_, .ledger = ledger_, .startSteps = {.loadCoinMultiplier = [this] {
+                                           ledger_.addEventListener("inventory",
+                                                                    inventoryListener_);
+                                         }}});
+  }
+
+  void writeDataFile(const std::string& text) { files_->writeDocument("data.txt", text); }
+  [[nodiscard]] Table savedData() const {
+    return decodeDataFile(files_->documents().at("data.txt"));
+  }
+  void send(std::string_view type) { engine_->systemEvents().send(type); }
+
+  GameLedger ledger_;
+  std::vector<std::string> heardInventory_;
+  Manager::Listener inventoryListener_ = Manager::makeListener(
+      [this](const Event& event) { heardInventory_.push_back(event.get("target").toText()); });
+  std::unique_ptr<EntryModule> entry_;
+};
+
+TEST_F(EntryModuleTest, FirstStartSavesEverySixteenDefaultsAndStartsWithEmptyCounts) {
+  load();
+  send("applicationStart");
+
+  const std::string file = files_->documents().at("data.txt");
+  EXPECT_THAT(file, HasSubstr("clothing=~"));
+  EXPECT_EQ(std::count(file.begin(), file.end(), '~'), 16);
+  Table expected = EntryModule::persistedDefaults();
+  expected.erase("clothing");  // an empty value reads back as no entry
+  EXPECT_EQ(savedData(), expected);
+  for (std::string_view item : EntryModule::countedItems)
+    EXPECT_EQ(ledger_.getInventory(item), Value(0)) << item;
+  EXPECT_THAT(out_, HasSubstr("No data to load yet."));
+}
+
+TEST_F(EntryModuleTest, StoredCountsAreSeededBeforeTheCoinMultiplierListens) {
+  writeDataFile("coins=1000~multiplier=2~medkit=3~olderBuildKey=7~");
+  load();
+  send("applicationStart");
+
+  EXPECT_EQ(ledger_.getInventory("coins"), Value(1000));
+  EXPECT_EQ(ledger_.getInventory("medkit"), Value(3));
+  EXPECT_TRUE(heardInventory_.empty());
+  EXPECT_EQ(savedData().get("olderBuildKey"), Value(7));
+  EXPECT_EQ(savedData().get("multiplier"), Value(2));
+}
+
+TEST_F(EntryModuleTest, ACountThatIsNoNumberIsSeededAsZeroWithAMessage) {
+  writeDataFile("coins=abc~boost=true~bugBomb=2~");
+  load();
+  send("applicationStart");
+
+  EXPECT_EQ(ledger_.getInventory("coins"), Value(0));
+  EXPECT_EQ(ledger_.getInventory("boost"), Value(0));
+  EXPECT_EQ(ledger_.getInventory("bugBomb"), Value(2));
+  EXPECT_THAT(out_, HasSubstr("The stored count of coins is not a number (abc)"));
+  ledger_.addToInventory("coins", 5);
+  EXPECT_EQ(ledger_.getInventory("coins"), Value(5));
+}
+
+TEST_F(EntryModuleTest, SuspendDuringARunSavesTheTitleTrackAndResumeBringsTheGameTrackBack) {
+  load();
+  send("applicationStart");
+  lib_->registry.setVar({.key = "musicPath", .value = "mp3_gameMusic.mp3", .replace = true});
+  engine_->audio().play(engine_->audio().loadStream("game.mp3"), {.channel = 1, .loops = -1});
+  ledger_.addToInventory("coins", 40);
+  ledger_.addToInventory("defibrillators", 2);
+  device_->clearCalls();
+
+  send("applicationSuspend");
+  EXPECT_EQ(savedData().get("musicPath"), Value("mp3_titleMusic.mp3"));
+  EXPECT_EQ(savedData().get("coins"), Value(40));
+  EXPECT_EQ(savedData().get("defibrillators"), Value(2));
+  EXPECT_THAT(device_->calls(), Contains("pause 1"));
+
+  send("applicationResume");
+  EXPECT_EQ(lib_->registry.getVar("musicPath"), Value("mp3_gameMusic.mp3"));
+  runFor(50);
+  EXPECT_THAT(device_->calls(), ::testing::Not(Contains("resume 1")));
+  runFor(100);
+  EXPECT_THAT(device_->calls(), Contains("resume 1"));
+}
+
+TEST_F(EntryModuleTest, ExitWithoutSuspendCopiesTheCountsAndSavesTheTitleTrack) {
+  load();
+  send("applicationStart");
+  lib_->registry.setVar({.key = "musicPath", .value = "mp3_gameMusic.mp3", .replace = true});
+  ledger_.addToInventory("bugBomb", 4);
+
+  send("applicationExit");
+  EXPECT_EQ(savedData().get("bugBomb"), Value(4));
+  EXPECT_EQ(savedData().get("musicPath"), Value("mp3_titleMusic.mp3"));
+}
+
+TEST_F(EntryModuleTest, ResumeWithoutAnEarlierSuspendKeepsTheMusicPath) {
+  load();
+  send("applicationStart");
+  lib_->registry.setVar({.key = "musicPath", .value = "mp3_gameMusic.mp3", .replace = true});
+  send("applicationResume");
+  EXPECT_EQ(lib_->registry.getVar("musicPath"), Value("mp3_gameMusic.mp3"));
+}
+
+TEST_F(EntryModuleTest, ResumeOnAndroidShowsAnOffScreenTextThatFadesAndGoes) {
+  load();
+  send("applicationResume");
+  const std::size_t before = engine_->stage().numChildren();
+  runFor(260);
+  ASSERT_EQ(engine_->stage().numChildren(), before + 1);
+  const auto text = std::dynamic_pointer_cast<engine::Text>(engine_->stage().child(before));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "string");
+  EXPECT_EQ(text->x, -1000);
+  runFor(600);
+  EXPECT_EQ(engine_->stage().numChildren(), before);
+}
+
+struct KeyCase {
+  const char* platform;
+  const char* model;
+  BuildFlags flags;
+  const char* expected;
+};
+
+TEST(AnalyticsKeyTest, ChoosesTheBuildsKeyByPlatformModelAndStore) {
+  const engine::AnalyticsKeys keys{.iosTablet = engine::Secret("TABLET"),
+                                   .iosPhone = engine::Secret("PHONE"),
+                                   .amazon = engine::Secret("AMAZON"),
+                                   .nook = engine::Secret("NOOK"),
+                                   .android = engine::Secret("ANDROID")};
+  for (const KeyCase& c : std::vector<KeyCase>{
+           {"iphone os", "iPad", {}, "TABLET"},
+           {"iphone os", "iPhone", {}, "PHONE"},
+           {"iphone os", "iPad Simulator", {}, "PHONE"},
+           {"mac os x", "iPad", {}, "TABLET"},
+           {"android", "iPad", {}, "ANDROID"},
+           {"android", "desktop", {.nook = true}, "NOOK"},
+           {"android", "desktop", {.nook = true, .amazon = true}, "AMAZON"},
+       }) {
+    EXPECT_EQ(chooseAnalyticsKey(keys, Platform::fromName(c.platform), c.flags, c.model).reveal(),
+              c.expected)
+        << c.platform << " " << c.model;
+  }
+}
+
+}  // namespace
+}  // namespace game
