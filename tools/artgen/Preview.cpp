@@ -1,7 +1,7 @@
-// Pictures to look at: each texture laid on a checkerboard so clear pixels show, and a strip of
-// frames per timeline, played from frame 1 by the engine's own timeline evaluator and drawn from
-// the base sheets, so the strips show what the game shows. Each strip is framed on the ink of all
-// its frames, so a timeline that drifts or grows stays in view.
+// Pictures to look at: each texture laid on a checkerboard so clear pixels show, and every frame
+// of every timeline, played from frame 1 by the engine's own timeline evaluator and drawn from the
+// base sheets, so the frames show what the game shows. A timeline's frames are all framed on the
+// ink of the whole run, so one that drifts or grows stays in view and a jump shows.
 #include <artcheck/Catalogue.h>
 #include <cairo.h>
 #include <engine/ArtData.h>
@@ -138,16 +138,11 @@ RecordedFrame record(const LoadedSheet& sheet,
 }
 
 // Plays the stacked views (in drawing order, all of one length) from frame 1 to the end, one
-// engine frame per timeline frame, and keeps eight frames evenly spread over the run, the first
-// and the last included.
+// engine frame per timeline frame, and records every frame.
 std::vector<RecordedFrame> playFrames(const LoadedSheet& sheet,
                                       const engine::TimelineLibrary& library,
                                       const std::vector<const engine::TimelineData*>& stack) {
   const engine::TimelineData& lead = *stack.front();
-  const int cells = 8;
-  std::vector<int> shown;
-  for (int i = 0; i < cells; ++i) shown.push_back(1 + i * (lead.frameCount - 1) / (cells - 1));
-
   std::vector<std::unique_ptr<engine::TimelineEvaluator>> views;
   for (const engine::TimelineData* data : stack) {
     views.push_back(std::make_unique<engine::TimelineEvaluator>(*data, library));
@@ -158,17 +153,16 @@ std::vector<RecordedFrame> playFrames(const LoadedSheet& sheet,
     if (frame > 1) {
       for (auto& view : views) view->advance(frame, (frame - 1) * lead.step, lead.step);
     }
-    for (int wanted : shown) {
-      if (wanted == frame) frames.push_back(record(sheet, views));
-    }
+    frames.push_back(record(sheet, views));
   }
   return frames;
 }
 
-// The frames side by side in cells that all frame the same area of the timeline's space; every
-// cell shows the timeline's origin as a small cross.
-void frameStrip(const std::vector<RecordedFrame>& frames, const std::filesystem::path& target) {
+// Every frame in reading order, eight to a row, in cells that all frame the same area of the
+// timeline's space; every cell shows the timeline's origin as a small cross.
+void frameSheet(const std::vector<RecordedFrame>& frames, const std::filesystem::path& target) {
   const double margin = 12;
+  const int columns = 8;
   Ink all{0, 0, 0, 0};
   for (const RecordedFrame& frame : frames) {
     all = {std::min(all.left, frame.ink.left), std::min(all.top, frame.ink.top),
@@ -176,13 +170,16 @@ void frameStrip(const std::vector<RecordedFrame>& frames, const std::filesystem:
   }
   const int cellWidth = static_cast<int>(std::ceil(all.right - all.left + 2 * margin));
   const int cellHeight = static_cast<int>(std::ceil(all.bottom - all.top + 2 * margin));
-  const int width = cellWidth * static_cast<int>(frames.size());
-  Surface strip(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, cellHeight));
+  const int count = static_cast<int>(frames.size());
+  const int width = cellWidth * std::min(count, columns);
+  const int height = cellHeight * ((count + columns - 1) / columns);
+  Surface strip(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   Context cr(cairo_create(strip.get()));
-  checkerboard(cr.get(), width, cellHeight);
-  for (std::size_t i = 0; i < frames.size(); ++i) {
+  checkerboard(cr.get(), width, height);
+  for (int i = 0; i < count; ++i) {
     cairo_save(cr.get());
-    cairo_translate(cr.get(), double(i) * cellWidth + margin - all.left, margin - all.top);
+    cairo_translate(cr.get(), (i % columns) * cellWidth + margin - all.left,
+                    (i / columns) * cellHeight + margin - all.top);
     cairo_set_source_rgb(cr.get(), 0.8, 0.2, 0.2);
     cairo_rectangle(cr.get(), -3, -0.5, 6, 1);
     cairo_rectangle(cr.get(), -0.5, -3, 1, 6);
@@ -235,7 +232,7 @@ void writePreviews(const std::filesystem::path& out, const std::filesystem::path
   for (const auto& facts : catalogue.timelines) {
     std::vector<const engine::TimelineData*> stack;
     for (const std::string& part : stackOf(facts)) stack.push_back(timelines.at(part).get());
-    frameStrip(playFrames(sheets.at(std::string(facts.sheet)),
+    frameSheet(playFrames(sheets.at(std::string(facts.sheet)),
                           libraries.at(std::string(facts.group)), stack),
                preview / (std::string(facts.name) + ".png"));
   }
