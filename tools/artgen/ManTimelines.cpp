@@ -368,7 +368,7 @@ std::vector<BodyKey> downBelly() {
 
 // The hand with the can rests on the top of his belly and sinks as he breathes out.
 Pose canOnBelly() {
-  return {add(lying().shoulder, {44, -42}), 0, 0.877, 0.876};
+  return {add(lying().shoulder, {40, -56}), 0, 0.877, 0.876};
 }
 
 // Once he has landed, the can already rests on his belly where the lying pose goes on with it.
