@@ -104,6 +104,7 @@ struct Part {
   const char* layer;
   Point rest;  ///< registration point in the standing pose
   Bone bone;
+  bool breathes = false;
 };
 
 struct BodyLook {
@@ -125,7 +126,7 @@ std::vector<BodyItem> bodyItems(BodyLook look) {
       {{"far shorts", {-4, -84}, Bone::farLeg}, "shorts_left_forward"},
       {{"near leg", {4, -82}, Bone::nearLeg}, look.pale ? "paleLegRight" : "leg_right_side"},
       {{"near shorts", {4, -84}, Bone::nearLeg}, "shorts_right_forward"},
-      {{"belly", {0, -82}, Bone::torso},
+      {{"belly", {0, -82}, Bone::torso, true},
        pick("belly_side", "belly_shirt_side", "paleBelly", "paleBellyShirt")},
       {{"chest", {-2, -124}, Bone::torso},
        pick("chest_side", "chest_shirt_side", "paleChest", "paleChestShirt")},
@@ -149,8 +150,7 @@ Pose partPose(const ManPose& pose, const Part& part) {
     return {add(hip, turn(sub(part.rest, kHip), angle)), angle};
   }
   // The belly breathes front to back, about the shoulder's line.
-  const bool belly = std::string(part.layer) == "belly";
-  const double depth = belly ? pose.breath : 1;
+  const double depth = part.breathes ? pose.breath : 1;
   const double angle = pose.lean + (part.bone == Bone::head ? pose.headTilt : 0);
   const Point offset = sub(part.rest, kShoulder);
   Pose placed{add(pose.shoulder, turn({offset.x * depth, offset.y}, angle)), angle, depth, 1};
@@ -170,9 +170,8 @@ std::vector<engine::TimelineLayer> bodyLayers(BodyLook look, const std::vector<B
                                               int frameCount) {
   std::vector<engine::TimelineLayer> layers;
   for (const BodyItem& body : bodyItems(look)) {
-    const bool belly = std::string(body.part.layer) == "belly";
     LayerSpec spec{.name = body.part.layer, .item = body.item, .pivot = {}, .keys = {}};
-    for (const BodyKey& timed : belly ? bellyKeys : keys) {
+    for (const BodyKey& timed : body.part.breathes ? bellyKeys : keys) {
       Key key{timed.frame, timed.tween, partPose(timed.pose, body.part)};
       key.ease = timed.ease;
       key.pivot = partPivot(timed.pose, body.part, timed.oneBody);
