@@ -47,13 +47,19 @@ void medkit(Kit& kit, double x, double y, double w, double h) {
   kit.paint(kit["medkitCross"], 0);
 }
 
-void countBadge(Kit& kit, double x, double y, int count) {
-  kit.circle(x, y, 11);
+// A red pill with white lettering centred at (x, y), big enough to read at 1x.
+void labelBadge(Kit& kit, double x, double y, const std::string& label, double width,
+                double height) {
+  kit.roundedRect(x - width / 2, y - height / 2, width, height, height / 2);
   kit.paint(kit["red"], 2);
   KitScope scope(kit);
-  kit.translate(x - 9, y - 9);
-  drawLettering(kit, "x" + std::to_string(count), 18, 18, 0,
-                {.fill = "white", .outline = 1, .shade = 0});
+  kit.translate(x - width / 2 + 3, y - height / 2 + 1);
+  drawLettering(kit, label, width - 6, height - 2, 0,
+                {.fill = "white", .outline = 1.4, .shade = 0});
+}
+
+void countBadge(Kit& kit, double x, double y, int count) {
+  labelBadge(kit, x, y, "x" + std::to_string(count), 34, 24);
 }
 
 }  // namespace
@@ -71,7 +77,7 @@ Picture bugBombIcon(double width, double height, int count) {
     const double r = std::min(width, height) * 0.34;
     if (count > 1) bomb(kit, width * 0.34, height * 0.62, r * 0.8);
     bomb(kit, count > 1 ? width * 0.6 : width / 2, height * 0.6, r);
-    if (count > 1) countBadge(kit, width - 13, 13, count);
+    if (count > 1) countBadge(kit, width - 18, 13, count);
   });
 }
 
@@ -81,7 +87,7 @@ Picture medkitIcon(double width, double height, int count) {
     const double w = count > 1 ? width * 0.62 : width - 6;
     medkit(kit, width - w - 3, height * (count > 1 ? 0.22 : 0.08), w,
            height * (count > 1 ? 0.72 : 0.86));
-    if (count > 1) countBadge(kit, 13, 13, count);
+    if (count > 1) countBadge(kit, 18, 13, count);
   });
 }
 
@@ -145,8 +151,7 @@ Picture multiplierIcon(const std::string& label) {
     kit.translate(20, 20);
     coin(40).draw(kit);
     kit.translate(-20, -20);
-    kit.translate(2, 30);
-    drawLettering(kit, label, 40, 30, 0, {.fill = "red", .outline = 2, .shade = 2});
+    labelBadge(kit, 20, 46, label, 36, 26);
   });
 }
 

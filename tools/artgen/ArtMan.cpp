@@ -1,5 +1,8 @@
 #include "ArtMan.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace artgen {
 namespace {
 
@@ -21,6 +24,19 @@ void capsule(Kit& kit, Point from, Point to, double radius, Color fill) {
   cairo_move_to(cr, from.x + radius * 0.35, from.y);
   cairo_line_to(cr, to.x + radius * 0.35, to.y);
   kit.stroke(radius * 0.6, fill.darker());
+}
+
+// A limb from `from` to `to` that tapers from radius `r1` to `r2`: rounded at both ends, filled
+// flat with its shade tone and outlined.
+void limb(Kit& kit, Point from, Point to, double r1, double r2, Color fill) {
+  const double angle = std::atan2(to.y - from.y, to.x - from.x);
+  const double quarter = std::numbers::pi / 2;
+  cairo_t* cr = kit.cairo();
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, to.x, to.y, r2, angle - quarter, angle + quarter);
+  cairo_arc(cr, from.x, from.y, r1, angle + quarter, angle + 3 * quarter);
+  cairo_close_path(cr);
+  kit.paint(fill, 2.5);
 }
 
 void drawCan(Kit& kit, CanKind can, double x, double y, double w, double h) {
@@ -184,10 +200,15 @@ Picture manMouthOpen(ManLook look) {
           }};
 }
 
+// Upper arm and forearm, the elbow a little behind the line from the shoulder to the wrist, as
+// an arm hangs; the wrist is where the hand goes.
 Picture manArm(ManLook look) {
   return {28, 80, {14, 10}, [look](Kit& kit) {
             const Color skin = skinOf(kit, look);
-            capsule(kit, {14, 10}, {14, 66}, 7.5, skin);
+            limb(kit, {12, 40}, {14.5, 68}, 6.2, 5, skin);
+            limb(kit, {14, 10}, {12, 40}, 8.6, 6.4, skin);
+            kit.curve({15, 38}, {17, 40}, {17, 42}, {16, 44});
+            kit.stroke(1.3);
             if (look.shirt) {
               kit.roundedRect(3, 0, 22, 24, 8);
               kit.paint(kit["shirtTee"], 3);
@@ -217,19 +238,30 @@ Picture manMitt(ManLook look) {
           }};
 }
 
+// A fist round a can, the hand's centre at (x, y).
+void canInHand(Kit& kit, ManLook look, CanKind can, double x, double y) {
+  drawCan(kit, can, x - 6, y - 20, 15, 26);
+  kit.blob({{x - 4, y - 8}, {x + 8, y - 8}, {x + 10, y + 4}, {x - 2, y + 8}, {x - 7, y + 1}});
+  kit.paint(skinOf(kit, look), 2);
+  kit.polyline({{x - 3, y - 1}, {x + 5, y - 1}});
+  kit.stroke(1.2);
+}
+
 Picture manCanArm(ManLook look, CanKind can) {
   return {80, 80, {14, 10}, [look, can](Kit& kit) {
             const Color skin = skinOf(kit, look);
-            capsule(kit, {14, 10}, {20, 48}, 7.5, skin);
-            capsule(kit, {20, 48}, {56, 40}, 7, skin);
-            drawCan(kit, can, 56, 20, 15, 26);
-            kit.blob({{52, 32}, {64, 32}, {66, 46}, {54, 48}});
-            kit.paint(skin, 2);
+            limb(kit, {14, 10}, {20, 46}, 8.2, 6.4, skin);
+            limb(kit, {20, 46}, {54, 40}, 6.6, 5.4, skin);
+            canInHand(kit, look, can, 60, 40);
             if (look.shirt) {
               kit.roundedRect(3, 0, 22, 24, 8);
               kit.paint(kit["shirtTee"], 3);
             }
           }};
+}
+
+Picture manCanHand(ManLook look, CanKind can) {
+  return {30, 42, {14, 28}, [look, can](Kit& kit) { canInHand(kit, look, can, 14, 28); }};
 }
 
 Picture manShadow() {

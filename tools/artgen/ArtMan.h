@@ -29,6 +29,8 @@ Picture manArm(ManLook look);
 Picture manFist(ManLook look);
 Picture manMitt(ManLook look);
 Picture manCanArm(ManLook look, CanKind can);
+/// The hand round its can alone, for the lying pose, where the arm is hidden behind him.
+Picture manCanHand(ManLook look, CanKind can);
 Picture manShadow();
 Picture rarUduGlove(double size);
 Picture drinkCan(CanKind can, double height);

@@ -1,6 +1,13 @@
 // The man's timelines: a rig of his side-view parts, posed by key poses. The body view and the
-// two arm views share one space: the feet stand at the origin and the hip is the root every part
-// hangs from, so the three views line up when they are stacked.
+// two arm views share one space (the feet stand at the origin), so they line up when stacked.
+//
+// Every joint stays attached through a tween because each part turns about a point that moves
+// in a straight line in step with its parent's: the torso and the head turn about the shoulder,
+// which both arms hang from, so an arm keyed at the body's shoulder stays on it whatever either
+// of them turns; the legs turn about the hip while the torso only sways a few degrees; and when
+// he falls flat the whole man turns as one piece about the shoulder. The arm views keep the
+// body's keys or put theirs where the body's shoulder runs straight.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,31 +19,9 @@ namespace {
 
 using engine::TweenType;
 
+constexpr Point kShoulder{2, -158};  // both arms hang here; the torso and the head turn here
 constexpr Point kHip{0, -82};
-constexpr Point kNeck{4, -160};
-constexpr Point kNearShoulder{2, -158};
-constexpr Point kFarShoulder{-8, -160};
 constexpr double kForearm = 60;  // from the shoulder to the wrist
-
-struct ManPose {
-  Point hip = kHip;
-  double lean = 0;  ///< the whole body, degrees clockwise
-  double farLeg = 0, nearLeg = 0;
-  double headTilt = 0;
-  double farArm = 0, nearArm = 0;  ///< against the body
-  double fist = 0;                 ///< against the near arm
-  double breath = 1;               ///< scale of belly and chest
-  double mouth = 0;                ///< opacity of the open mouth
-};
-
-enum class Bone { torso, farLeg, nearLeg, head };
-
-struct Part {
-  const char* layer;
-  Point rest;  ///< registration point in the standing pose
-  Bone bone;
-  bool breathes = false;
-};
 
 Point add(Point a, Point b) {
   return {a.x + b.x, a.y + b.y};
@@ -44,27 +29,83 @@ Point add(Point a, Point b) {
 Point sub(Point a, Point b) {
   return {a.x - b.x, a.y - b.y};
 }
-
-Point onBody(const ManPose& pose, Point rest) {
-  return add(pose.hip, turn(sub(rest, kHip), pose.lean));
+Point lerp(Point a, Point b, double t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-Pose partPose(const ManPose& pose, const Part& part) {
-  switch (part.bone) {
-    case Bone::farLeg:
-      return {onBody(pose, part.rest), pose.lean + pose.farLeg};
-    case Bone::nearLeg:
-      return {onBody(pose, part.rest), pose.lean + pose.nearLeg};
-    case Bone::head: {
-      const double angle = pose.lean + pose.headTilt;
-      return {add(onBody(pose, kNeck), turn(sub(part.rest, kNeck), angle)), angle};
-    }
-    case Bone::torso:
-      break;
+struct ManPose {
+  Point shoulder = kShoulder;      ///< in the timeline's space
+  double lean = 0;                 ///< torso and head, degrees clockwise
+  double farLeg = 0, nearLeg = 0;  ///< against the torso
+  double headTilt = 0;             ///< against the torso
+  double breath = 1;               ///< depth of the belly
+  double mouth = 0;                ///< opacity of the open mouth
+};
+
+/// The pose of a torso leaning `lean` over a hip at `hip`.
+ManPose overHip(Point hip, double lean) {
+  return {.shoulder = add(hip, turn(sub(kShoulder, kHip), lean)), .lean = lean};
+}
+
+ManPose between(const ManPose& a, const ManPose& b, double t) {
+  auto mix = [t](double x, double y) { return x + (y - x) * t; };
+  return {.shoulder = lerp(a.shoulder, b.shoulder, t),
+          .lean = mix(a.lean, b.lean),
+          .farLeg = mix(a.farLeg, b.farLeg),
+          .nearLeg = mix(a.nearLeg, b.nearLeg),
+          .headTilt = mix(a.headTilt, b.headTilt),
+          .breath = mix(a.breath, b.breath),
+          .mouth = mix(a.mouth, b.mouth)};
+}
+
+/// The pose turned by `degrees` about `centre`, as one rigid piece.
+ManPose turnedAbout(ManPose pose, Point centre, double degrees) {
+  pose.shoulder = add(centre, turn(sub(pose.shoulder, centre), degrees));
+  pose.lean += degrees;
+  return pose;
+}
+
+struct BodyKey {
+  int frame;
+  ManPose pose;
+  TweenType tween = TweenType::motion;
+  const engine::EaseCurve* ease = nullptr;
+  bool oneBody = false;  ///< every part turns about the shoulder, the legs included
+};
+
+struct ArmKey {
+  int frame;
+  double rotation = 0;  ///< the arm's turn on screen, degrees clockwise
+  TweenType tween = TweenType::motion;
+  const engine::EaseCurve* ease = nullptr;
+  bool hidden = false;
+};
+
+// Where the body's shoulder is at a frame: between two keys it runs straight, unless the keyframe
+// is custom-eased, where only the keys themselves are known.
+Point shoulderAt(const std::vector<BodyKey>& body, int frame) {
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (body[i].frame == frame) return body[i].pose.shoulder;
+    const bool inside = i + 1 < body.size() && body[i].frame < frame && frame < body[i + 1].frame;
+    if (!inside) continue;
+    if (body[i].tween != TweenType::motion) return body[i].pose.shoulder;
+    if (body[i].ease) throw std::runtime_error("an arm key inside an eased body keyframe");
+    const double t = double(frame - body[i].frame) / (body[i + 1].frame - body[i].frame);
+    return lerp(body[i].pose.shoulder, body[i + 1].pose.shoulder, t);
   }
-  const double scale = part.breathes ? pose.breath : 1;
-  return {onBody(pose, part.rest), pose.lean, scale, scale};
+  return body.back().pose.shoulder;
 }
+
+// ---- the body
+
+enum class Bone { torso, head, farLeg, nearLeg };
+
+struct Part {
+  const char* layer;
+  Point rest;  ///< registration point in the standing pose
+  Bone bone;
+  bool breathes = false;
+};
 
 struct BodyLook {
   bool pale = false;
@@ -87,9 +128,9 @@ std::vector<BodyItem> bodyItems(BodyLook look) {
       {{"near shorts", {4, -84}, Bone::nearLeg}, "shorts_right_forward"},
       {{"belly", {0, -82}, Bone::torso, true},
        pick("belly_side", "belly_shirt_side", "paleBelly", "paleBellyShirt")},
-      {{"chest", {-2, -124}, Bone::torso, true},
+      {{"chest", {-2, -124}, Bone::torso},
        pick("chest_side", "chest_shirt_side", "paleChest", "paleChestShirt")},
-      {{"head", kNeck, Bone::head}, look.pale ? "paleHead" : "head_side"},
+      {{"head", {4, -160}, Bone::head}, look.pale ? "paleHead" : "head_side"},
       {{"eye", {24, -190}, Bone::head}, look.pale ? "eye_right_forward" : "eye_left_side"},
       {{"pupil", {27, -190}, Bone::head}, "pupil"},
       {{"moustache", {28, -174}, Bone::head}, look.pale ? "paleMoustache" : "moustache_forward"},
@@ -98,24 +139,43 @@ std::vector<BodyItem> bodyItems(BodyLook look) {
   };
 }
 
-struct TimedPose {
-  int frame;
-  ManPose pose;
-  TweenType tween = TweenType::motion;
-  bool hidden = false;  ///< a blank keyframe: the part is not shown
-};
+double legTurn(const ManPose& pose, Bone bone) {
+  return bone == Bone::farLeg ? pose.farLeg : pose.nearLeg;
+}
 
-// Every body part hangs from the hip: each pivots there, so a fall turns the body as one piece.
-std::vector<engine::TimelineLayer> bodyLayers(BodyLook look, const std::vector<TimedPose>& poses,
+Pose partPose(const ManPose& pose, const Part& part) {
+  if (part.bone == Bone::farLeg || part.bone == Bone::nearLeg) {
+    const Point hip = add(pose.shoulder, turn(sub(kHip, kShoulder), pose.lean));
+    const double angle = pose.lean + legTurn(pose, part.bone);
+    return {add(hip, turn(sub(part.rest, kHip), angle)), angle};
+  }
+  // The belly breathes front to back, about the shoulder's line.
+  const double depth = part.breathes ? pose.breath : 1;
+  const double angle = pose.lean + (part.bone == Bone::head ? pose.headTilt : 0);
+  const Point offset = sub(part.rest, kShoulder);
+  Pose placed{add(pose.shoulder, turn({offset.x * depth, offset.y}, angle)), angle, depth, 1};
+  if (std::string(part.layer) == "mouth") placed.alpha = pose.mouth;
+  return placed;
+}
+
+// The pivot of a part in its own space: its joint, or the shoulder when the man turns as one.
+Point partPivot(const ManPose& pose, const Part& part, bool oneBody) {
+  if (part.bone == Bone::torso || part.bone == Bone::head) return sub(kShoulder, part.rest);
+  if (!oneBody) return sub(kHip, part.rest);
+  return sub(turn(sub(kShoulder, kHip), -legTurn(pose, part.bone)), sub(part.rest, kHip));
+}
+
+std::vector<engine::TimelineLayer> bodyLayers(BodyLook look, const std::vector<BodyKey>& keys,
+                                              const std::vector<BodyKey>& bellyKeys,
                                               int frameCount) {
   std::vector<engine::TimelineLayer> layers;
   for (const BodyItem& body : bodyItems(look)) {
-    LayerSpec spec{
-        .name = body.part.layer, .item = body.item, .pivot = sub(kHip, body.part.rest), .keys = {}};
-    for (const TimedPose& timed : poses) {
-      Pose pose = partPose(timed.pose, body.part);
-      if (std::string(body.part.layer) == "mouth") pose.alpha = timed.pose.mouth;
-      spec.keys.push_back({timed.frame, timed.tween, pose});
+    LayerSpec spec{.name = body.part.layer, .item = body.item, .pivot = {}, .keys = {}};
+    for (const BodyKey& timed : body.part.breathes ? bellyKeys : keys) {
+      Key key{timed.frame, timed.tween, partPose(timed.pose, body.part)};
+      key.ease = timed.ease;
+      key.pivot = partPivot(timed.pose, body.part, timed.oneBody);
+      spec.keys.push_back(key);
     }
     layers.push_back(buildLayer(spec, frameCount));
   }
@@ -136,230 +196,211 @@ engine::TimelineLayer shadowLayer(const std::vector<ShadowKey>& keys, int frameC
   return buildLayer(spec, frameCount);
 }
 
-Pose nearArmPose(const ManPose& pose) {
-  return {onBody(pose, kNearShoulder), pose.lean + pose.nearArm};
+engine::TimelineData body(int frameCount, const std::vector<ShadowKey>& shadow, BodyLook look,
+                          const std::vector<BodyKey>& keys, const std::vector<BodyKey>& bellyKeys) {
+  std::vector<engine::TimelineLayer> layers{shadowLayer(shadow, frameCount)};
+  for (auto& layer : bodyLayers(look, keys, bellyKeys, frameCount)) {
+    layers.push_back(std::move(layer));
+  }
+  return makeTimeline(frameCount, std::move(layers));
 }
 
-Pose fistPose(const ManPose& pose) {
-  const Pose arm = nearArmPose(pose);
-  return {add(arm.at, turn({0, kForearm}, arm.rotation)), arm.rotation + pose.fist};
+// ---- the arms, both hung on the body's shoulder; the hand turns with the near arm
+
+Key armKey(const ArmKey& arm, const std::vector<BodyKey>& body) {
+  if (arm.hidden) return blank(arm.frame);
+  Key key{arm.frame, arm.tween, Pose{shoulderAt(body, arm.frame), arm.rotation}};
+  key.ease = arm.ease;
+  return key;
 }
 
-Pose farArmPose(const ManPose& pose) {
-  return {onBody(pose, kFarShoulder), pose.lean + pose.farArm};
-}
-
-// The near arm and its hand: both turn about the shoulder.
 std::vector<engine::TimelineLayer> nearArmLayers(const std::string& hand,
-                                                 const std::vector<TimedPose>& poses,
-                                                 int frameCount) {
+                                                 const std::vector<BodyKey>& body,
+                                                 const std::vector<ArmKey>& arms, int frameCount) {
   LayerSpec arm{.name = "arm", .item = "arm_side", .pivot = {}, .keys = {}};
   LayerSpec fist{.name = "hand", .item = hand, .pivot = {0, -kForearm}, .keys = {}};
-  for (const TimedPose& timed : poses) {
-    arm.keys.push_back({timed.frame, timed.tween, nearArmPose(timed.pose)});
-    fist.keys.push_back({timed.frame, timed.tween, fistPose(timed.pose)});
+  for (const ArmKey& key : arms) {
+    arm.keys.push_back(armKey(key, body));
+    Key wrist = armKey(key, body);
+    wrist.pose->at = add(wrist.pose->at, turn({0, kForearm}, key.rotation));
+    fist.keys.push_back(wrist);
   }
   return {buildLayer(arm, frameCount), buildLayer(fist, frameCount)};
 }
 
-engine::TimelineLayer farArmLayer(const std::string& item, const std::vector<TimedPose>& poses,
-                                  int frameCount,
-                                  const std::vector<const engine::EaseCurve*>& eases) {
+engine::TimelineLayer farArmLayer(const std::string& item, const std::vector<BodyKey>& body,
+                                  const std::vector<ArmKey>& arms, int frameCount) {
   LayerSpec spec{.name = "arm", .item = item, .pivot = {}, .keys = {}};
-  for (size_t i = 0; i < poses.size(); ++i) {
-    Key key = poses[i].hidden ? blank(poses[i].frame)
-                              : Key{poses[i].frame, poses[i].tween, farArmPose(poses[i].pose)};
-    if (i < eases.size()) key.ease = eases[i];
-    spec.keys.push_back(key);
-  }
+  for (const ArmKey& key : arms) spec.keys.push_back(armKey(key, body));
   return buildLayer(spec, frameCount);
 }
 
-// ---- walking: two steps in 23 frames, contact at 1 and 13, passing at 7 and 19
+// ---- walking: two steps in 23 frames, contact at 1 and 13, passing at 7 and 19; frame 23 is
+// the step just before frame 1, so the loop runs on without a held frame
 
-ManPose walkPose(double phase) {
-  // phase 0 and 2: near foot forward; 1 and 3: passing
-  const bool contact = static_cast<int>(phase) % 2 == 0;
-  const double swing = contact ? (static_cast<int>(phase) == 0 ? -24 : 24) : 0;
-  return {.hip = {0, contact ? -76.0 : -82.0},
-          .lean = 3,
-          .farLeg = -swing,
-          .nearLeg = swing,
-          .headTilt = contact ? 2.0 : -1.0};
-}
-
-std::vector<TimedPose> walkBody() {
-  return {{1, walkPose(0)},
-          {7, walkPose(1)},
-          {13, walkPose(2)},
-          {19, walkPose(3)},
-          {23, walkPose(0), TweenType::none}};
-}
-
-ManPose walkArms(ManPose body, double nearArm, double farArm) {
-  body.nearArm = nearArm - body.lean;
-  body.farArm = farArm - body.lean;
-  return body;
-}
-
-ManPose between(const ManPose& a, const ManPose& b, double t) {
-  auto mix = [t](double x, double y) { return x + (y - x) * t; };
-  return {.hip = {mix(a.hip.x, b.hip.x), mix(a.hip.y, b.hip.y)},
-          .lean = mix(a.lean, b.lean),
-          .farLeg = mix(a.farLeg, b.farLeg),
-          .nearLeg = mix(a.nearLeg, b.nearLeg),
-          .headTilt = mix(a.headTilt, b.headTilt)};
-}
-
-std::vector<TimedPose> walkArmPoses() {
-  const ManPose at3 = between(walkPose(0), walkPose(1), 2.0 / 6);
-  return {{1, walkArms(walkPose(0), 22.85, -10)},
-          {3, walkArms(at3, 17.8, -7)},
-          {7, walkArms(walkPose(1), 7.84, 0)},
-          {13, walkArms(walkPose(2), -16, 9)},
-          {19, walkArms(walkPose(3), 4, 0)},
-          {23, walkArms(walkPose(0), 22.85, -10), TweenType::none}};
+ManPose walkPose(int phase) {
+  const bool contact = phase % 2 == 0;
+  const double swing = contact ? (phase == 0 ? -24 : 24) : 0;
+  ManPose pose = overHip({0, contact ? -76.0 : -82.0}, 3);
+  pose.farLeg = -swing;
+  pose.nearLeg = swing;
+  pose.headTilt = contact ? 2.0 : -1.0;
+  return pose;
 }
 
 const engine::EaseCurve kSwingIn{{0, 0}, {0.75, 0}, {0.6667, 0.6667}, {1, 1}};
 const engine::EaseCurve kSwingOut{{0, 0}, {0.6002, 0.1819}, {0.5907, 0.7098}, {1, 1}};
 
-// ---- falling: a stagger on the spot, a stumble back, a fall flat on his back
+constexpr double kLoopEnd = 4.0 / 5;  // frame 23 of the five frames from 19 to the next 1
 
-const ManPose kLying{.hip = {-58, -32},
-                     .lean = -90,
-                     .farLeg = 4,
-                     .nearLeg = -6,
-                     .headTilt = -6,
-                     .farArm = 0,
-                     .nearArm = 41.81,
-                     .fist = 38.47};
-
-std::vector<TimedPose> fallBody() {
-  auto stagger = [](double x, double lean, double tilt) {
-    return ManPose{
-        .hip = {x, -80}, .lean = lean, .farLeg = lean * 0.5, .nearLeg = -lean, .headTilt = tilt};
-  };
-  ManPose stumble = stagger(-28.8, 0, -10);
-  stumble.mouth = 1;
-  ManPose tipping = stumble;
-  tipping.hip = {-45, -64};
-  tipping.lean = -50;
-  tipping.nearLeg = -20;
-  ManPose landed = kLying;
-  landed.mouth = 1;
-  ManPose lastWobble = stagger(0, 0, -4);
-  return {{1, stagger(0, 0, 0)},
-          {5, stagger(3, 5, -8)},
-          {10, stagger(-2, -4, 6)},
-          {15, stagger(2, 4, -6)},
-          {20, stagger(-2, -3, 8)},
-          {25, stagger(1, 2, -4)},
-          {29, lastWobble},
-          {32, stumble},
-          {34, tipping},
-          {36, landed},
-          {37, landed}};
+std::vector<BodyKey> walkBody() {
+  return {{1, walkPose(0), TweenType::motion, &kSwingIn},
+          {3, between(walkPose(0), walkPose(1), 2.0 / 6), TweenType::motion, &kSwingOut},
+          {7, walkPose(1)},
+          {13, walkPose(2)},
+          {19, walkPose(3)},
+          {23, between(walkPose(3), walkPose(0), kLoopEnd), TweenType::none}};
 }
 
-ManPose withArms(ManPose body, double nearArm, double farArm) {
-  body.nearArm = nearArm;
-  body.farArm = farArm;
-  return body;
+std::vector<ArmKey> walkNearArm() {
+  return {{1, 22.85, TweenType::motion, &kSwingIn},
+          {3, 17.8, TweenType::motion, &kSwingOut},
+          {7, 7.84},
+          {13, -16},
+          {19, 4},
+          {23, 4 + (22.85 - 4) * kLoopEnd, TweenType::none}};
 }
 
-std::vector<TimedPose> fallRightArm() {
-  const std::vector<TimedPose> body = fallBody();
-  auto at = [&](size_t i, double nearArm) {
-    return withArms(body[i].pose, nearArm - body[i].pose.lean, 0);
-  };
-  ManPose lying = kLying;
-  return {{1, at(0, 22.85)}, {10, at(2, 24.11)}, {20, at(4, 21.3)}, {29, at(6, 20)},
-          {32, at(7, -40)},  {34, at(8, -70)},   {36, lying},       {37, lying}};
+std::vector<ArmKey> walkFarArm() {
+  return {{1, -10, TweenType::motion, &kSwingIn},
+          {3, -7, TweenType::motion, &kSwingOut},
+          {7, 0},
+          {13, 9},
+          {19, 0},
+          {23, -10 * kLoopEnd, TweenType::none}};
 }
 
-std::vector<TimedPose> fallLeftArm() {
-  const std::vector<TimedPose> body = fallBody();
-  auto at = [&](const ManPose& pose, double farArm) {
-    return withArms(pose, 0, farArm - pose.lean);
-  };
-  const ManPose start{.hip = {0, -80}};
-  return {{1, at(start, -6)},
-          {10, at(ManPose{.hip = {-2, -80}}, -6 + 4.34)},
-          {29, at(body[6].pose, -6)},
-          {32, at(body[7].pose, -6), TweenType::none},
-          {33, {}, TweenType::none, true},
-          {37, {}, TweenType::none, true}};
+// ---- falling: a stagger on the spot, a stumble back, and a fall flat on his back, turning as
+// one piece about a point at knee height
+
+ManPose fallStand() {
+  return overHip({0, -80}, 0);
 }
 
-// ---- lying: he breathes, his foot twitches, his beer bobs
-
-std::vector<TimedPose> downBody() {
-  ManPose twitch = kLying;
-  twitch.farLeg = 1;
-  ManPose inhale = kLying;
-  inhale.breath = 1.04;
-  return {{1, kLying, TweenType::none},
-          {5, twitch, TweenType::none},
-          {8, kLying},
-          {19, inhale},
-          {30, kLying}};
-}
-
-Pose lyingLeftArm() {
-  Pose pose = farArmPose(kLying);
-  pose.xScale = 0.877;
-  pose.yScale = 0.876;
+ManPose fallStumble() {
+  ManPose pose = fallStand();
+  pose.shoulder = add(pose.shoulder, {-29.8, 2});
+  pose.farLeg = 4;
+  pose.nearLeg = -6;
+  pose.headTilt = -10;
+  pose.mouth = 1;
   return pose;
 }
 
-// Once he lands, the raised arm lies where the lying pose has it, pale.
-engine::TimelineLayer landedLeftArm(const std::string& item) {
-  Pose unseen = lyingLeftArm();
-  unseen.alpha = 0;
-  LayerSpec spec{.name = "landed arm", .item = item, .pivot = {}, .keys = {}};
-  spec.keys = {hold(1, unseen), hold(33, lyingLeftArm())};
+constexpr Point kFallCentre{-18, -42};
+
+ManPose lying() {
+  ManPose pose = turnedAbout(fallStumble(), kFallCentre, -90);
+  pose.headTilt = -6;
+  return pose;
+}
+
+std::vector<BodyKey> fallBody() {
+  // The shoulder runs straight from frame 10 to 29 while he rocks, so the arms keyed there stay
+  // on it.
+  const Point swayFrom = add(fallStand().shoulder, {3, 1});
+  const Point swayTo = add(fallStand().shoulder, {-1, 0});
+  auto sway = [&](int frame, double lean, double tilt) {
+    ManPose pose = fallStand();
+    pose.shoulder = lerp(swayFrom, swayTo, (frame - 10) / 19.0);
+    pose.lean = lean;
+    pose.farLeg = -1.5 * lean;
+    pose.nearLeg = -2 * lean;
+    pose.headTilt = tilt;
+    return BodyKey{frame, pose};
+  };
+  const ManPose stumble = fallStumble();
+  ManPose down = lying();
+  down.mouth = 1;
+  return {{1, fallStand()},
+          sway(10, 4, -8),
+          sway(15, -3, 6),
+          sway(20, 3, -6),
+          sway(25, -2, 8),
+          sway(29, 0, -4),
+          {32, stumble, TweenType::none},
+          {33, stumble, TweenType::motion, nullptr, true},
+          {34, turnedAbout(stumble, kFallCentre, -30), TweenType::motion, nullptr, true},
+          {35, turnedAbout(stumble, kFallCentre, -60), TweenType::motion, nullptr, true},
+          {36, down, TweenType::motion, nullptr, true},
+          {37, down, TweenType::none, nullptr, true}};
+}
+
+constexpr double kLyingArm = 311.81;  // the near arm flat beside him
+
+std::vector<ArmKey> fallNearArm() {
+  return {{1, 22.85}, {10, 24.11}, {20, 21.3}, {29, 20},        {32, -40, TweenType::none},
+          {33, -40},  {34, -70},   {35, -85},  {36, kLyingArm}, {37, kLyingArm, TweenType::none}};
+}
+
+// The far arm sways with the stagger and is gone behind him once he tips over.
+std::vector<ArmKey> fallFarArm() {
+  auto gone = [](int frame) { return ArmKey{.frame = frame, .hidden = true}; };
+  return {{1, -6}, {10, -6 + 4.34}, {29, -6}, {32, -10, TweenType::none}, gone(33), gone(37)};
+}
+
+// ---- lying: he breathes, his foot twitches, the beer on his belly rises and falls with it
+
+std::vector<BodyKey> downBody() {
+  ManPose twitch = lying();
+  twitch.farLeg = 1;
+  return {{1, lying(), TweenType::none}, {5, twitch, TweenType::none}, {8, lying()}, {30, lying()}};
+}
+
+constexpr double kDeepBreath = 1.05;
+
+std::vector<BodyKey> downBelly() {
+  ManPose inhaled = lying();
+  inhaled.breath = kDeepBreath;
+  return {{1, inhaled}, {14, lying()}, {30, inhaled}};
+}
+
+// The hand with the can rests on the top of his belly and sinks as he breathes out.
+Pose canOnBelly() {
+  return {add(lying().shoulder, {40, -56}), 0, 0.877, 0.876};
+}
+
+// Once he has landed, the can already rests on his belly where the lying pose goes on with it.
+engine::TimelineLayer landedCan(const std::string& item) {
+  LayerSpec spec{.name = "landed hand", .item = item, .pivot = {}, .keys = {}};
+  spec.keys = {blank(1), hold(36, canOnBelly())};
   return buildLayer(spec, 37);
 }
 
 engine::TimelineLayer downLeftArm(const std::string& item) {
-  const Pose base = lyingLeftArm();
-  Pose raised = base;
-  raised.at = add(base.at, {0.95, 2.8});
-  LayerSpec spec{.name = "arm", .item = item, .pivot = {}, .keys = {}};
-  spec.keys = {motion(1, base), motion(14, raised), motion(30, base)};
+  const Pose base = canOnBelly();
+  Pose sunk = base;
+  sunk.at = add(base.at, {0.95, 2.8});
+  LayerSpec spec{.name = "hand", .item = item, .pivot = {}, .keys = {}};
+  spec.keys = {motion(1, base), motion(14, sunk), motion(30, base)};
   return buildLayer(spec, 30);
 }
 
 std::vector<engine::TimelineLayer> downRightArm(const std::string& hand, Point handTravel) {
-  Pose arm = nearArmPose(kLying);
-  arm.item = "paleArmSide";
-  LayerSpec armSpec{.name = "arm", .item = "paleArmSide", .pivot = {}, .keys = {}};
+  const Point shoulder = lying().shoulder;
+  LayerSpec arm{.name = "arm", .item = "paleArmSide", .pivot = {}, .keys = {}};
   for (int frame : {1, 14, 30}) {
-    Key key = hold(frame, arm);
+    Key key = hold(frame, Pose{shoulder, kLyingArm});
     key.heldDiffRotation = -360;
-    armSpec.keys.push_back(key);
+    arm.keys.push_back(key);
   }
-  Pose fist = fistPose(kLying);
-  fist.rotation = 350.28;
+  const Pose fist{add(shoulder, turn({0, kForearm}, kLyingArm)), 350.28};
   Pose rested = fist;
   rested.at = add(fist.at, handTravel);
   rested.rotation = 348.04;
   LayerSpec fistSpec{.name = "hand", .item = hand, .pivot = {}, .keys = {}};
   fistSpec.keys = {motion(1, fist), hold(6, rested), hold(8, rested)};
-  return {buildLayer(armSpec, 30), buildLayer(fistSpec, 30)};
-}
-
-std::vector<engine::TimelineLayer> withShadow(engine::TimelineLayer shadow,
-                                              std::vector<engine::TimelineLayer> rest) {
-  rest.insert(rest.begin(), std::move(shadow));
-  return rest;
-}
-
-engine::TimelineData body(int frameCount, const std::vector<ShadowKey>& shadow, BodyLook look,
-                          const std::vector<TimedPose>& poses) {
-  return makeTimeline(
-      frameCount, withShadow(shadowLayer(shadow, frameCount), bodyLayers(look, poses, frameCount)));
+  return {buildLayer(arm, 30), buildLayer(fistSpec, 30)};
 }
 
 }  // namespace
@@ -379,20 +420,20 @@ std::vector<NamedTimeline> manTimelines() {
   std::vector<NamedTimeline> all;
   for (bool shirt : {false, true}) {
     const std::string variant = shirt ? "Shirt" : "";
-    all.push_back(
-        {"timeline_guyWalking" + variant, body(23, walkShadow, {.shirt = shirt}, walkBody())});
-    all.push_back(
-        {"timeline_guyFalling" + variant, body(37, fallShadow, {.shirt = shirt}, fallBody())});
+    all.push_back({"timeline_guyWalking" + variant,
+                   body(23, walkShadow, {.shirt = shirt}, walkBody(), walkBody())});
+    all.push_back({"timeline_guyFalling" + variant,
+                   body(37, fallShadow, {.shirt = shirt}, fallBody(), fallBody())});
     all.push_back({"timeline_guyDown" + variant,
-                   body(30, downShadow, {.pale = true, .shirt = shirt}, downBody())});
+                   body(30, downShadow, {.pale = true, .shirt = shirt}, downBody(), downBelly())});
   }
 
   for (const auto& [variant, hand] :
        {std::pair<std::string, std::string>{"", "fist_side"}, {"RarUdu", "mit_side"}}) {
     all.push_back({"timeline_guyWalkingRightArm" + variant,
-                   makeTimeline(23, nearArmLayers(hand, walkArmPoses(), 23))});
+                   makeTimeline(23, nearArmLayers(hand, walkBody(), walkNearArm(), 23))});
     all.push_back({"timeline_guyFallingRightArm" + variant,
-                   makeTimeline(37, nearArmLayers(hand, fallRightArm(), 37))});
+                   makeTimeline(37, nearArmLayers(hand, fallBody(), fallNearArm(), 37))});
   }
   all.push_back(
       {"timeline_guyDownRightArm", makeTimeline(30, downRightArm("paleFist", {-0.2, 0.15}))});
@@ -402,16 +443,13 @@ std::vector<NamedTimeline> manTimelines() {
   for (const auto& [variant, can] :
        {std::pair<std::string, std::string>{"", "beer"}, {"Boost", "boost"}}) {
     const std::string item = "guy_arm_left_" + can;
-    all.push_back(
-        {"timeline_guyWalkingLeftArm" + variant,
-         makeTimeline(23, {farArmLayer(item, walkArmPoses(), 23, {&kSwingIn, &kSwingOut})})});
+    all.push_back({"timeline_guyWalkingLeftArm" + variant,
+                   makeTimeline(23, {farArmLayer(item, walkBody(), walkFarArm(), 23)})});
     const std::string paleHand = can == "beer" ? "paleBeerHand" : "paleBoostHand";
     all.push_back(
         {"timeline_guyFallingLeftArm" + variant,
-         makeTimeline(37, {farArmLayer(item, fallLeftArm(), 37, {}), landedLeftArm(paleHand)})});
-    all.push_back({"timeline_guyDownLeftArm" + variant,
-                   makeTimeline(30, {downLeftArm(std::string(can == "beer" ? "paleBeerHand"
-                                                                           : "paleBoostHand"))})});
+         makeTimeline(37, {farArmLayer(item, fallBody(), fallFarArm(), 37), landedCan(paleHand)})});
+    all.push_back({"timeline_guyDownLeftArm" + variant, makeTimeline(30, {downLeftArm(paleHand)})});
   }
   return all;
 }

@@ -119,10 +119,10 @@ SequenceSheetArt animationSheet() {
   p["moustache_forward"] = manMoustache(plain);
   p["mouth_open"] = manMouthOpen(plain);
   p["paleArmSide"] = manArm(pale);
-  p["paleBeerHand"] = manCanArm(pale, CanKind::beer);
+  p["paleBeerHand"] = manCanHand(pale, CanKind::beer);
   p["paleBelly"] = manBelly(pale);
   p["paleBellyShirt"] = manBelly(paleShirt);
-  p["paleBoostHand"] = manCanArm(pale, CanKind::boost);
+  p["paleBoostHand"] = manCanHand(pale, CanKind::boost);
   p["paleChest"] = manChest(pale);
   p["paleChestShirt"] = manChest(paleShirt);
   p["paleFist"] = manFist(pale);

@@ -15,12 +15,30 @@ struct Rendered {
   Rect image;  ///< the part of the bitmap that is packed
 };
 
+// The registration point at `scale`, on the pixel corner that the sheet's data records.
+Point registrationPixel(const Picture& picture, double scale) {
+  return {std::round(picture.registration.x * scale), std::round(picture.registration.y * scale)};
+}
+
+// The picture moved by less than half a pixel, so that its registration point lies exactly on
+// the pixel corner that the data records and joints meet at every resolution.
+Picture onRegistrationPixel(const Picture& picture, double scale) {
+  const Point pixel = registrationPixel(picture, scale);
+  const double dx = pixel.x / scale - picture.registration.x;
+  const double dy = pixel.y / scale - picture.registration.y;
+  return {picture.width, picture.height, picture.registration, [&picture, dx, dy](Kit& kit) {
+            kit.translate(dx, dy);
+            picture.draw(kit);
+          }};
+}
+
 std::vector<Rendered> renderPictures(const std::vector<const Picture*>& pictures,
                                      const std::vector<bool>& trim, const Palette& palette,
-                                     double scale) {
+                                     double scale, bool snapRegistration) {
   std::vector<std::optional<Rendered>> slots(pictures.size());
   parallelFor(pictures.size(), [&](size_t i) {
-    Bitmap bitmap = renderPicture(*pictures[i], palette, scale);
+    Bitmap bitmap = renderPicture(
+        snapRegistration ? onRegistrationPixel(*pictures[i], scale) : *pictures[i], palette, scale);
     Rect whole{0, 0, bitmap.width(), bitmap.height()};
     Rect image = trim[i] ? bitmap.alphaBounds() : whole;
     if (image.width == 0) image = {0, 0, 1, 1};
@@ -71,7 +89,7 @@ std::vector<BuiltSequenceSheet> buildSequenceSheets(const SequenceSheetArt& art,
   std::vector<BuiltSequenceSheet> sheets;
   for (const auto& resolution : engine::kSequenceSheetResolutions) {
     const double scale = resolution.pixelsPerUnit;
-    std::vector<Rendered> rendered = renderPictures(pictures, trim, palette, scale);
+    std::vector<Rendered> rendered = renderPictures(pictures, trim, palette, scale, true);
     if (baseImages.empty()) {
       for (const Rendered& r : rendered) baseImages.push_back(r.image);
     }
@@ -85,7 +103,7 @@ std::vector<BuiltSequenceSheet> buildSequenceSheets(const SequenceSheetArt& art,
     int startFrame = 1;
     for (const SequenceArt& sequence : art.sequences) {
       const size_t first = slotOf.at(sequence.images.front());
-      const Picture& picture = *pictures[first];
+      const Point registration = registrationPixel(*pictures[first], scale);
       const engine::PixelSize source{rendered[first].bitmap.width(),
                                      rendered[first].bitmap.height()};
       engine::SequenceData record{
@@ -94,10 +112,8 @@ std::vector<BuiltSequenceSheet> buildSequenceSheets(const SequenceSheetArt& art,
           .frameCount = static_cast<int>(sequence.images.size()),
           .frameRate = 30,
           .loopCount = sequence.loopCount,
-          .xReference = registrationOffset(
-              static_cast<int>(std::lround(picture.registration.x * scale)), source.width),
-          .yReference = registrationOffset(
-              static_cast<int>(std::lround(picture.registration.y * scale)), source.height),
+          .xReference = registrationOffset(static_cast<int>(registration.x), source.width),
+          .yReference = registrationOffset(static_cast<int>(registration.y), source.height),
           .spriteSourceSize = source,
           .unscaledSpriteRect = {0, 0, baseImages[first].width, baseImages[first].height},
           .frames = {},
@@ -138,7 +154,7 @@ std::vector<BuiltFrameList> buildFrameLists(const FrameListArt& art, const Palet
   std::vector<BuiltFrameList> sheets;
   for (const auto& resolution : engine::kFrameListResolutions) {
     const double factor = resolution.pixelsPerUnit;
-    std::vector<Rendered> rendered = renderPictures(pictures, whole, palette, factor);
+    std::vector<Rendered> rendered = renderPictures(pictures, whole, palette, factor, false);
     Packing packing{
         .places = {},
         .texture = {pixelsAt(base.texture.width, factor), pixelsAt(base.texture.height, factor)}};

@@ -79,11 +79,20 @@ engine::TimelineLayer buildLayer(const LayerSpec& spec, int frameCount) {
                               .tweenType = key.tween,
                               .name = ""};
     if (key.ease) keyframe.customEase = {*key.ease, *key.ease, *key.ease, *key.ease};
+    const Key* next = i + 1 < spec.keys.size() ? &spec.keys[i + 1] : nullptr;
+    const Point pivot = key.pivot.value_or(spec.pivot);
+    if (key.tween == engine::TweenType::motion && next) {
+      const Point nextPivot = next->pivot.value_or(spec.pivot);
+      if (nextPivot.x != pivot.x || nextPivot.y != pivot.y) {
+        throw std::runtime_error("layer " + spec.name +
+                                 ": pivot changes after the motion at frame " +
+                                 std::to_string(key.frame));
+      }
+    }
     if (key.pose) {
-      engine::TimelineElement element = elementOf(*key.pose, spec.item, spec.pivot);
-      const Key* next = i + 1 < spec.keys.size() ? &spec.keys[i + 1] : nullptr;
+      engine::TimelineElement element = elementOf(*key.pose, spec.item, pivot);
       if (key.tween == engine::TweenType::motion && next && next->pose) {
-        const engine::TimelineElement to = elementOf(*next->pose, spec.item, spec.pivot);
+        const engine::TimelineElement to = elementOf(*next->pose, spec.item, pivot);
         element.diffAlpha = to.alpha - element.alpha;
         element.diffTransformX = to.transformX - element.transformX;
         element.diffTransformY = to.transformY - element.transformY;

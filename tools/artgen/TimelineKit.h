@@ -37,13 +37,16 @@ struct Key {
   double heldDiffRotation = 0;
   /// The pivot's travel in a "none" keyframe, which the player also ignores.
   Point heldTravel;
+  /// The pivot from this key on, in the layer's terms; the layer's own when empty. A pivot may
+  /// change only after a "none" keyframe: a motion keyframe ends where the next one starts.
+  std::optional<Point> pivot;
 };
 
 struct LayerSpec {
   std::string name;
   std::string item;
-  /// The pivot relative to the registration point in the item's own unturned, unscaled space;
-  /// one point for the whole layer, so that each tween turns the item about the same spot.
+  /// The pivot relative to the registration point in the item's own unturned, unscaled space,
+  /// so that each tween turns the item about the same spot; a key may name another.
   Point pivot;
   std::vector<Key> keys;
 };
@@ -58,7 +61,8 @@ inline Key blank(int frame) {
   return {frame, engine::TweenType::none, std::nullopt};
 }
 
-/// Throws std::runtime_error when keys are not in ascending order from frame 1.
+/// Throws std::runtime_error when keys are not in ascending order from frame 1, or when the pivot
+/// changes at the end of a motion keyframe.
 engine::TimelineLayer buildLayer(const LayerSpec& spec, int frameCount);
 
 /// Turns (x, y) by `degrees`, clockwise on screen.
