@@ -71,6 +71,7 @@ int runWindowed(const engine::Settings& settings, int frames,
     if (frames > 0 && frame == frames) {
       const bool saved = !screenshot || backend.saveScreenshot(*screenshot);
       backend.present();
+      app.engine().systemEvents().send("applicationExit");  // a counted run ends as a close does
       return saved ? 0 : 1;
     }
     backend.present();
