@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
+#include "TempTextFile.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -13,18 +12,9 @@ namespace {
 using soundgen::readSoundList;
 using soundgen::SoundKind;
 
-std::filesystem::path writeList(const std::string& text) {
-  const std::filesystem::path path =
-      std::filesystem::path(::testing::TempDir()) /
-      (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-       std::to_string(std::hash<std::string>{}(text)) + ".txt");
-  std::ofstream(path) << text;
-  return path;
-}
-
 TEST(SoundList, ReadsKindsAndNamesSkippingCommentsAndBlankLines) {
   const auto entries = readSoundList(
-      writeList("# the list\n\nmusic a.mp3\nloop b.mp3\neffect dir/c.mp3\nvoice sfx/d.mp3\n"));
+      writeTempTextFile("# the list\n\nmusic a.mp3\nloop b.mp3\neffect dir/c.mp3\nvoice sfx/d.mp3\n"));
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].kind, SoundKind::music);
   EXPECT_EQ(entries[1].kind, SoundKind::loop);
@@ -36,12 +26,12 @@ TEST(SoundList, ReadsKindsAndNamesSkippingCommentsAndBlankLines) {
 TEST(SoundList, RejectsMalformedAndUnsafeLines) {
   for (const std::string line : {"noise a.mp3", "effect", "effect a.mp3 extra", "effect ../a.mp3",
                                  "effect sfx/../../a.mp3", "effect /tmp/a.mp3", "effect ./a.mp3"}) {
-    EXPECT_THROW(readSoundList(writeList(line + "\n")), std::runtime_error) << line;
+    EXPECT_THROW(readSoundList(writeTempTextFile(line + "\n")), std::runtime_error) << line;
   }
 }
 
 TEST(SoundList, RejectsANameListedTwice) {
-  EXPECT_THROW(readSoundList(writeList("effect a.mp3\nvoice a.mp3\n")), std::runtime_error);
+  EXPECT_THROW(readSoundList(writeTempTextFile("effect a.mp3\nvoice a.mp3\n")), std::runtime_error);
 }
 
 TEST(SoundList, MissingFileIsAnError) {
