@@ -13,7 +13,8 @@
 // Engine's input step polls SDL and its render step draws here; after the
 // frame, optionally save a screenshot, present() and waitForNextFrame(),
 // which paces frames evenly at 30 per second. The backend must outlive the Engine
-// it serves; it is not copyable and there is one at a time.
+// it serves (the audio device it hands out closes before SDL shuts down); it
+// is not copyable and there is one at a time.
 #pragma once
 
 #include <filesystem>
@@ -64,10 +65,19 @@ class SdlBackend final : public Renderer {
 
   /// True once F12 was pressed since the last call.
   bool takeScreenshotRequest();
-  /// True once the window was closed; "applicationExit" is then queued for the next frame.
+  /// True once the window was closed; "applicationExit" was then delivered in that frame.
   [[nodiscard]] bool exitRequested() const;
 
  private:
+  /// Shuts SDL down once every part below, made after it, has closed its subsystem.
+  struct SdlShutdown {
+    SdlShutdown() = default;
+    ~SdlShutdown();
+    SdlShutdown(const SdlShutdown&) = delete;
+    SdlShutdown& operator=(const SdlShutdown&) = delete;
+  };
+
+  SdlShutdown shutdown_;
   std::unique_ptr<sdl::SdlVideo> video_;
   std::unique_ptr<sdl::SdlRenderer> renderer_;
   std::unique_ptr<sdl::SdlInput> input_;

@@ -20,11 +20,14 @@ AnimationView::~AnimationView() = default;
 void AnimationView::show(std::string_view timeline) {
   const TimelineData* data = factory_->timeline(timeline);
   if (!data) throw std::runtime_error(std::string(timeline) + " does not have timeline data.");
+  // Everything that can throw is built before the view lets go of what it shows.
+  auto evaluator = std::make_unique<TimelineEvaluator>(*data, factory_->library());
+  auto drawing = std::make_unique<TimelineDrawing>(*this, factory_->sprites());
   ++epoch_;
   timeline_ = timeline;
   if (drawing_) drawing_->clear();
-  evaluator_ = std::make_unique<TimelineEvaluator>(*data, factory_->library());
-  drawing_ = std::make_unique<TimelineDrawing>(*this, factory_->sprites());
+  evaluator_ = std::move(evaluator);
+  drawing_ = std::move(drawing);
   playedTime_ = 0;
   frame_ = 1;
   evaluator_->jump(1, 0);

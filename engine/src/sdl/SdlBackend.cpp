@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <SDL.h>
+
 #include "sdl/FramePacer.h"
 #include "sdl/SdlAudioDevice.h"
 #include "sdl/SdlClock.h"
@@ -50,6 +52,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
 }
 
 SdlBackend::~SdlBackend() = default;
+
+SdlBackend::SdlShutdown::~SdlShutdown() { SDL_Quit(); }
 
 Backends SdlBackend::takeEngineBackends() {
   if (backendsTaken_) throw std::runtime_error("the SDL backends were already taken");
