@@ -8,45 +8,34 @@
 
 namespace engine {
 
-double DisplayObject::get(Property property) const {
+namespace {
+
+double DisplayObject::*fieldOf(Property property) {
   switch (property) {
     case Property::x:
-      return x;
+      return &DisplayObject::x;
     case Property::y:
-      return y;
+      return &DisplayObject::y;
     case Property::xScale:
-      return xScale;
+      return &DisplayObject::xScale;
     case Property::yScale:
-      return yScale;
+      return &DisplayObject::yScale;
     case Property::rotation:
-      return rotation;
+      return &DisplayObject::rotation;
     case Property::alpha:
-      return alpha;
+      return &DisplayObject::alpha;
   }
-  return 0;
+  return &DisplayObject::x;
+}
+
+}  // namespace
+
+double DisplayObject::get(Property property) const {
+  return this->*fieldOf(property);
 }
 
 void DisplayObject::set(Property property, double value) {
-  switch (property) {
-    case Property::x:
-      x = value;
-      break;
-    case Property::y:
-      y = value;
-      break;
-    case Property::xScale:
-      xScale = value;
-      break;
-    case Property::yScale:
-      yScale = value;
-      break;
-    case Property::rotation:
-      rotation = value;
-      break;
-    case Property::alpha:
-      alpha = value;
-      break;
-  }
+  this->*fieldOf(property) = value;
 }
 
 void DisplayObject::removeSelf() {
