@@ -1,6 +1,8 @@
 #include "engine/DisplayObject.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "DisplayInternals.h"
@@ -10,22 +12,14 @@ namespace engine {
 
 namespace {
 
+/// The field each Property names, in the enum's order.
+constexpr std::array<double DisplayObject::*, 6> kFields{
+    &DisplayObject::x,      &DisplayObject::y,        &DisplayObject::xScale,
+    &DisplayObject::yScale, &DisplayObject::rotation, &DisplayObject::alpha};
+static_assert(kFields.size() == static_cast<std::size_t>(Property::alpha) + 1);
+
 double DisplayObject::*fieldOf(Property property) {
-  switch (property) {
-    case Property::x:
-      return &DisplayObject::x;
-    case Property::y:
-      return &DisplayObject::y;
-    case Property::xScale:
-      return &DisplayObject::xScale;
-    case Property::yScale:
-      return &DisplayObject::yScale;
-    case Property::rotation:
-      return &DisplayObject::rotation;
-    case Property::alpha:
-      return &DisplayObject::alpha;
-  }
-  return &DisplayObject::x;
+  return kFields.at(static_cast<std::size_t>(property));
 }
 
 }  // namespace
