@@ -51,6 +51,49 @@ TEST(Dispatcher, DispatchWorksOnASnapshot) {
   EXPECT_THAT(calls, ElementsAre("a", "late"));
 }
 
+TEST(Dispatcher, ASnapshotLongerThanTheInlineBufferKeepsItsRules) {
+  Calls calls;
+  Names list;
+  std::vector<Names::Handle> handles;
+  Calls all;
+  for (int i = 0; i < 20; ++i) {
+    all.push_back(std::to_string(i));
+    handles.push_back(recorder(calls, all.back()));
+  }
+  list.add(Names::makeHandle([&] {
+    list.remove(handles.back());
+    list.add(recorder(calls, "late"));
+  }));
+  for (const auto& handle : handles) list.add(handle);
+  list.dispatch();
+  EXPECT_EQ(calls, all);
+}
+
+TEST(Dispatcher, BoolListsAnswerAnyTrueOrStopAtTheFirstTrue) {
+  using Answers = ListenerList<bool(int)>;
+  struct Case {
+    std::vector<bool> answers;
+    bool swallowed;
+    std::size_t calledUntilTrue;
+  };
+  const Case cases[] = {
+      {{false, true, false}, true, 2}, {{false, false}, false, 2}, {{}, false, 0}};
+  for (const auto& c : cases) {
+    std::size_t calls = 0;
+    Answers list;
+    for (bool answer : c.answers)
+      list.add(Answers::makeHandle([&calls, answer](int) {
+        ++calls;
+        return answer;
+      }));
+    EXPECT_EQ(list.dispatchAnyTrue(0), c.swallowed);
+    EXPECT_EQ(calls, c.answers.size());
+    calls = 0;
+    EXPECT_EQ(list.dispatchUntilTrue(0), c.swallowed);
+    EXPECT_EQ(calls, c.calledUntilTrue);
+  }
+}
+
 TEST(Dispatcher, NestedDispatchRunsToItsEndFirst) {
   Calls calls;
   Dispatcher<int> list;

@@ -121,6 +121,10 @@ TEST(DisplayObject, PropertiesReadAndWriteByName) {
   double value = 1;
   for (Property p : all) circle.set(p, value += 1);
   EXPECT_EQ(circle.x, 2);
+  EXPECT_EQ(circle.y, 3);
+  EXPECT_EQ(circle.xScale, 4);
+  EXPECT_EQ(circle.yScale, 5);
+  EXPECT_EQ(circle.rotation, 6);
   EXPECT_EQ(circle.alpha, 7);
   value = 1;
   for (Property p : all) EXPECT_EQ(circle.get(p), value += 1);

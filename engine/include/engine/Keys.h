@@ -10,9 +10,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/Dispatcher.h"
 
 namespace engine {
 
@@ -29,17 +30,16 @@ struct KeysOptions {
 
 class Keys {
  public:
-  using Listener = std::function<bool(const KeyEvent&)>;
-  using Handle = std::shared_ptr<Listener>;
+  using Listeners = ListenerList<bool(const KeyEvent&)>;
+  using Listener = Listeners::Function;
+  using Handle = Listeners::Handle;
 
   explicit Keys(KeysOptions options = {});
 
-  static Handle makeHandle(Listener listener) {
-    return std::make_shared<Listener>(std::move(listener));
-  }
-  void add(Handle listener);
+  static Handle makeHandle(Listener listener) { return Listeners::makeHandle(std::move(listener)); }
+  void add(Handle listener) { listeners_.add(std::move(listener)); }
   /// Removes the first registration of the listener; false when there is none.
-  bool remove(const Handle& listener);
+  bool remove(const Handle& listener) { return listeners_.remove(listener); }
 
   void queue(KeyEvent event);
   /// Delivers one event at once; true when a listener swallowed it.
@@ -49,7 +49,7 @@ class Keys {
 
  private:
   KeysOptions options_;
-  std::vector<Handle> listeners_;
+  Listeners listeners_;
   std::vector<KeyEvent> queued_;
 };
 

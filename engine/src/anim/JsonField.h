@@ -32,7 +32,7 @@ class JsonField {
   [[nodiscard]] std::string text() const;
   /// Calls `each` with every item of a list, in order.
   void forEachItem(const std::function<void(const JsonField&)>& each) const;
-  /// Calls `each` with every key and value of a record, in file order.
+  /// Calls `each` with every key and value of a record, in key order (not file order).
   void forEachMember(const std::function<void(const std::string&, const JsonField&)>& each) const;
 
   [[noreturn]] void fail(std::string_view problem) const;

@@ -1,6 +1,7 @@
 #include "engine/Timers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -59,7 +60,8 @@ void Timers::fireDue() {
     } else {
       timer->due += timer->delay;
     }
-    Function function = timer->function;  // the call may cancel and so release it
+    // A repeating timer keeps its function; the call may cancel it and so release it.
+    Function function = last ? std::move(timer->function) : timer->function;
     function(TimerEvent{.time = now, .count = timer->count});
     if (!timer->pending) timer->function = nullptr;
   }

@@ -7,26 +7,17 @@ namespace engine {
 
 namespace {
 
-constexpr std::array kProperties{Property::x,      Property::y,        Property::xScale,
-                                 Property::yScale, Property::rotation, Property::alpha};
-
-const std::optional<double>& given(const TweenOptions& options, Property property) {
-  switch (property) {
-    case Property::x:
-      return options.x;
-    case Property::y:
-      return options.y;
-    case Property::xScale:
-      return options.xScale;
-    case Property::yScale:
-      return options.yScale;
-    case Property::rotation:
-      return options.rotation;
-    case Property::alpha:
-      return options.alpha;
-  }
-  return options.x;
-}
+/// The animated properties, in the order a tween applies them, with the option that sets each.
+struct Tweened {
+  Property property;
+  std::optional<double> TweenOptions::*given;
+};
+constexpr std::array<Tweened, 6> kTweened{{{Property::x, &TweenOptions::x},
+                                           {Property::y, &TweenOptions::y},
+                                           {Property::xScale, &TweenOptions::xScale},
+                                           {Property::yScale, &TweenOptions::yScale},
+                                           {Property::rotation, &TweenOptions::rotation},
+                                           {Property::alpha, &TweenOptions::alpha}}};
 
 struct Track {
   Property property;
@@ -48,8 +39,8 @@ class Tweens::Tween {
 
   /// Reads the start values of a "to" tween and works out the end values.
   void beginTo(const DisplayObject& object) {
-    for (Property property : kProperties) {
-      const auto& value = given(options, property);
+    for (const auto& [property, given] : kTweened) {
+      const auto& value = options.*given;
       if (!value) continue;
       const double current = object.get(property);
       tracks.push_back({property, current, options.delta ? current + *value : *value});
@@ -58,8 +49,8 @@ class Tweens::Tween {
 
   /// Shows a "from" tween's start values at once; it heads back to the current ones.
   void beginFrom(DisplayObject& object) {
-    for (Property property : kProperties) {
-      const auto& value = given(options, property);
+    for (const auto& [property, given] : kTweened) {
+      const auto& value = options.*given;
       if (!value) continue;
       const double current = object.get(property);
       const double start = options.delta ? current + *value : *value;

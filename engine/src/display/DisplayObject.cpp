@@ -1,6 +1,8 @@
 #include "engine/DisplayObject.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "DisplayInternals.h"
@@ -8,45 +10,26 @@
 
 namespace engine {
 
+namespace {
+
+/// The field each Property names, in the enum's order.
+constexpr std::array<double DisplayObject::*, 6> kFields{
+    &DisplayObject::x,      &DisplayObject::y,        &DisplayObject::xScale,
+    &DisplayObject::yScale, &DisplayObject::rotation, &DisplayObject::alpha};
+static_assert(kFields.size() == static_cast<std::size_t>(Property::alpha) + 1);
+
+double DisplayObject::*fieldOf(Property property) {
+  return kFields.at(static_cast<std::size_t>(property));
+}
+
+}  // namespace
+
 double DisplayObject::get(Property property) const {
-  switch (property) {
-    case Property::x:
-      return x;
-    case Property::y:
-      return y;
-    case Property::xScale:
-      return xScale;
-    case Property::yScale:
-      return yScale;
-    case Property::rotation:
-      return rotation;
-    case Property::alpha:
-      return alpha;
-  }
-  return 0;
+  return this->*fieldOf(property);
 }
 
 void DisplayObject::set(Property property, double value) {
-  switch (property) {
-    case Property::x:
-      x = value;
-      break;
-    case Property::y:
-      y = value;
-      break;
-    case Property::xScale:
-      xScale = value;
-      break;
-    case Property::yScale:
-      yScale = value;
-      break;
-    case Property::rotation:
-      rotation = value;
-      break;
-    case Property::alpha:
-      alpha = value;
-      break;
-  }
+  this->*fieldOf(property) = value;
 }
 
 void DisplayObject::removeSelf() {

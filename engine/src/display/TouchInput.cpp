@@ -43,18 +43,18 @@ void TouchInput::deliver(TouchEvent event) {
 
   if (auto focused = focusFor(event.id)) {
     event.target = focused;
-    focused->touchListeners().dispatch(event);
+    focused->touchListeners().dispatchAnyTrue(event);
   } else {
     std::vector<std::shared_ptr<DisplayObject>> hits;
     collectTouchTargets(stage_, {event.x, event.y}, hits);
     for (const auto& object : hits) {
       if (object->isRemoved()) continue;
       event.target = object;
-      if (object->touchListeners().dispatch(event)) break;
+      if (object->touchListeners().dispatchAnyTrue(event)) break;
     }
   }
   event.target = nullptr;
-  screenListeners_.dispatch(event);
+  screenListeners_.dispatchAnyTrue(event);
   if (ending) {
     starts_.erase(event.id);
     touchFocus_.erase(event.id);
