@@ -109,6 +109,16 @@ TEST(CurlHttpClient, FailuresAnswerWithAnError) {
   }
 }
 
+TEST(CurlHttpClient, ACompletionThatThrowsLosesNoOtherAnswer) {
+  CurlHttpClient client;
+  int answered = 0;
+  client.get({}, [](const HttpResponse&) { throw std::runtime_error("listener failed"); });
+  client.get({}, [&](const HttpResponse&) { ++answered; });
+  EXPECT_THROW(client.deliver(), std::runtime_error);
+  client.deliver();
+  EXPECT_EQ(answered, 1);
+}
+
 TEST(CurlHttpClient, ASilentServerTimesOut) {
   LoopbackServer server(std::nullopt);
   CurlHttpClient client;

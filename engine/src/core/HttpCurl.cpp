@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -81,10 +82,14 @@ void CurlHttpClient::get(HttpRequest request, Completion completion) {
     shared_->finish(id, {.isError = true, .error = "no address"});
     return;
   }
-  shared_->workers.emplace(id,
-                           std::thread([shared = shared_.get(), id, request = std::move(request)] {
-                             shared->finish(id, fetch(request, shared->stopping));
-                           }));
+  try {
+    shared_->workers.emplace(id,
+                             std::thread([shared = shared_.get(), id, request = std::move(request)] {
+                               shared->finish(id, fetch(request, shared->stopping));
+                             }));
+  } catch (const std::system_error& error) {
+    shared_->finish(id, {.isError = true, .error = error.what()});  // no thread: answer anyway
+  }
 }
 
 void CurlHttpClient::deliver() {
@@ -93,13 +98,23 @@ void CurlHttpClient::deliver() {
     std::lock_guard lock(shared_->mutex);
     answered.swap(shared_->answered);
   }
-  for (auto& [id, response] : answered) {
+  for (std::size_t i = 0; i < answered.size(); ++i) {
+    auto& [id, response] = answered[i];
     if (auto worker = shared_->workers.find(id); worker != shared_->workers.end()) {
       worker->second.join();
       shared_->workers.erase(worker);
     }
     auto completion = shared_->completions.extract(id);
-    if (completion && completion.mapped()) completion.mapped()(response);
+    try {
+      if (completion && completion.mapped()) completion.mapped()(response);
+    } catch (...) {
+      // The answers not yet delivered go first next time, so every request still answers once.
+      std::lock_guard lock(shared_->mutex);
+      shared_->answered.insert(shared_->answered.begin(),
+                               std::make_move_iterator(answered.begin() + i + 1),
+                               std::make_move_iterator(answered.end()));
+      throw;
+    }
   }
 }
 
