@@ -33,7 +33,7 @@ WheelSector wheelSector(double dx, double dy) {
 }
 
 DebugOverlay::DebugOverlay(const Parts& parts) : parts_(parts) {
-  parts_.debugVars.debugVar("debugTime", {.min = 1000, .max = 10000}, 1000, "Debug Timer");
+  parts_.debugVars.DebugVar("debugTime", {.min = 1000, .max = 10000}, 1000, "Debug Timer");
   screenListener_ = engine::TouchListeners::makeHandle(
       [this](const engine::TouchEvent& event) { return screenTouch(event); });
   parts_.touch.addScreenListener(screenListener_);

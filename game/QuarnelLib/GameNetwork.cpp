@@ -50,14 +50,14 @@ std::optional<std::string> GameNetwork::resolve(
   return std::nullopt;
 }
 
-void GameNetwork::achieve(const engine::Key& achievement) {
+void GameNetwork::Achieve(const engine::Key& achievement) {
   if (simulator_) return;
   auto number = resolve(achievement, achievements, "Invalid achievement number",
                         "Cannot find that achievement");
   if (number) service_.unlockAchievement(*number);
 }
 
-bool GameNetwork::highScore(const engine::Key& board, double score, std::string_view displayText) {
+bool GameNetwork::HighScore(const engine::Key& board, double score, std::string_view displayText) {
   auto number =
       resolve(board, leaderboards, "Invalid leaderboard number", "Cannot find that leaderboard");
   if (!number) return false;

@@ -62,9 +62,9 @@ class GameNetwork {
   /// Without info: "Please provide me with Open Feint info" and false (outside the simulator).
   bool enable(const std::optional<GameNetworkInfo>& info);
 
-  void achieve(const engine::Key& achievement);
+  void Achieve(const engine::Key& achievement);
   /// False, with a message, for a malformed number or an unknown name.
-  bool highScore(const engine::Key& board, double score, std::string_view displayText);
+  bool HighScore(const engine::Key& board, double score, std::string_view displayText);
 
   /// Names to numbers.
   std::map<std::string, double, std::less<>> achievements;

@@ -25,7 +25,7 @@ TEST(WheelSector, TheVerticalTestWinsAndTheCentreReachesForty) {
 class DebugOverlayTest : public LibraryFixture {
  protected:
   DebugOverlayTest() {
-    lib_->services.enable("debug");
+    lib_->services.Enable("debug");
     overlay = lib_->debugOverlay();
   }
   void touch(engine::TouchPhase phase, double x, double y) {
@@ -50,7 +50,7 @@ class DebugOverlayTest : public LibraryFixture {
 TEST_F(DebugOverlayTest, HoldingATouchForTheDebugTimeOpensTheWheel) {
   ASSERT_TRUE(overlay);
   EXPECT_EQ(lib_->registry.getVar("debugTime"), engine::Value(1000));
-  lib_->services.enable("debug");
+  lib_->services.Enable("debug");
   EXPECT_EQ(lib_->debugOverlay(), overlay);
 
   touch(engine::TouchPhase::began, 10, 10);

@@ -40,7 +40,7 @@ TEST_F(GameNetworkTest, EnableNamesEachMissingFieldButNeverASecret) {
                                             .productSecret = engine::Secret("SECRET-91ab"),
                                             .displayName = "Zumbrel",
                                             .appId = "4411"}));
-  EXPECT_TRUE(device.highScore(123456, 1250, "1,250 ft"));
+  EXPECT_TRUE(device.HighScore(123456, 1250, "1,250 ft"));
   EXPECT_EQ(out, "");
   const std::string stored = files.readDocument(LeaderboardsFile::fileName).value_or("");
   EXPECT_THAT(stored, Not(HasSubstr("KEY-7d1f")));
@@ -50,9 +50,9 @@ TEST_F(GameNetworkTest, EnableNamesEachMissingFieldButNeverASecret) {
 TEST_F(GameNetworkTest, TheSimulatorStartsNothingAndPrintsNothing) {
   GameNetwork simulator = network(true);
   EXPECT_TRUE(simulator.enable(std::nullopt));
-  simulator.achieve(12);
-  EXPECT_TRUE(simulator.highScore(123456, 10, "10"));
-  EXPECT_FALSE(simulator.highScore(3812932, 10, "10"));
+  simulator.Achieve(12);
+  EXPECT_TRUE(simulator.HighScore(123456, 10, "10"));
+  EXPECT_FALSE(simulator.HighScore(3812932, 10, "10"));
   EXPECT_EQ(out.find("Open Feint"), std::string::npos);
   EXPECT_FALSE(files.readDocument(LeaderboardsFile::fileName));
 }
@@ -70,16 +70,16 @@ TEST_F(GameNetworkTest, BoardsAreSixCharacterNumbersOrKnownNames) {
                         Case{"bugs", false, "Cannot find that leaderboard"}, Case{123456, true, ""},
                         Case{"distance", true, ""}}) {
     out.clear();
-    EXPECT_EQ(device.highScore(c.board, 42, "42 ft"), c.submitted) << c.board.toText();
+    EXPECT_EQ(device.HighScore(c.board, 42, "42 ft"), c.submitted) << c.board.toText();
     EXPECT_THAT(out, HasSubstr(c.message));
   }
   EXPECT_EQ(boards()["123456"][0]["score"], 42);
   EXPECT_EQ(boards()["654321"][0]["displayText"], "42 ft");
 
   out.clear();
-  device.achieve(12345);
+  device.Achieve(12345);
   EXPECT_THAT(out, HasSubstr("Invalid achievement number"));
-  device.achieve("firstSwat");
+  device.Achieve("firstSwat");
   EXPECT_THAT(out, HasSubstr("Cannot find that achievement"));
 }
 
