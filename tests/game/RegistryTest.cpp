@@ -4,23 +4,14 @@
 
 #include <string>
 
+#include "EntryModule.h"
+
 namespace game {
 namespace {
 
 using engine::Table;
 using engine::Value;
 using ::testing::HasSubstr;
-
-const Table persistedDefaults{
-    {"music", true},        {"musicPath", "mp3_titleMusic.mp3"},
-    {"sfx", true},          {"bugBomb", 0},
-    {"medkit", 0},          {"boost", 0},
-    {"bestScore", 0},       {"defibrillators", 0},
-    {"bugsSquashed", 0},    {"coins", 0},
-    {"shirt", false},       {"rarudu", 0},
-    {"clothing", ""},       {"duplicator", false},
-    {"quadralator", false}, {"multiplier", 1},
-};
 
 class RegistryTest : public ::testing::Test {
  protected:
@@ -111,7 +102,7 @@ TEST_F(RegistryTest, GetVarReadsNumericText) {
 }
 
 TEST_F(RegistryTest, SavesTheSixteenDefaultsInTheExactFormat) {
-  registry.Defaults(persistedDefaults);
+  registry.Defaults(EntryModule::persistedDefaults());
   ASSERT_TRUE(registry.Save());
   EXPECT_EQ(files.readDocument("data.txt"),
             "music=true~musicPath=mp3_titleMusic.mp3~sfx=true~bugBomb=0~medkit=0~boost=0~"
@@ -120,7 +111,7 @@ TEST_F(RegistryTest, SavesTheSixteenDefaultsInTheExactFormat) {
 }
 
 TEST_F(RegistryTest, RoundTripKeepsValuesWithTheFormatsLosses) {
-  registry.Defaults(persistedDefaults);
+  registry.Defaults(EntryModule::persistedDefaults());
   registry.setVar({.key = "coins", .value = 1234.5});
   registry.setVar({.key = "shirt", .value = true});
   registry.setVar({.key = "musicPath", .value = "mp3_gameMusic.mp3"});
@@ -135,7 +126,7 @@ TEST_F(RegistryTest, RoundTripKeepsValuesWithTheFormatsLosses) {
   ASSERT_TRUE(registry.Save());
 
   Registry next = freshRegistry();
-  next.Defaults(persistedDefaults);
+  next.Defaults(EntryModule::persistedDefaults());
   auto loaded = next.Load();
   ASSERT_TRUE(loaded);
   EXPECT_EQ(next.getVar("coins"), Value(1234.5));
