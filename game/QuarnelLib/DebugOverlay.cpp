@@ -124,8 +124,11 @@ void DebugOverlay::release(WheelSector sector) {
   switch (sector) {
     case WheelSector::top:
       toggleOrMake(frameMeter_, [this] {
-        return std::make_unique<FrameMeter>(parts_.display, parts_.tweens, parts_.ticks,
-                                            parts_.screen);
+        return std::make_unique<FrameMeter>(FrameMeter::Parts{.display = parts_.display,
+                                                              .tweens = parts_.tweens,
+                                                              .ticks = parts_.ticks,
+                                                              .textures = parts_.textures,
+                                                              .screen = parts_.screen});
       });
       break;
     case WheelSector::right:

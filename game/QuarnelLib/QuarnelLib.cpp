@@ -67,6 +67,7 @@ void QuarnelLib::enableDebug() {
       .debugVars = debugVars,
       .touch = engine.touch(),
       .ticks = engine.ticks(),
+      .textures = engine.textures(),
       .printer = printer,
       .screen = screen,
   });

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "BackgroundSheetFixture.h"
 #include "LibraryFixture.h"
 
 namespace game {
@@ -127,6 +128,17 @@ TEST_F(DebugOverlayTest, ThePrintWindowShowsPrintsOnADevice) {
 
   tap(cx - 80, cy);
   EXPECT_FALSE(window->isVisible);
+}
+
+TEST_F(DebugOverlayTest, TheFrameMeterShowsTheTextureMemoryRoundedUpToTheHundredth) {
+  writeSolidPng(resources_.path() / "big.png", 501, 500);
+  ASSERT_TRUE(engine_->textures().load("big.png"));
+  ASSERT_EQ(engine_->textures().bytes(), 501u * 500 * 4);
+  openWheel();
+  tap(cx, cy - 80);
+  ASSERT_TRUE(overlay->frameMeter());
+  engine_->stepFrame();
+  EXPECT_EQ(overlay->frameMeter()->memory()->text(), "Mem: 1.01 mb");
 }
 
 }  // namespace
