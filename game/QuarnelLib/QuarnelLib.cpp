@@ -7,7 +7,6 @@ namespace game {
 QuarnelLib::QuarnelLib(const Options& options)
     : http_(options.http),
       analyticsLog_(options.engine.files()),
-      leaderboardsFile_(options.engine.files()),
       engine(options.engine),
       screen(measureScreen({.contentWidth = engine::Stage::contentWidth,
                             .contentHeight = engine::Stage::contentHeight,
@@ -32,6 +31,7 @@ QuarnelLib::QuarnelLib(const Options& options)
       methods(tweens, engine.touch(), screen),
       music(engine.audio(), registry),
       sfx(engine.audio(), registry, delayedCalls),
+      leaderboardsFile_(engine.files(), display, screen),
       gameNetwork(leaderboardsFile_, printer, simulator),
       services({.analytics = analyticsLog_,
                 .gameNetwork = gameNetwork,

@@ -45,7 +45,6 @@ class QuarnelLib {
  private:
   engine::HttpClient& http_;
   AnalyticsLog analyticsLog_;
-  LeaderboardsFile leaderboardsFile_;
 
  public:
   struct Options {
@@ -90,6 +89,11 @@ class QuarnelLib {
   BackgroundMusic music;
   SoundEffects sfx;
   FontNames fonts;
+
+ private:
+  LeaderboardsFile leaderboardsFile_;
+
+ public:
   GameNetwork gameNetwork;
   Services services;
   WebPopup webPopup;

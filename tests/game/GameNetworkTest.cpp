@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "LibraryFixture.h"
 #include "engine/Files.h"
 
 namespace game {
@@ -13,15 +14,15 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class GameNetworkTest : public ::testing::Test {
+class GameNetworkTest : public LibraryFixture {
  protected:
   GameNetwork network(bool simulator) { return GameNetwork(stand_in, printer, simulator); }
   nlohmann::json boards() const {
     return nlohmann::json::parse(files.readDocument(LeaderboardsFile::fileName).value_or("{}"));
   }
 
-  engine::MemoryFiles files;
-  LeaderboardsFile stand_in{files};
+  engine::MemoryFiles& files = *files_;
+  LeaderboardsFile stand_in{files, lib_->display, lib_->screen};
   std::string out;
   Printer printer{{.simulator = true, .console = [this](std::string_view t) { out += t; }}};
 };
@@ -81,6 +82,50 @@ TEST_F(GameNetworkTest, BoardsAreSixCharacterNumbersOrKnownNames) {
   EXPECT_THAT(out, HasSubstr("Invalid achievement number"));
   device.Achieve("firstSwat");
   EXPECT_THAT(out, HasSubstr("Cannot find that achievement"));
+}
+
+TEST_F(GameNetworkTest, TheDashboardListsTheStoredScoresAboveEverythingUntilATap) {
+  GameNetwork simulator = network(true);
+  EXPECT_FALSE(simulator.launchDashboard());
+  GameNetwork device = network(false);
+  EXPECT_FALSE(device.launchDashboard()) << "not started";
+  ASSERT_TRUE(device.enable(GameNetworkInfo{}));
+
+  ASSERT_TRUE(device.launchDashboard());
+  ASSERT_TRUE(stand_in.dashboard().group());
+  auto texts = [this] {
+    std::vector<std::string> shown;
+    const auto& group = *stand_in.dashboard().group();
+    for (std::size_t i = 0; i < group.numChildren(); ++i)
+      if (auto text = std::dynamic_pointer_cast<engine::Text>(group.child(i)))
+        shown.push_back(text->text());
+    return shown;
+  };
+  EXPECT_THAT(texts(), ::testing::ElementsAre("Leaderboards", "No scores yet."));
+
+  device.HighScore(123456, 40, "40 ft");
+  device.HighScore(123456, 1250, "1,250 ft");
+  device.HighScore(654321, 7, "");
+  auto beneath = lib_->display.newRect({.width = 320, .height = 480});
+  int touchesBeneath = 0;
+  beneath->addTouchListener(engine::TouchListeners::makeHandle([&](const engine::TouchEvent&) {
+    ++touchesBeneath;
+    return true;
+  }));
+  ASSERT_TRUE(device.launchDashboard());
+  EXPECT_THAT(texts(), ::testing::ElementsAre("Leaderboards", "Board 123456", "  1,250 ft",
+                                              "  40 ft", "Board 654321", "  7"));
+
+  engine_->touch().enqueue({.phase = engine::TouchPhase::began, .x = 100, .y = 100});
+  engine_->stepFrame();
+  ASSERT_TRUE(stand_in.dashboard().group());
+  engine_->touch().enqueue({.phase = engine::TouchPhase::ended, .x = 100, .y = 100});
+  engine_->stepFrame();
+  EXPECT_FALSE(stand_in.dashboard().group());
+  EXPECT_EQ(touchesBeneath, 0);
+  engine_->touch().enqueue({.phase = engine::TouchPhase::began, .x = 100, .y = 100});
+  engine_->stepFrame();
+  EXPECT_EQ(touchesBeneath, 1);
 }
 
 }  // namespace
