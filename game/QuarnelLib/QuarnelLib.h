@@ -36,6 +36,7 @@
 #include "QuarnelLib/SoundEffects.h"
 #include "QuarnelLib/SystemBrowser.h"
 #include "QuarnelLib/WebPopup.h"
+#include "engine/AnimationPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
 
@@ -84,6 +85,7 @@ class QuarnelLib {
   std::mt19937 random;
   DelayedCalls delayedCalls;
   SafeTweens tweens;
+  engine::AnimationPlayer animation;
   Display display;
   DisplayMethods methods;
   BackgroundMusic music;
