@@ -74,10 +74,10 @@ int main() {
   engine::DiskFiles files(folder);
   const game::Printer printer({.simulator = false});
   game::Registry registry(files, printer);
-  registry.defaults(persistedDefaults);
+  registry.Defaults(persistedDefaults);
   const std::string bytes = game::encodeDataFile(registry.data());
 
-  const std::function<bool()> save = [&] { return registry.save(); };
+  const std::function<bool()> save = [&] { return registry.Save(); };
   const std::function<bool()> bare = [&] { return bareAtomicWrite(folder, bytes); };
   for (int i = 0; i < warmUp; ++i) {
     microseconds(save);

@@ -35,12 +35,12 @@ EntryModule::EntryModule(Options options)
       startSteps_(std::move(options.startSteps)),
       systemListener_(engine::SystemListeners::makeHandle(
           [this](const engine::SystemEvent& event) { onSystemEvent(event); })) {
-  lib_.registry.defaults(persistedDefaults());
+  lib_.registry.Defaults(persistedDefaults());
   lib_.fonts.initFont("PFDinTextCompPro-Regular", "din");
   lib_.fonts.initFont("PFDinTextCompPro-Medium", "dinMedium");
   lib_.fonts.initFont("KingCoolKCPro", "kingCool");
   const engine::Settings& settings = lib_.engine.settings();
-  lib_.services.enable("analytics", chooseAnalyticsKey(settings.analyticsKeys, lib_.platform,
+  lib_.services.Enable("analytics", chooseAnalyticsKey(settings.analyticsKeys, lib_.platform,
                                                        buildFlags, settings.model));
   lib_.engine.systemEvents().listeners().add(systemListener_);
 }
@@ -57,8 +57,8 @@ void EntryModule::onSystemEvent(const engine::SystemEvent& event) {
 }
 
 void EntryModule::start() {
-  lib_.registry.load();
-  lib_.registry.save();
+  lib_.registry.Load();
+  lib_.registry.Save();
   ledger_.init();
   seedInventory();
   for (const auto& step : {startSteps_.loadCoinMultiplier, startSteps_.loadSplash})
@@ -91,7 +91,7 @@ void EntryModule::saveOnLeave(bool suspending) {
     lib_.registry.setVar({.key = key, .value = ledger_.getInventory(key), .replace = true});
   }
   lib_.registry.setVar({.key = "musicPath", .value = titleMusic, .replace = true});
-  lib_.registry.save();
+  lib_.registry.Save();
 }
 
 void EntryModule::resume() {

@@ -4,12 +4,14 @@
 //
 // Every grabSheet() builds a new handle, reading the module "<name>.json" and
 // the image "<name>.png" from the resource folder; the handle keeps the frame
-// names in list order. A grabbed sprite spans a run of consecutive frames
-// starting at the first name with the prefix and as long as the number of
-// names with it, so the frames of one prefix must stand together, with the
-// exact name first (the sheet's ascending name order gives that). Grabbed
-// sprites belong to their callers; the picker keeps no reference to them.
-// The display and textures must outlive the picker and its handles.
+// names in list order. A grabbed sprite is a sheet sprite over a run of
+// consecutive frames starting at the first name with the prefix and as long
+// as the number of names with it, so the frames of one prefix must stand
+// together, with the exact name first (the sheet's ascending name order gives
+// that). Its own sequence plays every frame of the run, one per 1000 / 30 ms,
+// repeating. Grabbed sprites belong to their callers; the picker keeps no
+// reference to them. The display and the sheet factory must outlive the
+// picker and its handles.
 #pragma once
 
 #include <filesystem>
@@ -21,16 +23,11 @@
 
 #include "QuarnelLib/Display.h"
 #include "QuarnelLib/ScreenMetrics.h"
-#include "engine/Sprite.h"
-#include "engine/Textures.h"
+#include "engine/SequenceSheet.h"
+#include "engine/SheetSprite.h"
+#include "engine/SpriteSheets.h"
 
 namespace game {
-
-/// The engine side of a sheet: its texture and one frame per frame record, in list order.
-struct FrameSheet {
-  std::shared_ptr<const engine::Texture> texture;
-  std::vector<engine::SpriteFrame> frames;
-};
 
 struct ShowOptions {
   std::optional<double> x{};  ///< half the visible width when unset
@@ -39,58 +36,64 @@ struct ShowOptions {
   std::string key = "c";      ///< reference-point key
 };
 
+/// Named sequences of a grabbed sprite: `startFrame` counts within the sprite's run, from 1;
+/// loop count 0 repeats without end.
+using ClipTable = std::vector<engine::NamedSequence>;
+
 class GrabbedSprite {
  public:
-  GrabbedSprite(std::shared_ptr<engine::Sprite> sprite, int firstFrame, int frameCount,
+  GrabbedSprite(std::shared_ptr<engine::SheetSprite> sprite, int firstFrame,
                 const ScreenMetrics& screen);
 
+  /// Without a name, plays the current sequence; with one, makes that sequence current and
+  /// plays it from its first frame (std::runtime_error for a name the sprite lacks).
+  void playClip(std::optional<std::string_view> name = std::nullopt);
   /// Sets the reference point, multiplies the scale, places the sprite and shows it.
   void show(const ShowOptions& options = {});
   /// Parks the sprite at (-5000, -5000), invisible; reference point and scale stay.
   void hide();
 
-  [[nodiscard]] const std::shared_ptr<engine::Sprite>& sprite() const { return sprite_; }
+  [[nodiscard]] const std::shared_ptr<engine::SheetSprite>& sprite() const { return sprite_; }
   /// The run of sheet frames, counted from 1 in the frame list.
   [[nodiscard]] int firstFrame() const { return firstFrame_; }
-  [[nodiscard]] int frameCount() const { return frameCount_; }
+  [[nodiscard]] int frameCount() const { return sprite_->frameCount(); }
 
  private:
-  std::shared_ptr<engine::Sprite> sprite_;
+  std::shared_ptr<engine::SheetSprite> sprite_;
   int firstFrame_;
-  int frameCount_;
   const ScreenMetrics& screen_;
 };
 
 class SheetHandle {
  public:
-  SheetHandle(std::string name, FrameSheet sheet, std::vector<std::string> frameNames,
-              Display& display, const ScreenMetrics& screen);
+  SheetHandle(std::string name, std::shared_ptr<engine::TextureSheet> sheet,
+              std::vector<std::string> frameNames, Display& display, const ScreenMetrics& screen);
 
-  [[nodiscard]] const FrameSheet& getSheet() const { return sheet_; }
-  /// Releases the sheet; grabbing from the handle afterwards throws std::runtime_error.
+  [[nodiscard]] const std::shared_ptr<engine::TextureSheet>& getSheet() const { return sheet_; }
+  /// Disposes the sheet; grabbing from the handle afterwards throws std::runtime_error.
   void remove();
 
   /// A new sprite over the frames whose names begin with the prefix (plain, case-sensitive
-  /// byte comparison), shown when visible and parked otherwise, drawn at the larger of the
-  /// screen's scale and 0.5. Throws std::runtime_error when no frame name has the prefix.
-  GrabbedSprite grabSprite(std::string_view prefix, bool visible);
+  /// byte comparison), with the clips as named sequences, shown when visible and parked
+  /// otherwise, drawn at the larger of the screen's scale and 0.5. Throws std::runtime_error
+  /// when no frame name has the prefix or a clip runs past the frames.
+  GrabbedSprite grabSprite(std::string_view prefix, bool visible, const ClipTable& clips = {});
 
   [[nodiscard]] const std::vector<std::string>& frameNames() const { return frameNames_; }
 
  private:
   std::string name_;
-  FrameSheet sheet_;
+  std::shared_ptr<engine::TextureSheet> sheet_;
   std::vector<std::string> frameNames_;
   Display& display_;
   const ScreenMetrics& screen_;
-  bool removed_ = false;
 };
 
 class SheetPicker {
  public:
   struct Options {
     Display& display;
-    engine::Textures& textures;
+    engine::TextureSheetFactory& sheets;
     std::filesystem::path resourceFolder;
     const ScreenMetrics& screen;
   };

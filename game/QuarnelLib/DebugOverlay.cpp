@@ -33,7 +33,7 @@ WheelSector wheelSector(double dx, double dy) {
 }
 
 DebugOverlay::DebugOverlay(const Parts& parts) : parts_(parts) {
-  parts_.debugVars.debugVar("debugTime", {.min = 1000, .max = 10000}, 1000, "Debug Timer");
+  parts_.debugVars.DebugVar("debugTime", {.min = 1000, .max = 10000}, 1000, "Debug Timer");
   screenListener_ = engine::TouchListeners::makeHandle(
       [this](const engine::TouchEvent& event) { return screenTouch(event); });
   parts_.touch.addScreenListener(screenListener_);
@@ -124,8 +124,11 @@ void DebugOverlay::release(WheelSector sector) {
   switch (sector) {
     case WheelSector::top:
       toggleOrMake(frameMeter_, [this] {
-        return std::make_unique<FrameMeter>(parts_.display, parts_.tweens, parts_.ticks,
-                                            parts_.screen);
+        return std::make_unique<FrameMeter>(FrameMeter::Parts{.display = parts_.display,
+                                                              .tweens = parts_.tweens,
+                                                              .ticks = parts_.ticks,
+                                                              .textures = parts_.textures,
+                                                              .screen = parts_.screen});
       });
       break;
     case WheelSector::right:

@@ -47,6 +47,7 @@ class DebugOverlay {
     DebugVars& debugVars;
     engine::TouchInput& touch;
     engine::TickListeners& ticks;
+    const engine::Textures& textures;
     Printer& printer;
     const ScreenMetrics& screen;
   };

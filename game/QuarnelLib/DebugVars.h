@@ -27,7 +27,7 @@ class DebugVars {
   explicit DebugVars(Registry& registry);
 
   /// Registers the key with the start value and adds a slider record for it.
-  void debugVar(const engine::Key& key, DebugRange range, double start, std::string title);
+  void DebugVar(const engine::Key& key, DebugRange range, double start, std::string title);
 
   [[nodiscard]] const std::vector<DebugVariable>& variables() const { return variables_; }
 

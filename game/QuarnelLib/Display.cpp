@@ -153,8 +153,8 @@ std::shared_ptr<engine::Text> Display::newText(const TextSpec& spec) {
   return text;
 }
 
-std::shared_ptr<engine::Sprite> Display::newSprite(const SpriteSpec& spec) {
-  auto sprite = std::make_shared<engine::Sprite>(spec.texture, spec.frame);
+std::shared_ptr<engine::SheetSprite> Display::newSprite(const SpriteSpec& spec) {
+  auto sprite = parts_.animation.newSheetSprite(spec.set);
   adopt(sprite, nullptr, spec.key);
   return sprite;
 }

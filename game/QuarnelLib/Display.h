@@ -22,11 +22,13 @@
 #include "QuarnelLib/HexColor.h"
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/ScreenMetrics.h"
+#include "engine/AnimationPlayer.h"
 #include "engine/Fonts.h"
 #include "engine/Group.h"
 #include "engine/Image.h"
+#include "engine/SequenceSheet.h"
 #include "engine/Shapes.h"
-#include "engine/Sprite.h"
+#include "engine/SheetSprite.h"
 #include "engine/Stage.h"
 #include "engine/Text.h"
 #include "engine/Textures.h"
@@ -100,8 +102,7 @@ struct TextSpec {
 };
 
 struct SpriteSpec {
-  std::shared_ptr<const engine::Texture> texture;
-  engine::SpriteFrame frame{};
+  engine::SpriteSet set;
   std::string key{};
 };
 
@@ -139,6 +140,7 @@ class Display {
   struct Parts {
     engine::Stage& stage;
     engine::Textures& textures;
+    engine::AnimationPlayer& animation;
     engine::Fonts& fonts;
     const Printer& printer;
     const ScreenMetrics& screen;
@@ -163,7 +165,8 @@ class Display {
   std::shared_ptr<engine::Image> newImage(const ImageSpec& spec);
   std::shared_ptr<engine::Image> newImageRect(const ImageRectSpec& spec);
   std::shared_ptr<engine::Text> newText(const TextSpec& spec);
-  std::shared_ptr<engine::Sprite> newSprite(const SpriteSpec& spec);
+  /// A sheet sprite over the set, played on the animation player's clock, on the stage.
+  std::shared_ptr<engine::SheetSprite> newSprite(const SpriteSpec& spec);
 
   /// One text per line at x 0 and y = size x lineHeight x line number (from 1), in a new
   /// group on the stage.

@@ -5,19 +5,26 @@
 #include <string>
 
 #include "QuarnelLib/DisplayColors.h"
+#include "engine/Value.h"
 
 namespace game {
 
-FrameMeter::FrameMeter(Display& display, SafeTweens& tweens, engine::TickListeners& ticks,
-                       const ScreenMetrics& screen)
-    : tweens_(tweens), ticks_(ticks), screen_(screen), band_(display.newGroup()) {
-  auto backing = display.newRect({.parent = band_, .width = screen.screenWidth, .height = height});
+FrameMeter::FrameMeter(const Parts& parts)
+    : tweens_(parts.tweens),
+      ticks_(parts.ticks),
+      textures_(parts.textures),
+      screen_(parts.screen),
+      band_(parts.display.newGroup()) {
+  auto backing =
+      parts.display.newRect({.parent = band_, .width = screen_.screenWidth, .height = height});
   setFillColor(*backing, Rgba{});
   backing->alpha = 0.5;
-  reading_ = display.newText(
-      {.parent = band_, .text = "FPS: ", .x = 10, .y = height / 2, .size = 12, .key = "cl"});
-  band_->x = screen.screenX;
-  band_->y = screen.screenY - height;
+  reading_ = parts.display.newText(
+      {.parent = band_, .text = "FPS: ", .x = 10, .y = height / 3, .size = 12, .key = "cl"});
+  memory_ = parts.display.newText(
+      {.parent = band_, .text = "Mem: ", .x = 10, .y = height * 2 / 3, .size = 12, .key = "cl"});
+  band_->x = screen_.screenX;
+  band_->y = screen_.screenY - height;
   tick_ = engine::TickListeners::makeHandle([this](const engine::FrameEvent& e) { measure(e); });
   ticks_.add(tick_);
   slide(true);
@@ -44,6 +51,8 @@ void FrameMeter::measure(const engine::FrameEvent& event) {
   if (recent_.size() > 30) recent_.pop_front();
   const int lowest = *std::min_element(recent_.begin(), recent_.end());
   reading_->setText("FPS: " + std::to_string(fps) + " (min: " + std::to_string(lowest) + ")");
+  const double megabytes = std::ceil(static_cast<double>(textures_.bytes()) * 0.0001) * 0.01;
+  memory_->setText("Mem: " + engine::formatNumber(megabytes) + " mb");
 }
 
 }  // namespace game

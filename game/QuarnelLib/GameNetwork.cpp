@@ -1,20 +1,47 @@
 #include "QuarnelLib/GameNetwork.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 
-void LeaderboardsFile::submitScore(std::string_view board, double score,
-                                   std::string_view displayText) {
-  nlohmann::json boards = nlohmann::json::object();
+nlohmann::json LeaderboardsFile::boards() const {
   if (auto stored = files_.readDocument(fileName)) {
     auto parsed = nlohmann::json::parse(*stored, nullptr, false);
-    if (parsed.is_object()) boards = std::move(parsed);
+    if (parsed.is_object()) return parsed;
   }
+  return nlohmann::json::object();
+}
+
+void LeaderboardsFile::submitScore(std::string_view board, double score,
+                                   std::string_view displayText) {
+  nlohmann::json boards = this->boards();
   auto& scores = boards[std::string(board)];
   if (!scores.is_array()) scores = nlohmann::json::array();
   scores.push_back({{"score", score}, {"displayText", std::string(displayText)}});
   files_.writeDocument(fileName, boards.dump(2) + "\n");
+}
+
+void LeaderboardsFile::launchDashboard() {
+  std::vector<std::string> lines{"Leaderboards"};
+  const nlohmann::json stored = boards();
+  for (const auto& [board, scores] : stored.items()) {
+    if (!scores.is_array()) continue;
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& entry : scores) {
+      if (!entry.is_object() || !entry.value("score", nlohmann::json()).is_number()) continue;
+      rows.emplace_back(entry["score"].get<double>(), entry.value("displayText", std::string()));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    lines.push_back("Board " + board);
+    for (const auto& [score, text] : rows)
+      lines.push_back("  " + (text.empty() ? engine::formatNumber(score) : text));
+  }
+  if (lines.size() == 1) lines.emplace_back("No scores yet.");
+  dashboard_.show(lines);
 }
 
 GameNetwork::GameNetwork(GameNetworkService& service, const Printer& printer, bool simulator)
@@ -32,6 +59,7 @@ bool GameNetwork::enable(const std::optional<GameNetworkInfo>& info) {
   if (info->displayName.empty()) printer_.print(engine::Value("Missing Open Feint display name"));
   if (info->appId.empty()) printer_.print(engine::Value("Missing Open Feint app ID"));
   service_.init(*info);
+  started_ = true;
   return true;
 }
 
@@ -50,18 +78,24 @@ std::optional<std::string> GameNetwork::resolve(
   return std::nullopt;
 }
 
-void GameNetwork::achieve(const engine::Key& achievement) {
+void GameNetwork::Achieve(const engine::Key& achievement) {
   if (simulator_) return;
   auto number = resolve(achievement, achievements, "Invalid achievement number",
                         "Cannot find that achievement");
   if (number) service_.unlockAchievement(*number);
 }
 
-bool GameNetwork::highScore(const engine::Key& board, double score, std::string_view displayText) {
+bool GameNetwork::HighScore(const engine::Key& board, double score, std::string_view displayText) {
   auto number =
       resolve(board, leaderboards, "Invalid leaderboard number", "Cannot find that leaderboard");
   if (!number) return false;
   if (!simulator_) service_.submitScore(*number, score, displayText);
+  return true;
+}
+
+bool GameNetwork::launchDashboard() {
+  if (!started_) return false;
+  service_.launchDashboard();
   return true;
 }
 

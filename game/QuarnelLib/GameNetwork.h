@@ -6,11 +6,14 @@
 // characters, or by a name looked up in leaderboards and achievements.
 // Achieve does nothing in the simulator; HighScore checks its board there but
 // submits nothing. The product key and secret go only to the service.
+// launchDashboard() opens the service's own screen once enable() has started
+// it outside the simulator, and does nothing (false) otherwise.
 //
 // The desktop stand-in, LeaderboardsFile, keeps every submitted score in
 // "leaderboards.json" in the documents folder: an object of board numbers,
 // each a list of {"score", "displayText"} in the order submitted. It keeps
-// neither the key nor the secret.
+// neither the key nor the secret. Its dashboard lists every board with its
+// scores, highest first, in a ScoreListOverlay.
 #pragma once
 
 #include <map>
@@ -18,7 +21,12 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "QuarnelLib/Display.h"
 #include "QuarnelLib/Printer.h"
+#include "QuarnelLib/ScoreListOverlay.h"
+#include "QuarnelLib/ScreenMetrics.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "engine/Value.h"
@@ -39,20 +47,28 @@ class GameNetworkService {
   virtual void init(const GameNetworkInfo& info) = 0;
   virtual void unlockAchievement(std::string_view achievement) = 0;
   virtual void submitScore(std::string_view board, double score, std::string_view displayText) = 0;
+  virtual void launchDashboard() = 0;
 };
 
 class LeaderboardsFile final : public GameNetworkService {
  public:
   static constexpr std::string_view fileName = "leaderboards.json";
 
-  explicit LeaderboardsFile(engine::Files& files) : files_(files) {}
+  LeaderboardsFile(engine::Files& files, Display& display, const ScreenMetrics& screen)
+      : files_(files), dashboard_(display, screen) {}
 
   void init(const GameNetworkInfo&) override {}
   void unlockAchievement(std::string_view) override {}
   void submitScore(std::string_view board, double score, std::string_view displayText) override;
+  void launchDashboard() override;
+
+  [[nodiscard]] const ScoreListOverlay& dashboard() const { return dashboard_; }
 
  private:
+  [[nodiscard]] nlohmann::json boards() const;
+
   engine::Files& files_;
+  ScoreListOverlay dashboard_;
 };
 
 class GameNetwork {
@@ -62,9 +78,10 @@ class GameNetwork {
   /// Without info: "Please provide me with Open Feint info" and false (outside the simulator).
   bool enable(const std::optional<GameNetworkInfo>& info);
 
-  void achieve(const engine::Key& achievement);
+  void Achieve(const engine::Key& achievement);
   /// False, with a message, for a malformed number or an unknown name.
-  bool highScore(const engine::Key& board, double score, std::string_view displayText);
+  bool HighScore(const engine::Key& board, double score, std::string_view displayText);
+  bool launchDashboard();
 
   /// Names to numbers.
   std::map<std::string, double, std::less<>> achievements;
@@ -78,6 +95,7 @@ class GameNetwork {
   GameNetworkService& service_;
   const Printer& printer_;
   bool simulator_;
+  bool started_ = false;
 };
 
 }  // namespace game

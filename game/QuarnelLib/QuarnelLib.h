@@ -36,6 +36,7 @@
 #include "QuarnelLib/SoundEffects.h"
 #include "QuarnelLib/SystemBrowser.h"
 #include "QuarnelLib/WebPopup.h"
+#include "engine/AnimationPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
 
@@ -45,7 +46,6 @@ class QuarnelLib {
  private:
   engine::HttpClient& http_;
   AnalyticsLog analyticsLog_;
-  LeaderboardsFile leaderboardsFile_;
 
  public:
   struct Options {
@@ -85,11 +85,17 @@ class QuarnelLib {
   std::mt19937 random;
   DelayedCalls delayedCalls;
   SafeTweens tweens;
+  engine::AnimationPlayer animation;
   Display display;
   DisplayMethods methods;
   BackgroundMusic music;
   SoundEffects sfx;
   FontNames fonts;
+
+ private:
+  LeaderboardsFile leaderboardsFile_;
+
+ public:
   GameNetwork gameNetwork;
   Services services;
   WebPopup webPopup;

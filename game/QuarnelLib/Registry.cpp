@@ -64,26 +64,26 @@ bool Registry::setNumber(const engine::Key& key, double number, bool replace) {
   return true;
 }
 
-void Registry::defaults(const engine::Table& values) {
+void Registry::Defaults(const engine::Table& values) {
   for (const auto& [key, value] : values) {
     data_.set(key, value);
     setVar({.key = key, .value = value, .replace = true});
   }
 }
 
-bool Registry::save(const engine::Table& table, std::string_view fileName) {
+bool Registry::Save(const engine::Table& table, std::string_view fileName) {
   if (files_.writeDocument(fileName, encodeDataFile(table))) return true;
   printer_.print("Could not save " + std::string(fileName) + "; the last saved data stays.");
   return false;
 }
 
-std::optional<engine::Table> Registry::load() {
-  auto result = load(defaultFile);
-  if (result) defaults(*result);
+std::optional<engine::Table> Registry::Load() {
+  auto result = Load(defaultFile);
+  if (result) Defaults(*result);
   return result;
 }
 
-std::optional<engine::Table> Registry::load(std::string_view fileName) {
+std::optional<engine::Table> Registry::Load(std::string_view fileName) {
   auto text = files_.readDocument(fileName);
   if (!text) {
     printer_.print("No data to load yet.");

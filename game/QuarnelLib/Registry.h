@@ -1,10 +1,10 @@
 // Registry: the library's variable registry and its persisted table, "data.txt".
 //
 // registeredVariables() holds every named value; data() holds the persisted
-// ones, the only entries save() writes. data() changes only through
-// defaults(), through load() of the default file, and through setVar() on a
+// ones, the only entries Save() writes. data() changes only through
+// Defaults(), through Load() of the default file, and through setVar() on a
 // key it already holds (for a number: only when both tables hold a set value).
-// save() replaces the file atomically through Files, so a failed save keeps
+// Save() replaces the file atomically through Files, so a failed save keeps
 // the old file. Messages go through the library's print routing.
 #pragma once
 
@@ -54,17 +54,17 @@ class Registry {
   bool setVar(const VarRecord& record);
 
   /// For every entry in order: data() takes the value, then setVar with replace set.
-  void defaults(const engine::Table& values);
+  void Defaults(const engine::Table& values);
 
   /// Writes data() to "data.txt"; false (with a message) when the file could not be written.
-  bool save() { return save(data_, defaultFile); }
-  bool save(const engine::Table& table, std::string_view fileName = defaultFile);
+  bool Save() { return Save(data_, defaultFile); }
+  bool Save(const engine::Table& table, std::string_view fileName = defaultFile);
 
   /// Reads "data.txt" and merges every entry into data() and the registry, replacing
   /// defaults; false, with "No data to load yet.", when there is no file.
-  std::optional<engine::Table> load();
+  std::optional<engine::Table> Load();
   /// Reads the named file without merging it anywhere.
-  std::optional<engine::Table> load(std::string_view fileName);
+  std::optional<engine::Table> Load(std::string_view fileName);
 
   [[nodiscard]] const engine::Table& registeredVariables() const { return variables_; }
   [[nodiscard]] const engine::Table& data() const { return data_; }

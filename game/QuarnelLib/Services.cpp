@@ -14,7 +14,7 @@ constexpr std::array modulesWithoutHandler{"audio", "math", "string", "table"};
 
 Services::Services(Options options) : options_(std::move(options)) {}
 
-bool Services::enable(std::string_view name, const EnableArgument& argument) {
+bool Services::Enable(std::string_view name, const EnableArgument& argument) {
   if (name == "analytics") {
     enableAnalytics(argument);
   } else if (name == "gameNetwork" || name == "openfeint") {
@@ -45,7 +45,7 @@ void Services::enableGameNetwork(const EnableArgument& argument) {
   options_.gameNetwork.enable(info ? std::optional(*info) : std::nullopt);
 }
 
-bool Services::log(std::string_view event) {
+bool Services::Log(std::string_view event) {
   if (!analyticsLoaded_) {
     options_.printer.print(
         engine::Value("Please Enable Analytics before attempting to log an event."));

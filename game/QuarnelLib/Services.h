@@ -34,10 +34,10 @@ class Services {
   explicit Services(Options options);
 
   /// True when the name is a known service, whatever its handler made of the argument.
-  bool enable(std::string_view name, const EnableArgument& argument = {});
+  bool Enable(std::string_view name, const EnableArgument& argument = {});
 
   /// False, with a message, until analytics is enabled.
-  bool log(std::string_view event);
+  bool Log(std::string_view event);
 
  private:
   void enableAnalytics(const EnableArgument& argument);

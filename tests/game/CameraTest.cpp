@@ -60,7 +60,7 @@ class CameraTest : public LibraryFixture {
 
   const ScreenMetrics& screen_ = lib_->screen;
   SheetPicker picker_{{.display = lib_->display,
-                       .textures = engine_->textures(),
+                       .sheets = lib_->animation.sheets(),
                        .resourceFolder = resources_.path(),
                        .screen = screen_}};
   std::shared_ptr<SheetHandle> sheet_;

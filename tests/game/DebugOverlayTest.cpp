@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "BackgroundSheetFixture.h"
 #include "LibraryFixture.h"
 
 namespace game {
@@ -25,7 +26,7 @@ TEST(WheelSector, TheVerticalTestWinsAndTheCentreReachesForty) {
 class DebugOverlayTest : public LibraryFixture {
  protected:
   DebugOverlayTest() {
-    lib_->services.enable("debug");
+    lib_->services.Enable("debug");
     overlay = lib_->debugOverlay();
   }
   void touch(engine::TouchPhase phase, double x, double y) {
@@ -50,7 +51,7 @@ class DebugOverlayTest : public LibraryFixture {
 TEST_F(DebugOverlayTest, HoldingATouchForTheDebugTimeOpensTheWheel) {
   ASSERT_TRUE(overlay);
   EXPECT_EQ(lib_->registry.getVar("debugTime"), engine::Value(1000));
-  lib_->services.enable("debug");
+  lib_->services.Enable("debug");
   EXPECT_EQ(lib_->debugOverlay(), overlay);
 
   touch(engine::TouchPhase::began, 10, 10);
@@ -127,6 +128,17 @@ TEST_F(DebugOverlayTest, ThePrintWindowShowsPrintsOnADevice) {
 
   tap(cx - 80, cy);
   EXPECT_FALSE(window->isVisible);
+}
+
+TEST_F(DebugOverlayTest, TheFrameMeterShowsTheTextureMemoryRoundedUpToTheHundredth) {
+  writeSolidPng(resources_.path() / "big.png", 501, 500);
+  ASSERT_TRUE(engine_->textures().load("big.png"));
+  ASSERT_EQ(engine_->textures().bytes(), 501u * 500 * 4);
+  openWheel();
+  tap(cx, cy - 80);
+  ASSERT_TRUE(overlay->frameMeter());
+  engine_->stepFrame();
+  EXPECT_EQ(overlay->frameMeter()->memory()->text(), "Mem: 1.01 mb");
 }
 
 }  // namespace

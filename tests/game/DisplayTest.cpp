@@ -75,6 +75,7 @@ TEST_F(DisplayTest, AnUnreadableImageApologisesAndMakesNothing) {
   Printer printer({.simulator = true, .console = [this](std::string_view t) { out_ += t; }});
   Display loud({.stage = stage(),
                 .textures = engine_->textures(),
+                .animation = lib_->animation,
                 .fonts = engine_->fonts(),
                 .printer = printer,
                 .screen = lib_->screen});

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "LibraryFixture.h"
 #include "engine/Files.h"
 
 namespace game {
@@ -13,15 +14,15 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class GameNetworkTest : public ::testing::Test {
+class GameNetworkTest : public LibraryFixture {
  protected:
   GameNetwork network(bool simulator) { return GameNetwork(stand_in, printer, simulator); }
   nlohmann::json boards() const {
     return nlohmann::json::parse(files.readDocument(LeaderboardsFile::fileName).value_or("{}"));
   }
 
-  engine::MemoryFiles files;
-  LeaderboardsFile stand_in{files};
+  engine::MemoryFiles& files = *files_;
+  LeaderboardsFile stand_in{files, lib_->display, lib_->screen};
   std::string out;
   Printer printer{{.simulator = true, .console = [this](std::string_view t) { out += t; }}};
 };
@@ -40,7 +41,7 @@ TEST_F(GameNetworkTest, EnableNamesEachMissingFieldButNeverASecret) {
                                             .productSecret = engine::Secret("SECRET-91ab"),
                                             .displayName = "Zumbrel",
                                             .appId = "4411"}));
-  EXPECT_TRUE(device.highScore(123456, 1250, "1,250 ft"));
+  EXPECT_TRUE(device.HighScore(123456, 1250, "1,250 ft"));
   EXPECT_EQ(out, "");
   const std::string stored = files.readDocument(LeaderboardsFile::fileName).value_or("");
   EXPECT_THAT(stored, Not(HasSubstr("KEY-7d1f")));
@@ -50,9 +51,9 @@ TEST_F(GameNetworkTest, EnableNamesEachMissingFieldButNeverASecret) {
 TEST_F(GameNetworkTest, TheSimulatorStartsNothingAndPrintsNothing) {
   GameNetwork simulator = network(true);
   EXPECT_TRUE(simulator.enable(std::nullopt));
-  simulator.achieve(12);
-  EXPECT_TRUE(simulator.highScore(123456, 10, "10"));
-  EXPECT_FALSE(simulator.highScore(3812932, 10, "10"));
+  simulator.Achieve(12);
+  EXPECT_TRUE(simulator.HighScore(123456, 10, "10"));
+  EXPECT_FALSE(simulator.HighScore(3812932, 10, "10"));
   EXPECT_EQ(out.find("Open Feint"), std::string::npos);
   EXPECT_FALSE(files.readDocument(LeaderboardsFile::fileName));
 }
@@ -70,17 +71,61 @@ TEST_F(GameNetworkTest, BoardsAreSixCharacterNumbersOrKnownNames) {
                         Case{"bugs", false, "Cannot find that leaderboard"}, Case{123456, true, ""},
                         Case{"distance", true, ""}}) {
     out.clear();
-    EXPECT_EQ(device.highScore(c.board, 42, "42 ft"), c.submitted) << c.board.toText();
+    EXPECT_EQ(device.HighScore(c.board, 42, "42 ft"), c.submitted) << c.board.toText();
     EXPECT_THAT(out, HasSubstr(c.message));
   }
   EXPECT_EQ(boards()["123456"][0]["score"], 42);
   EXPECT_EQ(boards()["654321"][0]["displayText"], "42 ft");
 
   out.clear();
-  device.achieve(12345);
+  device.Achieve(12345);
   EXPECT_THAT(out, HasSubstr("Invalid achievement number"));
-  device.achieve("firstSwat");
+  device.Achieve("firstSwat");
   EXPECT_THAT(out, HasSubstr("Cannot find that achievement"));
+}
+
+TEST_F(GameNetworkTest, TheDashboardListsTheStoredScoresAboveEverythingUntilATap) {
+  GameNetwork simulator = network(true);
+  EXPECT_FALSE(simulator.launchDashboard());
+  GameNetwork device = network(false);
+  EXPECT_FALSE(device.launchDashboard()) << "not started";
+  ASSERT_TRUE(device.enable(GameNetworkInfo{}));
+
+  ASSERT_TRUE(device.launchDashboard());
+  ASSERT_TRUE(stand_in.dashboard().group());
+  auto texts = [this] {
+    std::vector<std::string> shown;
+    const auto& group = *stand_in.dashboard().group();
+    for (std::size_t i = 0; i < group.numChildren(); ++i)
+      if (auto text = std::dynamic_pointer_cast<engine::Text>(group.child(i)))
+        shown.push_back(text->text());
+    return shown;
+  };
+  EXPECT_THAT(texts(), ::testing::ElementsAre("Leaderboards", "No scores yet."));
+
+  device.HighScore(123456, 40, "40 ft");
+  device.HighScore(123456, 1250, "1,250 ft");
+  device.HighScore(654321, 7, "");
+  auto beneath = lib_->display.newRect({.width = 320, .height = 480});
+  int touchesBeneath = 0;
+  beneath->addTouchListener(engine::TouchListeners::makeHandle([&](const engine::TouchEvent&) {
+    ++touchesBeneath;
+    return true;
+  }));
+  ASSERT_TRUE(device.launchDashboard());
+  EXPECT_THAT(texts(), ::testing::ElementsAre("Leaderboards", "Board 123456", "  1,250 ft",
+                                              "  40 ft", "Board 654321", "  7"));
+
+  engine_->touch().enqueue({.phase = engine::TouchPhase::began, .x = 100, .y = 100});
+  engine_->stepFrame();
+  ASSERT_TRUE(stand_in.dashboard().group());
+  engine_->touch().enqueue({.phase = engine::TouchPhase::ended, .x = 100, .y = 100});
+  engine_->stepFrame();
+  EXPECT_FALSE(stand_in.dashboard().group());
+  EXPECT_EQ(touchesBeneath, 0);
+  engine_->touch().enqueue({.phase = engine::TouchPhase::began, .x = 100, .y = 100});
+  engine_->stepFrame();
+  EXPECT_EQ(touchesBeneath, 1);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(QuarnelLib, LoadingSetsTheInitialVariablesAndRegistersDebugVariables) {
   EXPECT_TRUE(library.registry.data().empty());
   EXPECT_TRUE(library.platform.android);
 
-  library.debugVars.debugVar("debugTime", {.min = 1000, .max = 10000}, 1000, "Debug Timer");
+  library.debugVars.DebugVar("debugTime", {.min = 1000, .max = 10000}, 1000, "Debug Timer");
   EXPECT_EQ(library.registry.getVar("debugTime"), Value(1000));
   ASSERT_EQ(library.debugVars.variables().size(), 1u);
   EXPECT_EQ(library.debugVars.variables()[0].unit, 90);

@@ -4,23 +4,14 @@
 
 #include <string>
 
+#include "EntryModule.h"
+
 namespace game {
 namespace {
 
 using engine::Table;
 using engine::Value;
 using ::testing::HasSubstr;
-
-const Table persistedDefaults{
-    {"music", true},        {"musicPath", "mp3_titleMusic.mp3"},
-    {"sfx", true},          {"bugBomb", 0},
-    {"medkit", 0},          {"boost", 0},
-    {"bestScore", 0},       {"defibrillators", 0},
-    {"bugsSquashed", 0},    {"coins", 0},
-    {"shirt", false},       {"rarudu", 0},
-    {"clothing", ""},       {"duplicator", false},
-    {"quadralator", false}, {"multiplier", 1},
-};
 
 class RegistryTest : public ::testing::Test {
  protected:
@@ -49,7 +40,7 @@ class SetVarNumber : public RegistryTest, public ::testing::WithParamInterface<N
 
 TEST_P(SetVarNumber, AddsOrReplacesAndMirrorsIntoData) {
   const NumberCase& c = GetParam();
-  if (!c.dataBefore.isNil()) registry.defaults({{"k", c.dataBefore}});
+  if (!c.dataBefore.isNil()) registry.Defaults({{"k", c.dataBefore}});
   registry.registerVar({.key = "k", .value = c.registryBefore});
   EXPECT_TRUE(registry.setVar({.key = "k", .value = c.number, .replace = c.replace}));
   EXPECT_EQ(registry.registeredVariables().get("k"), c.registryAfter);
@@ -72,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(RegistryTest, AddingToAValueWithoutANumberPrintsAndChangesNothing) {
-  registry.defaults({{"shirt", true}, {"clothing", "hat"}});
+  registry.Defaults({{"shirt", true}, {"clothing", "hat"}});
   EXPECT_FALSE(registry.setVar({.key = "shirt", .value = 5}));
   EXPECT_FALSE(registry.setVar({.key = "clothing", .value = 5}));
   EXPECT_EQ(registry.getVar("shirt"), Value(true));
@@ -81,7 +72,7 @@ TEST_F(RegistryTest, AddingToAValueWithoutANumberPrintsAndChangesNothing) {
 }
 
 TEST_F(RegistryTest, OtherValuesAreStoredAndMirroredWhenDataHoldsTheKey) {
-  registry.defaults({{"music", true}, {"shirt", false}});
+  registry.Defaults({{"music", true}, {"shirt", false}});
   registry.setVar({.key = "music", .value = "false"});
   registry.setVar({.key = "shirt", .value = "t-shirt"});
   registry.setVar({.key = "volume", .value = "true"});
@@ -111,8 +102,8 @@ TEST_F(RegistryTest, GetVarReadsNumericText) {
 }
 
 TEST_F(RegistryTest, SavesTheSixteenDefaultsInTheExactFormat) {
-  registry.defaults(persistedDefaults);
-  ASSERT_TRUE(registry.save());
+  registry.Defaults(EntryModule::persistedDefaults());
+  ASSERT_TRUE(registry.Save());
   EXPECT_EQ(files.readDocument("data.txt"),
             "music=true~musicPath=mp3_titleMusic.mp3~sfx=true~bugBomb=0~medkit=0~boost=0~"
             "bestScore=0~defibrillators=0~bugsSquashed=0~coins=0~shirt=false~rarudu=0~"
@@ -120,23 +111,23 @@ TEST_F(RegistryTest, SavesTheSixteenDefaultsInTheExactFormat) {
 }
 
 TEST_F(RegistryTest, RoundTripKeepsValuesWithTheFormatsLosses) {
-  registry.defaults(persistedDefaults);
+  registry.Defaults(EntryModule::persistedDefaults());
   registry.setVar({.key = "coins", .value = 1234.5});
   registry.setVar({.key = "shirt", .value = true});
   registry.setVar({.key = "musicPath", .value = "mp3_gameMusic.mp3"});
   registry.setVar({.key = "clothing", .value = "hat"});
-  registry.defaults({{"code", "007"},
+  registry.Defaults({{"code", "007"},
                      {"word", "true"},
                      {"big", 123456789012345678.0},
                      {"equation", "a=b"},
                      {"colon", "x:y=z"},
                      {"tilde", "p~q=r"},
                      {"list", Table{{1, 1}, {2, 2}}}});
-  ASSERT_TRUE(registry.save());
+  ASSERT_TRUE(registry.Save());
 
   Registry next = freshRegistry();
-  next.defaults(persistedDefaults);
-  auto loaded = next.load();
+  next.Defaults(EntryModule::persistedDefaults());
+  auto loaded = next.Load();
   ASSERT_TRUE(loaded);
   EXPECT_EQ(next.getVar("coins"), Value(1234.5));
   EXPECT_EQ(next.getVar("shirt"), Value(true));
@@ -154,11 +145,11 @@ TEST_F(RegistryTest, RoundTripKeepsValuesWithTheFormatsLosses) {
 }
 
 TEST_F(RegistryTest, AnEmptyTextDoesNotComeBackAndTheDefaultStands) {
-  registry.defaults({{"clothing", ""}});
-  ASSERT_TRUE(registry.save());
+  registry.Defaults({{"clothing", ""}});
+  ASSERT_TRUE(registry.Save());
   Registry next = freshRegistry();
-  next.defaults({{"clothing", "default"}});
-  auto loaded = next.load();
+  next.Defaults({{"clothing", "default"}});
+  auto loaded = next.Load();
   ASSERT_TRUE(loaded);
   EXPECT_FALSE(loaded->contains("clothing"));
   EXPECT_EQ(next.getVar("clothing"), Value("default"));
@@ -166,46 +157,46 @@ TEST_F(RegistryTest, AnEmptyTextDoesNotComeBackAndTheDefaultStands) {
 
 TEST_F(RegistryTest, KeysFromAnOlderBuildAreKeptAndWrittenBack) {
   ASSERT_TRUE(files.writeDocument("data.txt", "coins=30~legacyHat=true~7=seven"));
-  registry.defaults({{"coins", 0}});
-  ASSERT_TRUE(registry.load());
+  registry.Defaults({{"coins", 0}});
+  ASSERT_TRUE(registry.Load());
   EXPECT_EQ(registry.getVar("coins"), Value(30));
   EXPECT_EQ(registry.getVar("legacyHat"), Value(true));
   EXPECT_EQ(registry.getVar(7), Value("seven"));
   registry.setVar({.key = "coins", .value = 5});
-  ASSERT_TRUE(registry.save());
+  ASSERT_TRUE(registry.Save());
   EXPECT_EQ(files.readDocument("data.txt"), "coins=35~legacyHat=true~7=seven~");
 }
 
 TEST_F(RegistryTest, AMissingFileLeavesTheDefaults) {
-  registry.defaults({{"coins", 3}});
-  EXPECT_FALSE(registry.load());
+  registry.Defaults({{"coins", 3}});
+  EXPECT_FALSE(registry.Load());
   EXPECT_EQ(console, "\nOutput string :: No data to load yet.\n");
   EXPECT_EQ(registry.getVar("coins"), Value(3));
 }
 
 TEST_F(RegistryTest, LoadingANamedFileMergesNothing) {
   ASSERT_TRUE(files.writeDocument("other.txt", "coins=30~"));
-  registry.defaults({{"coins", 0}});
-  auto loaded = registry.load("other.txt");
+  registry.Defaults({{"coins", 0}});
+  auto loaded = registry.Load("other.txt");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->get("coins"), Value(30));
   EXPECT_EQ(registry.getVar("coins"), Value(0));
 }
 
 TEST_F(RegistryTest, AFailedSaveKeepsTheOldFileAndReportsIt) {
-  registry.defaults({{"coins", 10}});
-  ASSERT_TRUE(registry.save());
+  registry.Defaults({{"coins", 10}});
+  ASSERT_TRUE(registry.Save());
   registry.setVar({.key = "coins", .value = 5});
   files.failNextWrite();
-  EXPECT_FALSE(registry.save());
+  EXPECT_FALSE(registry.Save());
   EXPECT_EQ(files.readDocument("data.txt"), "coins=10~");
   EXPECT_THAT(console, HasSubstr("Could not save data.txt"));
-  EXPECT_TRUE(registry.save());
+  EXPECT_TRUE(registry.Save());
   EXPECT_EQ(files.readDocument("data.txt"), "coins=15~");
 }
 
 TEST_F(RegistryTest, SaveRefusesAFileNameOutsideTheFolder) {
-  EXPECT_FALSE(registry.save(Table{{"a", 1}}, "../data.txt"));
+  EXPECT_FALSE(registry.Save(Table{{"a", 1}}, "../data.txt"));
   EXPECT_TRUE(files.documents().empty());
 }
 

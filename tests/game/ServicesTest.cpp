@@ -26,31 +26,31 @@ class ServicesTest : public LibraryFixture {
 };
 
 TEST_F(ServicesTest, LogNeedsAnalyticsEnabledFirst) {
-  EXPECT_FALSE(services().log("Purchase: COINS"));
+  EXPECT_FALSE(services().Log("Purchase: COINS"));
   EXPECT_THAT(out_, HasSubstr("Please Enable Analytics before attempting to log an event."));
   EXPECT_EQ(analyticsLog(), "");
 
-  EXPECT_TRUE(services().enable("analytics"));
+  EXPECT_TRUE(services().Enable("analytics"));
   EXPECT_THAT(out_, HasSubstr("Please supply a valid app ID"));
-  EXPECT_TRUE(services().log("Purchase: COINS"));
-  EXPECT_TRUE(services().log("Purchase: BOOST"));
+  EXPECT_TRUE(services().Log("Purchase: COINS"));
+  EXPECT_TRUE(services().Log("Purchase: BOOST"));
   EXPECT_EQ(analyticsLog(), "Purchase: COINS\nPurchase: BOOST\n");
 }
 
 TEST_F(ServicesTest, TheAnalyticsKeyNeverReachesTheLogOrTheConsole) {
   const std::string key = "ABCDEFGHIJ0123456789";
-  EXPECT_TRUE(services().enable("analytics", engine::Secret(key)));
-  services().log("start");
+  EXPECT_TRUE(services().Enable("analytics", engine::Secret(key)));
+  services().Log("start");
   EXPECT_EQ(analyticsLog(), "start\n");
   EXPECT_THAT(out_, Not(HasSubstr(key)));
   for (const auto& [name, bytes] : files_->documents()) EXPECT_THAT(bytes, Not(HasSubstr(key)));
 }
 
 TEST_F(ServicesTest, UnknownNamesAreReportedAndKnownOnesFound) {
-  EXPECT_FALSE(services().enable("analytcs"));
+  EXPECT_FALSE(services().Enable("analytcs"));
   EXPECT_THAT(out_, HasSubstr("The library: analytcs was not found. Please check your spelling."));
   for (const char* name : {"audio", "math", "string", "table", "debug", "openfeint", "gameNetwork"})
-    EXPECT_TRUE(services().enable(name)) << name;
+    EXPECT_TRUE(services().Enable(name)) << name;
 }
 
 }  // namespace

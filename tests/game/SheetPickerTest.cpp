@@ -26,9 +26,19 @@ class SheetPickerTest : public LibraryFixture {
 
   SheetPicker pickerFor(const ScreenMetrics& screen) {
     return SheetPicker({.display = lib_->display,
-                        .textures = engine_->textures(),
+                        .sheets = lib_->animation.sheets(),
                         .resourceFolder = resources_.path(),
                         .screen = screen});
+  }
+
+  /// The frames a sprite shows, one reading per engine frame, starting with the one shown now.
+  std::vector<int> framesOver(const GrabbedSprite& grabbed, int count) {
+    std::vector<int> shown{grabbed.sprite()->frame()};
+    for (int i = 1; i < count; ++i) {
+      runFor(1000.0 / 30);
+      shown.push_back(grabbed.sprite()->frame());
+    }
+    return shown;
   }
 
   ScreenMetrics screen_ = screenAtScale(1);
@@ -57,7 +67,8 @@ TEST_F(SheetPickerTest, APrefixSelectsItsOwnImageFirstAndEveryFrameThatContinues
     const std::size_t first = static_cast<std::size_t>(grabbed.firstFrame() - 1);
     EXPECT_EQ(names.at(first), c.shows) << c.prefix;
     EXPECT_EQ(grabbed.frameCount(), c.frameCount) << c.prefix;
-    EXPECT_EQ(grabbed.sprite()->frame().sourceX, sheet_->getSheet().frames[first].sourceX);
+    EXPECT_EQ(grabbed.sprite()->frame(), 1) << c.prefix;
+    EXPECT_FALSE(grabbed.sprite()->isPlaying()) << c.prefix;
   }
 }
 
@@ -108,6 +119,61 @@ TEST_F(SheetPickerTest, TheSuffixPicksTheSheetOfTheScaleAndSpritesShowAtAboutBas
     EXPECT_EQ(arrow.sprite()->width(), c.arrowPixels) << c.module;
     EXPECT_EQ(arrow.sprite()->xScale, c.scale) << c.module;
   }
+}
+
+TEST_F(SheetPickerTest, PlayClipWithoutANamePlaysEveryFrameOfTheRunOverAndOver) {
+  GrabbedSprite bomb = sheet_->grabSprite("bugBomb", true);
+  runFor(200);
+  EXPECT_EQ(bomb.sprite()->frame(), 1) << "still until played";
+  bomb.playClip();
+  EXPECT_TRUE(bomb.sprite()->isPlaying());
+  EXPECT_THAT(framesOver(bomb, 7), ::testing::ElementsAre(1, 2, 3, 1, 2, 3, 1));
+}
+
+struct ClipCase {
+  const char* clip;
+  std::vector<int> frames;
+  bool playingAfter;
+};
+
+TEST_F(SheetPickerTest, PlayClipPlaysANamedSequenceOfTheTableForItsLoopCount) {
+  const ClipTable clips{
+      {.name = "once", .startFrame = 2, .frameCount = 2, .playTime = 2000.0 / 30, .loopCount = 1},
+      {.name = "twice", .startFrame = 1, .frameCount = 2, .playTime = 2000.0 / 30, .loopCount = 2},
+      {.name = "ever", .startFrame = 3, .frameCount = 1, .playTime = 1000.0 / 30, .loopCount = 0},
+  };
+  for (const ClipCase& c : std::vector<ClipCase>{{"once", {2, 3, 3, 3}, false},
+                                                 {"twice", {1, 2, 1, 2, 2, 2}, false},
+                                                 {"ever", {3, 3, 3}, true}}) {
+    GrabbedSprite medkit = sheet_->grabSprite("medkit", false, clips);
+    medkit.playClip(c.clip);
+    EXPECT_EQ(framesOver(medkit, static_cast<int>(c.frames.size())), c.frames) << c.clip;
+    EXPECT_EQ(medkit.sprite()->isPlaying(), c.playingAfter) << c.clip;
+    EXPECT_EQ(medkit.sprite()->sequenceName(), c.clip);
+  }
+}
+
+TEST_F(SheetPickerTest, PlayClipWithoutANameRestartsTheCurrentClipOnceItHasRunOut) {
+  GrabbedSprite medkit = sheet_->grabSprite(
+      "medkit", true,
+      {{.name = "once", .startFrame = 2, .frameCount = 2, .playTime = 100, .loopCount = 1}});
+  medkit.playClip("once");
+  runFor(500);
+  EXPECT_FALSE(medkit.sprite()->isPlaying());
+  medkit.playClip();
+  EXPECT_EQ(medkit.sprite()->sequenceName(), "once");
+  EXPECT_EQ(medkit.sprite()->frame(), 2);
+  EXPECT_TRUE(medkit.sprite()->isPlaying());
+}
+
+TEST_F(SheetPickerTest, AClipOutsideTheRunOrAnUnknownNameRaises) {
+  const std::size_t onStage = engine_->stage().numChildren();
+  EXPECT_THROW(
+      sheet_->grabSprite("medkit", true, {{.name = "long", .startFrame = 3, .frameCount = 2}}),
+      std::runtime_error);
+  EXPECT_EQ(engine_->stage().numChildren(), onStage) << "no sprite is left behind";
+  GrabbedSprite medkit = sheet_->grabSprite("medkit", true);
+  EXPECT_THROW(medkit.playClip("walk"), std::runtime_error);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 // file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -69,6 +70,8 @@ class Textures {
   std::shared_ptr<const Texture> loadVariant(std::string_view fileName);
 
   [[nodiscard]] std::string_view suffix() const { return suffix_; }
+  /// Pixel bytes of every texture the cache holds.
+  [[nodiscard]] std::size_t bytes() const;
 
  private:
   std::filesystem::path resourceFolder_;

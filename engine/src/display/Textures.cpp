@@ -73,4 +73,13 @@ std::shared_ptr<const Texture> Textures::loadVariant(std::string_view fileName) 
   return load(fileName);
 }
 
+std::size_t Textures::bytes() const {
+  std::size_t total = 0;
+  for (const auto& [name, texture] : cache_) {
+    const SDL_Surface& surface = *texture->surface();
+    total += static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+  }
+  return total;
+}
+
 }  // namespace engine
