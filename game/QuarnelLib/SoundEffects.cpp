@@ -10,12 +10,12 @@ SoundEffects::SoundEffects(engine::Audio& audio, const Registry& registry,
     : audio_(audio), registry_(registry), delayedCalls_(delayedCalls) {}
 
 std::optional<int> SoundEffects::playSFX(std::string_view path, SfxOptions options) {
-  return play([this, path = std::string(path)] { return audio_.loadSound(path); },
+  return play([this, path = std::string(path)] { return std::pair(audio_.loadSound(path), true); },
               std::move(options));
 }
 
 std::optional<int> SoundEffects::playSFX(const engine::SoundHandle& sound, SfxOptions options) {
-  return play([sound] { return sound; }, std::move(options));
+  return play([sound] { return std::pair(sound, false); }, std::move(options));
 }
 
 std::optional<int> SoundEffects::play(Source source, SfxOptions options) {
@@ -29,10 +29,21 @@ std::optional<int> SoundEffects::play(Source source, SfxOptions options) {
 }
 
 std::optional<int> SoundEffects::playNow(const Source& source, SfxOptions options) {
-  const int channel = audio_.play(source(), {.channel = options.channel,
-                                             .loops = options.loops,
-                                             .onComplete = std::move(options.onComplete)});
-  if (channel == 0) return std::nullopt;
+  auto [sound, owned] = source();
+  auto onComplete = std::move(options.onComplete);
+  if (owned) {
+    onComplete = [this, sound,
+                  onComplete = std::move(onComplete)](const engine::AudioCompletion& completion) {
+      if (onComplete) onComplete(completion);
+      audio_.dispose(sound);
+    };
+  }
+  const int channel = audio_.play(
+      sound, {.channel = options.channel, .loops = options.loops, .onComplete = onComplete});
+  if (channel == 0) {
+    if (owned && sound) audio_.dispose(sound);
+    return std::nullopt;
+  }
   return channel;
 }
 

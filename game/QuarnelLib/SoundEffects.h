@@ -3,12 +3,15 @@
 //
 // The "sfx" test is made when playSFX is called. With a delay the sound plays
 // from a delayed call after that many milliseconds, without a second test. A
-// sound given by path is loaded again at every play; nothing here releases it.
+// sound given by path is loaded again at every play and disposed once that play
+// has ended, so a path costs no memory after its sound; a sound handle given
+// by the caller is the caller's to dispose.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "QuarnelLib/DelayedCalls.h"
 #include "QuarnelLib/Registry.h"
@@ -32,7 +35,8 @@ class SoundEffects {
   std::optional<int> playSFX(const engine::SoundHandle& sound, SfxOptions options = {});
 
  private:
-  using Source = std::function<engine::SoundHandle()>;
+  /// Gives the sound to play, and whether this play owns it (loaded from a path for it alone).
+  using Source = std::function<std::pair<engine::SoundHandle, bool>()>;
 
   std::optional<int> play(Source source, SfxOptions options);
   std::optional<int> playNow(const Source& source, SfxOptions options);

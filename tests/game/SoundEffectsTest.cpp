@@ -31,7 +31,24 @@ TEST_F(SoundEffectsTest, PlaysAtOnceOnTheChannelItReturns) {
   auto loaded = engine_->audio().loadSound("chime.mp3");
   EXPECT_EQ(sfx().playSFX(loaded, {.loops = 1}), 4);
   runFor(100);
-  EXPECT_THAT(device_->calls(), Not(Contains(HasSubstr("unload"))));  // nothing is released
+  EXPECT_THAT(device_->calls(), Not(Contains(HasSubstr("unload"))));  // all still playing
+}
+
+TEST_F(SoundEffectsTest, ASoundLoadedFromAPathIsDisposedWhenItsPlayEnds) {
+  int completions = 0;
+  const auto channel =
+      sfx().playSFX("chime.mp3", {.onComplete = [&](const auto&) { ++completions; }});
+  auto loaded = engine_->audio().loadSound("chime.mp3");
+  const auto own = sfx().playSFX(loaded);
+  ASSERT_TRUE(channel && own);
+  device_->finish(*channel);
+  device_->finish(*own);
+  runFor(100);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(loaded->isDisposed()) << "the caller's sound stays the caller's";
+  int unloads = 0;
+  for (const auto& call : device_->calls()) unloads += call.starts_with("unload") ? 1 : 0;
+  EXPECT_EQ(unloads, 1);
 }
 
 TEST_F(SoundEffectsTest, ADelayedEffectPlaysLaterAndReturnsNothing) {

@@ -83,10 +83,10 @@ void CurlHttpClient::get(HttpRequest request, Completion completion) {
     return;
   }
   try {
-    shared_->workers.emplace(id,
-                             std::thread([shared = shared_.get(), id, request = std::move(request)] {
-                               shared->finish(id, fetch(request, shared->stopping));
-                             }));
+    shared_->workers.emplace(
+        id, std::thread([shared = shared_.get(), id, request = std::move(request)] {
+          shared->finish(id, fetch(request, shared->stopping));
+        }));
   } catch (const std::system_error& error) {
     shared_->finish(id, {.isError = true, .error = error.what()});  // no thread: answer anyway
   }

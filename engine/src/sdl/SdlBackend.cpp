@@ -53,7 +53,9 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
 
 SdlBackend::~SdlBackend() = default;
 
-SdlBackend::SdlShutdown::~SdlShutdown() { SDL_Quit(); }
+SdlBackend::SdlShutdown::~SdlShutdown() {
+  SDL_Quit();
+}
 
 Backends SdlBackend::takeEngineBackends() {
   if (backendsTaken_) throw std::runtime_error("the SDL backends were already taken");
