@@ -79,35 +79,35 @@ void Display::insert(engine::Group& group,
   }
 }
 
-std::shared_ptr<engine::Line> Display::newLine(const LineSpec& spec) {
+std::shared_ptr<engine::Line> Display::newLine(const LineSpec& params) {
   auto line = std::make_shared<engine::Line>(
-      engine::Line::Options{.points = {{spec.x1, spec.y1}, {spec.x2, spec.y2}}});
-  adopt(line, spec.parent, spec.key);
+      engine::Line::Options{.points = {{params.x1, params.y1}, {params.x2, params.y2}}});
+  adopt(line, params.parent, params.key);
   return line;
 }
 
-std::shared_ptr<engine::Circle> Display::newCircle(const CircleSpec& spec) {
-  auto circle = std::make_shared<engine::Circle>(spec.radius);
-  adopt(circle, spec.parent, spec.key);
-  placeAt(*circle, spec.x, spec.y);
+std::shared_ptr<engine::Circle> Display::newCircle(const CircleSpec& params) {
+  auto circle = std::make_shared<engine::Circle>(params.radius);
+  adopt(circle, params.parent, params.key);
+  placeAt(*circle, params.x, params.y);
   return circle;
 }
 
-std::shared_ptr<engine::Rect> Display::newRect(const RectSpec& spec) {
-  return newRoundedRect({.parent = spec.parent,
-                         .x = spec.x,
-                         .y = spec.y,
-                         .width = spec.width,
-                         .height = spec.height,
+std::shared_ptr<engine::Rect> Display::newRect(const RectSpec& params) {
+  return newRoundedRect({.parent = params.parent,
+                         .x = params.x,
+                         .y = params.y,
+                         .width = params.width,
+                         .height = params.height,
                          .cornerRadius = 0,
-                         .key = spec.key});
+                         .key = params.key});
 }
 
-std::shared_ptr<engine::Rect> Display::newRoundedRect(const RoundedRectSpec& spec) {
+std::shared_ptr<engine::Rect> Display::newRoundedRect(const RoundedRectSpec& params) {
   auto rect = std::make_shared<engine::Rect>(engine::Rect::Options{
-      .width = spec.width, .height = spec.height, .cornerRadius = spec.cornerRadius});
-  adopt(rect, spec.parent, spec.key);
-  placeAt(*rect, spec.x, spec.y);
+      .width = params.width, .height = params.height, .cornerRadius = params.cornerRadius});
+  adopt(rect, params.parent, params.key);
+  placeAt(*rect, params.x, params.y);
   return rect;
 }
 
@@ -123,39 +123,40 @@ std::shared_ptr<engine::Image> Display::imageOrApology(
   return nullptr;
 }
 
-std::shared_ptr<engine::Image> Display::newImage(const ImageSpec& spec) {
-  auto image = imageOrApology(parts_.textures.load(spec.file), std::nullopt, std::nullopt);
+std::shared_ptr<engine::Image> Display::newImage(const ImageSpec& params) {
+  auto image = imageOrApology(parts_.textures.load(params.file), std::nullopt, std::nullopt);
   if (!image) return nullptr;
-  placeAt(*image, spec.x.value_or(parts_.screen.screenX) + image->width() / 2,
-          spec.y.value_or(parts_.screen.screenY) + image->height() / 2);
-  adopt(image, spec.parent, spec.key);
+  placeAt(*image, params.x.value_or(parts_.screen.screenX) + image->width() / 2,
+          params.y.value_or(parts_.screen.screenY) + image->height() / 2);
+  adopt(image, params.parent, params.key);
   return image;
 }
 
-std::shared_ptr<engine::Image> Display::newImageRect(const ImageRectSpec& spec) {
-  auto image = imageOrApology(parts_.textures.loadVariant(spec.file), spec.width, spec.height);
-  if (image) adopt(image, spec.parent, spec.key);
+std::shared_ptr<engine::Image> Display::newImageRect(const ImageRectSpec& params) {
+  auto image =
+      imageOrApology(parts_.textures.loadVariant(params.file), params.width, params.height);
+  if (image) adopt(image, params.parent, params.key);
   return image;
 }
 
-std::shared_ptr<engine::Text> Display::newText(const TextSpec& spec) {
+std::shared_ptr<engine::Text> Display::newText(const TextSpec& params) {
   const auto twice = [](std::optional<double> length) {
     return length ? std::optional(*length * 2) : std::nullopt;
   };
   auto text = std::make_shared<engine::Text>(
-      engine::Text::Options{.text = spec.text,
-                            .font = parts_.fonts.get(spec.font, spec.size * 2),
-                            .wrapWidth = twice(spec.width),
-                            .boxHeight = spec.width ? twice(spec.height) : std::nullopt});
-  adopt(text, spec.parent, spec.key);
+      engine::Text::Options{.text = params.text,
+                            .font = parts_.fonts.get(params.font, params.size * 2),
+                            .wrapWidth = twice(params.width),
+                            .boxHeight = params.width ? twice(params.height) : std::nullopt});
+  adopt(text, params.parent, params.key);
   text->xScale = text->yScale = 0.5;
-  placeAt(*text, spec.x, spec.y);
+  placeAt(*text, params.x, params.y);
   return text;
 }
 
-std::shared_ptr<engine::SheetSprite> Display::newSprite(const SpriteSpec& spec) {
-  auto sprite = parts_.animation.newSheetSprite(spec.set);
-  adopt(sprite, nullptr, spec.key);
+std::shared_ptr<engine::SheetSprite> Display::newSprite(const SpriteSpec& params) {
+  auto sprite = parts_.animation.newSheetSprite(params.set);
+  adopt(sprite, nullptr, params.key);
   return sprite;
 }
 

@@ -157,16 +157,16 @@ class Display {
               const std::vector<std::shared_ptr<engine::DisplayObject>>& objects,
               InsertOptions options = {});
 
-  std::shared_ptr<engine::Line> newLine(const LineSpec& spec);
-  std::shared_ptr<engine::Circle> newCircle(const CircleSpec& spec);
-  std::shared_ptr<engine::Rect> newRect(const RectSpec& spec);
-  std::shared_ptr<engine::Rect> newRoundedRect(const RoundedRectSpec& spec);
+  std::shared_ptr<engine::Line> newLine(const LineSpec& params);
+  std::shared_ptr<engine::Circle> newCircle(const CircleSpec& params);
+  std::shared_ptr<engine::Rect> newRect(const RectSpec& params);
+  std::shared_ptr<engine::Rect> newRoundedRect(const RoundedRectSpec& params);
   /// Null when the file cannot be read.
-  std::shared_ptr<engine::Image> newImage(const ImageSpec& spec);
-  std::shared_ptr<engine::Image> newImageRect(const ImageRectSpec& spec);
-  std::shared_ptr<engine::Text> newText(const TextSpec& spec);
+  std::shared_ptr<engine::Image> newImage(const ImageSpec& params);
+  std::shared_ptr<engine::Image> newImageRect(const ImageRectSpec& params);
+  std::shared_ptr<engine::Text> newText(const TextSpec& params);
   /// A sheet sprite over the set, played on the animation player's clock, on the stage.
-  std::shared_ptr<engine::SheetSprite> newSprite(const SpriteSpec& spec);
+  std::shared_ptr<engine::SheetSprite> newSprite(const SpriteSpec& params);
 
   /// One text per line at x 0 and y = size x lineHeight x line number (from 1), in a new
   /// group on the stage.

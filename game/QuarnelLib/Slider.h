@@ -25,7 +25,7 @@ class Slider {
  public:
   static constexpr double maximum = 100;
 
-  Slider(Display& display, DisplayMethods& methods, SliderSpec spec);
+  Slider(Display& display, DisplayMethods& methods, SliderSpec params);
 
   [[nodiscard]] double value() const { return value_; }
   [[nodiscard]] const std::shared_ptr<engine::Group>& group() const { return group_; }
@@ -35,7 +35,7 @@ class Slider {
   void moveKnob();
 
   DisplayMethods& methods_;
-  SliderSpec spec_;
+  SliderSpec params_;
   std::shared_ptr<engine::Group> group_;
   std::shared_ptr<engine::Circle> knob_;
   double value_;

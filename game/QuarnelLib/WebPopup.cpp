@@ -6,13 +6,13 @@ namespace game {
 
 WebPopup::WebPopup(Options options) : options_(std::move(options)) {}
 
-void WebPopup::showWebPopup(const WebPopupSpec& spec) {
+void WebPopup::showWebPopup(const WebPopupSpec& params) {
   if (usesBrowser()) {
-    options_.browser.open(spec.url);
+    options_.browser.open(params.url);
     return;
   }
   standIn_ = options_.display.newRect(
-      {.x = spec.x, .y = spec.y, .width = spec.width, .height = spec.height});
+      {.x = params.x, .y = params.y, .width = params.width, .height = params.height});
   setFillColor(*standIn_, Rgba{.red = 100, .green = 100, .blue = 100});
 }
 

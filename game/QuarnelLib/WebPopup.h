@@ -33,7 +33,7 @@ class WebPopup {
 
   explicit WebPopup(Options options);
 
-  void showWebPopup(const WebPopupSpec& spec);
+  void showWebPopup(const WebPopupSpec& params);
   void cancelWebPopup();
   /// False when no browser may be used or the address was refused.
   bool openURL(const std::string& url);

@@ -19,19 +19,19 @@ struct ViewSpec {
 };
 
 std::shared_ptr<engine::DisplayObject> makeView(Display& display, const ToggleParams& params,
-                                                const ViewSpec& spec) {
+                                                const ViewSpec& look) {
   std::shared_ptr<engine::DisplayObject> view;
   const std::string& key = params.referencePoint;
-  if (spec.width && spec.height) {
+  if (look.width && look.height) {
     view = display.newImageRect(
-        {.file = spec.file, .width = *spec.width, .height = *spec.height, .key = key});
-  } else if (spec.text) {
+        {.file = look.file, .width = *look.width, .height = *look.height, .key = key});
+  } else if (look.text) {
     auto text = display.newText(
-        {.text = *spec.text, .font = params.font, .size = params.textSize, .key = key});
-    text->setTextColor(spec.color);
+        {.text = *look.text, .font = params.font, .size = params.textSize, .key = key});
+    text->setTextColor(look.color);
     view = text;
   } else {
-    view = display.newImage({.file = spec.file, .key = key});
+    view = display.newImage({.file = look.file, .key = key});
   }
   if (view) {
     view->x = 0;

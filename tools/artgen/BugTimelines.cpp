@@ -32,18 +32,18 @@ engine::TimelineLayer animated(const std::string& name, const std::string& item,
                                const std::vector<Beat>& beats,
                                const std::function<Pose(int frame, size_t index)>& poseAt,
                                int frameCount) {
-  LayerSpec spec{.name = name, .item = item, .pivot = {}, .keys = {}};
+  LayerSpec params{.name = name, .item = item, .pivot = {}, .keys = {}};
   for (size_t i = 0; i < beats.size(); ++i) {
-    spec.keys.push_back({beats[i].frame, beats[i].tween, poseAt(beats[i].frame, i)});
+    params.keys.push_back({beats[i].frame, beats[i].tween, poseAt(beats[i].frame, i)});
   }
-  return buildLayer(spec, frameCount);
+  return buildLayer(params, frameCount);
 }
 
 engine::TimelineLayer still(const std::string& name, const std::string& item, Pose pose,
                             const std::vector<int>& frames, int frameCount) {
-  LayerSpec spec{.name = name, .item = item, .pivot = {}, .keys = {}};
-  for (int frame : frames) spec.keys.push_back(hold(frame, pose));
-  return buildLayer(spec, frameCount);
+  LayerSpec params{.name = name, .item = item, .pivot = {}, .keys = {}};
+  for (int frame : frames) params.keys.push_back(hold(frame, pose));
+  return buildLayer(params, frameCount);
 }
 
 Point offset(Point p, double dy) {
@@ -97,13 +97,13 @@ std::vector<engine::TimelineLayer> flyingUpperLayers(const Kind& kind, const std
 // ---- tough mosquito
 
 engine::TimelineLayer toughFrontLeg(double travel) {
-  LayerSpec spec{.name = "front leg", .item = "legLeftTough", .pivot = {}, .keys = {}};
+  LayerSpec params{.name = "front leg", .item = "legLeftTough", .pivot = {}, .keys = {}};
   Key out = motion(1, Pose{kFrontLeg, 360});
   out.ease = &kLegOut;
   Key back = motion(9, Pose{offset(kFrontLeg, travel), 355.07});
   back.ease = &kLegBack;
-  spec.keys = {out, back, hold(18, Pose{kFrontLeg, 0})};
-  return buildLayer(spec, 18);
+  params.keys = {out, back, hold(18, Pose{kFrontLeg, 0})};
+  return buildLayer(params, 18);
 }
 
 engine::TimelineData toughFlying(int damage, double travel) {
@@ -163,10 +163,10 @@ engine::TimelineData toughBiting(const std::string& bodyItem) {
 // ---- malaria bug
 
 engine::TimelineLayer malariaFrontLeg() {
-  LayerSpec spec{.name = "front leg", .item = "legLeftMalaria", .pivot = {}, .keys = {}};
-  spec.keys = {motion(1, Pose{kFrontLeg, 0}), motion(10, Pose{offset(kFrontLeg, 3.55), 3.81}),
-               hold(20, Pose{kFrontLeg, 0})};
-  return buildLayer(spec, 20);
+  LayerSpec params{.name = "front leg", .item = "legLeftMalaria", .pivot = {}, .keys = {}};
+  params.keys = {motion(1, Pose{kFrontLeg, 0}), motion(10, Pose{offset(kFrontLeg, 3.55), 3.81}),
+                 hold(20, Pose{kFrontLeg, 0})};
+  return buildLayer(params, 20);
 }
 
 engine::TimelineData malariaFlying(int damage) {

@@ -170,14 +170,14 @@ std::vector<engine::TimelineLayer> bodyLayers(BodyLook look, const std::vector<B
                                               int frameCount) {
   std::vector<engine::TimelineLayer> layers;
   for (const BodyItem& body : bodyItems(look)) {
-    LayerSpec spec{.name = body.part.layer, .item = body.item, .pivot = {}, .keys = {}};
+    LayerSpec params{.name = body.part.layer, .item = body.item, .pivot = {}, .keys = {}};
     for (const BodyKey& timed : body.part.breathes ? bellyKeys : keys) {
       Key key{timed.frame, timed.tween, partPose(timed.pose, body.part)};
       key.ease = timed.ease;
       key.pivot = partPivot(timed.pose, body.part, timed.oneBody);
-      spec.keys.push_back(key);
+      params.keys.push_back(key);
     }
-    layers.push_back(buildLayer(spec, frameCount));
+    layers.push_back(buildLayer(params, frameCount));
   }
   return layers;
 }
@@ -189,11 +189,11 @@ struct ShadowKey {
 };
 
 engine::TimelineLayer shadowLayer(const std::vector<ShadowKey>& keys, int frameCount) {
-  LayerSpec spec{.name = "shadow", .item = "walkingShadow", .pivot = {}, .keys = {}};
+  LayerSpec params{.name = "shadow", .item = "walkingShadow", .pivot = {}, .keys = {}};
   for (const ShadowKey& key : keys) {
-    spec.keys.push_back({key.frame, key.tween, Pose{{key.x, -3}, 0, key.xScale, key.yScale}});
+    params.keys.push_back({key.frame, key.tween, Pose{{key.x, -3}, 0, key.xScale, key.yScale}});
   }
-  return buildLayer(spec, frameCount);
+  return buildLayer(params, frameCount);
 }
 
 engine::TimelineData body(int frameCount, const std::vector<ShadowKey>& shadow, BodyLook look,
@@ -230,9 +230,9 @@ std::vector<engine::TimelineLayer> nearArmLayers(const std::string& hand,
 
 engine::TimelineLayer farArmLayer(const std::string& item, const std::vector<BodyKey>& body,
                                   const std::vector<ArmKey>& arms, int frameCount) {
-  LayerSpec spec{.name = "arm", .item = item, .pivot = {}, .keys = {}};
-  for (const ArmKey& key : arms) spec.keys.push_back(armKey(key, body));
-  return buildLayer(spec, frameCount);
+  LayerSpec params{.name = "arm", .item = item, .pivot = {}, .keys = {}};
+  for (const ArmKey& key : arms) params.keys.push_back(armKey(key, body));
+  return buildLayer(params, frameCount);
 }
 
 // ---- walking: two steps in 23 frames, contact at 1 and 13, passing at 7 and 19; frame 23 is
@@ -372,18 +372,18 @@ Pose canOnBelly() {
 
 // Once he has landed, the can already rests on his belly where the lying pose goes on with it.
 engine::TimelineLayer landedCan(const std::string& item) {
-  LayerSpec spec{.name = "landed hand", .item = item, .pivot = {}, .keys = {}};
-  spec.keys = {blank(1), hold(36, canOnBelly())};
-  return buildLayer(spec, 37);
+  LayerSpec params{.name = "landed hand", .item = item, .pivot = {}, .keys = {}};
+  params.keys = {blank(1), hold(36, canOnBelly())};
+  return buildLayer(params, 37);
 }
 
 engine::TimelineLayer downLeftArm(const std::string& item) {
   const Pose base = canOnBelly();
   Pose sunk = base;
   sunk.at = add(base.at, {0.95, 2.8});
-  LayerSpec spec{.name = "hand", .item = item, .pivot = {}, .keys = {}};
-  spec.keys = {motion(1, base), motion(14, sunk), motion(30, base)};
-  return buildLayer(spec, 30);
+  LayerSpec params{.name = "hand", .item = item, .pivot = {}, .keys = {}};
+  params.keys = {motion(1, base), motion(14, sunk), motion(30, base)};
+  return buildLayer(params, 30);
 }
 
 std::vector<engine::TimelineLayer> downRightArm(const std::string& hand, Point handTravel) {

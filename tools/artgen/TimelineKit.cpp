@@ -60,13 +60,13 @@ Point turn(Point p, double degrees) {
   return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
 }
 
-engine::TimelineLayer buildLayer(const LayerSpec& spec, int frameCount) {
-  engine::TimelineLayer layer{.name = spec.name, .frames = {}};
-  for (size_t i = 0; i < spec.keys.size(); ++i) {
-    const Key& key = spec.keys[i];
-    const int end = i + 1 < spec.keys.size() ? spec.keys[i + 1].frame : frameCount + 1;
+engine::TimelineLayer buildLayer(const LayerSpec& params, int frameCount) {
+  engine::TimelineLayer layer{.name = params.name, .frames = {}};
+  for (size_t i = 0; i < params.keys.size(); ++i) {
+    const Key& key = params.keys[i];
+    const int end = i + 1 < params.keys.size() ? params.keys[i + 1].frame : frameCount + 1;
     if (key.frame < 1 || end <= key.frame || (i == 0 && key.frame != 1)) {
-      throw std::runtime_error("layer " + spec.name + ": keys out of order at frame " +
+      throw std::runtime_error("layer " + params.name + ": keys out of order at frame " +
                                std::to_string(key.frame));
     }
     engine::Keyframe keyframe{.elements = {},
@@ -79,20 +79,20 @@ engine::TimelineLayer buildLayer(const LayerSpec& spec, int frameCount) {
                               .tweenType = key.tween,
                               .name = ""};
     if (key.ease) keyframe.customEase = {*key.ease, *key.ease, *key.ease, *key.ease};
-    const Key* next = i + 1 < spec.keys.size() ? &spec.keys[i + 1] : nullptr;
-    const Point pivot = key.pivot.value_or(spec.pivot);
+    const Key* next = i + 1 < params.keys.size() ? &params.keys[i + 1] : nullptr;
+    const Point pivot = key.pivot.value_or(params.pivot);
     if (key.tween == engine::TweenType::motion && next) {
-      const Point nextPivot = next->pivot.value_or(spec.pivot);
+      const Point nextPivot = next->pivot.value_or(params.pivot);
       if (nextPivot.x != pivot.x || nextPivot.y != pivot.y) {
-        throw std::runtime_error("layer " + spec.name +
+        throw std::runtime_error("layer " + params.name +
                                  ": pivot changes after the motion at frame " +
                                  std::to_string(key.frame));
       }
     }
     if (key.pose) {
-      engine::TimelineElement element = elementOf(*key.pose, spec.item, pivot);
+      engine::TimelineElement element = elementOf(*key.pose, params.item, pivot);
       if (key.tween == engine::TweenType::motion && next && next->pose) {
-        const engine::TimelineElement to = elementOf(*next->pose, spec.item, pivot);
+        const engine::TimelineElement to = elementOf(*next->pose, params.item, pivot);
         element.diffAlpha = to.alpha - element.alpha;
         element.diffTransformX = to.transformX - element.transformX;
         element.diffTransformY = to.transformY - element.transformY;

@@ -63,7 +63,7 @@ inline Key blank(int frame) {
 
 /// Throws std::runtime_error when keys are not in ascending order from frame 1, or when the pivot
 /// changes at the end of a motion keyframe.
-engine::TimelineLayer buildLayer(const LayerSpec& spec, int frameCount);
+engine::TimelineLayer buildLayer(const LayerSpec& params, int frameCount);
 
 /// Turns (x, y) by `degrees`, clockwise on screen.
 Point turn(Point p, double degrees);
