@@ -1,7 +1,10 @@
-// One engine frame of update (no rendering) with 200 running tweens over a
-// scene of 1,000 display objects in three levels of groups, as a run in full
-// swing has them. Each iteration is one frame, so the reported time is the
+// One engine frame with 200 running tweens over a scene of 1,000 display
+// objects in three levels of groups, as a run in full swing has them: the
+// update alone (clock, timers, tweens, audio, tick listeners), and the whole
+// headless frame, which also builds the draw list (the headless renderer
+// draws nothing). Each iteration is one frame, so the reported time is the
 // cost of a frame.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,23 +39,41 @@ std::vector<std::shared_ptr<engine::DisplayObject>> buildScene(engine::Group& st
   return leaves;
 }
 
-void frameWithRunningTweens(benchmark::State& state) {
-  engine::Engine engine;
-  const auto leaves = buildScene(engine.stage());
+/// Builds the scene and starts tweens long enough never to complete during the measurement.
+std::vector<std::shared_ptr<engine::DisplayObject>> startScene(engine::Engine& engine) {
+  auto leaves = buildScene(engine.stage());
   const auto step = leaves.size() / kTweens;
-
-  // Tweens long enough never to complete during the measurement, spread over the scene.
   for (int i = 0; i < kTweens; ++i)
     engine.tweens().to(
         leaves[static_cast<std::size_t>(i) * step],
         {.x = 300.0, .y = 400.0, .alpha = 0.5, .time = 1e12, .easing = engine::Easing::inOutQuad});
+  return leaves;
+}
 
-  for (auto _ : state) benchmark::DoNotOptimize(engine.stepFrame());
+void updateWithRunningTweens(benchmark::State& state) {
+  engine::Engine engine;
+  const auto leaves = startScene(engine);
+  std::uint64_t frame = 0;
+  for (auto _ : state) {
+    const double time = engine.clock().beginFrame();
+    engine.timers().fireDue();
+    engine.tweens().advance();
+    engine.audio().update();
+    engine.ticks().walk({.time = time, .delta = 1000.0 / 30, .frame = ++frame});
+  }
   state.counters["objects"] = static_cast<double>(leaves.size());
   state.counters["tweens"] = static_cast<double>(engine.tweens().size());
 }
 
-BENCHMARK(frameWithRunningTweens)->Unit(benchmark::kMicrosecond);
+void headlessFrameWithRunningTweens(benchmark::State& state) {
+  engine::Engine engine;
+  const auto leaves = startScene(engine);
+  for (auto _ : state) benchmark::DoNotOptimize(engine.stepFrame());
+  state.counters["objects"] = static_cast<double>(leaves.size());
+}
+
+BENCHMARK(updateWithRunningTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(headlessFrameWithRunningTweens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
