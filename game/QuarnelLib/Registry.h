@@ -53,6 +53,11 @@ class Registry {
   /// "false" as booleans, nil removes the key).
   bool setVar(const VarRecord& record);
 
+  /// The same calls under the names the library object carries them.
+  void registerVariable(const RegisterRecord& record) { registerVar(record); }
+  [[nodiscard]] engine::Value retrieveVariable(const engine::Key& key) const { return getVar(key); }
+  bool setVariable(const VarRecord& record) { return setVar(record); }
+
   /// For every entry in order: data() takes the value, then setVar with replace set.
   void Defaults(const engine::Table& values);
 
