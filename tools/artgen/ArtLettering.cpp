@@ -22,7 +22,7 @@ void drawLettering(Kit& kit, const std::string& text, double width, double heigh
   kit.scale(fit, fit);
   kit.translate(-(x1 + x2) / 2, -(y1 + y2) / 2);
   kit.textPath(text, style.family, probe, 0, 0);
-  kit.setOutline(style.outline * 2 / fit);
+  const double outline = style.outline * 2 / fit;
   cairo_path_t* path = cairo_copy_path(cr);
   cairo_new_path(cr);
   {
@@ -32,8 +32,19 @@ void drawLettering(Kit& kit, const std::string& text, double width, double heigh
     kit.flat(kit["outline"]);
   }
   cairo_append_path(cr, path);
+  // Tall letters take the house style: a shade tone and an outline on the edge. Short ones would
+  // lose their thin stems to the outline and turn the tone into speckles, so their outline goes
+  // behind a flat fill.
+  const double shortHeight = 32;
+  if ((y2 - y1) * fit < shortHeight) {
+    kit.stroke(outline);
+    cairo_append_path(cr, path);
+    kit.flat(kit[style.fill]);
+  } else {
+    kit.setOutline(outline);
+    kit.paint(kit[style.fill], style.shade * 0.5 / fit);
+  }
   cairo_path_destroy(path);
-  kit.paint(kit[style.fill], style.shade * 0.5 / fit);
 }
 
 Picture lettering(const std::string& text, double width, double height,
