@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "Bitmap.h"
+#include "FontCaches.h"
 #include "TempTextFile.h"
 
 namespace artgen {
 namespace {
+
+// Lettering fills fontconfig's caches; they go back when the test program ends.
+class FontCacheEnvironment : public ::testing::Environment {
+  void TearDown() override { release_.reset(); }
+  std::unique_ptr<ReleaseFontCaches> release_ = std::make_unique<ReleaseFontCaches>();
+};
+const auto* const fontCacheEnvironment =
+    ::testing::AddGlobalTestEnvironment(new FontCacheEnvironment);
 
 // Small words in the frames the buttons and signs give them, where a thick outline can swallow
 // thin letters.

@@ -2,9 +2,6 @@
 // the loose images into a resource folder.
 //
 //   artgen --assets DIR --out DIR [--check] [--preview DIR]
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -12,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "FontCaches.h"
 #include "Generator.h"
 
 namespace {
@@ -45,18 +43,10 @@ Arguments parse(int argc, char** argv) {
   return arguments;
 }
 
-// Hands cairo's and fontconfig's caches back at exit, so a leak checker sees only our own memory.
-struct ReleaseFontCaches {
-  ~ReleaseFontCaches() {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ReleaseFontCaches releaseFontCaches;
+  const artgen::ReleaseFontCaches releaseFontCaches;
   try {
     const Arguments arguments = parse(argc, argv);
     if (arguments.check && arguments.assets.empty()) {
