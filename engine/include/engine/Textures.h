@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Resources.h"
+
 struct SDL_Surface;
 
 namespace engine {
@@ -74,7 +76,7 @@ class Textures {
   [[nodiscard]] std::size_t bytes() const;
 
  private:
-  std::filesystem::path resourceFolder_;
+  Resources resources_;
   std::string suffix_;
   std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cache_;
   std::set<std::string, std::less<>> failed_;

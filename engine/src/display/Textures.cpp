@@ -40,20 +40,20 @@ std::string variantFileName(std::string_view fileName, std::string_view suffix) 
 }
 
 Textures::Textures(Options options)
-    : resourceFolder_(std::move(options.resourceFolder)),
-      suffix_(imageSuffix(options.contentScale)) {}
+    : resources_(std::move(options.resourceFolder)), suffix_(imageSuffix(options.contentScale)) {}
 
 std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
   if (auto it = cache_.find(fileName); it != cache_.end()) return it->second;
   if (failed_.contains(fileName)) return nullptr;
-  const std::string path = (resourceFolder_ / fileName).string();
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  const auto path = resources_.resolve(fileName);
+  SDL_Surface* loaded = path ? IMG_Load(path->c_str()) : nullptr;
   SDL_Surface* pixels =
       loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(loaded);
   if (!pixels) {
     std::fprintf(stderr, "Textures: cannot load image \"%s\" from %s: %s\n",
-                 std::string(fileName).c_str(), resourceFolder_.string().c_str(), SDL_GetError());
+                 std::string(fileName).c_str(), resources_.folder().c_str(),
+                 path ? SDL_GetError() : "the name leaves the folder");
     failed_.emplace(fileName);
     return nullptr;
   }
@@ -65,9 +65,9 @@ std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
 std::shared_ptr<const Texture> Textures::loadVariant(std::string_view fileName) {
   if (!suffix_.empty()) {
     const std::string variant = variantFileName(fileName, suffix_);
+    const auto path = resources_.resolve(variant);
     std::error_code error;
-    if (cache_.contains(variant) ||
-        std::filesystem::is_regular_file(resourceFolder_ / variant, error))
+    if (cache_.contains(variant) || (path && std::filesystem::is_regular_file(*path, error)))
       if (auto texture = load(variant)) return texture;
   }
   return load(fileName);
