@@ -152,7 +152,7 @@ void Sfx::stopTalking() {
 }
 
 void Sfx::sendTalk(std::string_view field) {
-  bus_.dispatchEvent({.name = "talk", .fields = {{engine::Key(field), true}}});
+  bus_.dispatchEvent({.name = "talk", .fields = {{engine::TableKey(field), true}}});
 }
 
 }  // namespace game

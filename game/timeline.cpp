@@ -31,8 +31,8 @@ Timeline::Timeline(const Options& options)
     : lib_(options.lib),
       ledger_(options.ledger),
       bus_(options.bus),
-      inventoryListener_(Manager::makeListener([this](const Event& e) { onInventory(e); })),
-      cleanListener_(Manager::makeListener([this](const Event& e) { onClean(e); })) {
+      inventoryListener_(Manager::makeHandle([this](const Event& e) { onInventory(e); })),
+      cleanListener_(Manager::makeHandle([this](const Event& e) { onClean(e); })) {
   lib_.animation.setOptions({.resolutionVariants = true});
   buildLists();
   factory(AnimationGroup::title);

@@ -84,8 +84,8 @@ class Timeline {
   Manager& bus_;
   std::array<std::vector<std::string>, 4> lists_;
   std::array<std::shared_ptr<engine::GroupFactory>, 4> factories_;
-  Manager::Listener inventoryListener_;
-  Manager::Listener cleanListener_;
+  Manager::Handle inventoryListener_;
+  Manager::Handle cleanListener_;
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ class SfxTest : public PlayFixture {
   void setSfx(bool on) { lib_->registry.setVar({.key = "sfx", .value = on, .replace = true}); }
 
   std::vector<std::string> talks_;
-  Manager::Listener talkRecorder_ = Manager::makeListener([this](const Event& event) {
+  Manager::Handle talkRecorder_ = Manager::makeHandle([this](const Event& event) {
     talks_.push_back(event.get("start").isSet() ? "start" : "stop");
   });
   Sfx sfx_{{.lib = *lib_, .bus = bus_}};
