@@ -84,15 +84,18 @@ std::shared_ptr<engine::AnimationView> Timeline::getView(AnimationGroup group,
                                                          std::string_view name) {
   const auto& names = list(group);
   const auto found = std::ranges::find(names, name);
-  if (found == names.end()) return factory(group).newView();
-  return getView(group, static_cast<int>(found - names.begin()) + 1);
+  // A name not in the list has no position, which falls back to the first timeline.
+  return getView(group, found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1);
 }
 
 std::shared_ptr<engine::AnimationView> Timeline::getView(AnimationGroup group, int position) {
   engine::GroupFactory& made = factory(group);
   const auto& names = list(group);
-  if (position < 1 || position > static_cast<int>(names.size())) return made.newView();
-  return made.newView(names[static_cast<std::size_t>(position - 1)]);
+  const bool listed = position >= 1 && position <= static_cast<int>(names.size());
+  auto view = listed ? made.newView(names[static_cast<std::size_t>(position - 1)]) : made.newView();
+  // Like every display group the game makes, a new view starts on the stage.
+  lib_.engine.stage().insert(view);
+  return view;
 }
 
 void Timeline::clean(AnimationGroup group) {

@@ -60,8 +60,8 @@ class Timeline {
   /// The group's timeline names in list order, as they stand now.
   [[nodiscard]] const std::vector<std::string>& list(AnimationGroup group) const;
 
-  /// A new paused view at frame 1, PLAY_ONCE, time scale 1, of the named timeline; of the
-  /// group's first one when the name is not in its list.
+  /// A new paused view on the stage, at frame 1, PLAY_ONCE, time scale 1, of the named
+  /// timeline; of the group's first one when the name is not in its list.
   std::shared_ptr<engine::AnimationView> getView(AnimationGroup group, std::string_view name);
   /// Positions count from 1; one past the end (or below 1) gives the first timeline.
   std::shared_ptr<engine::AnimationView> getView(AnimationGroup group, int position);

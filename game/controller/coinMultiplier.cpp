@@ -10,7 +10,7 @@ CoinMultiplier::CoinMultiplier(const Options& options)
     : registry_(options.registry),
       ledger_(options.ledger),
       bus_(options.bus),
-      listener_(Manager::makeListener([this](const Event& event) { onInventory(event); })) {
+      listener_(Manager::makeHandle([this](const Event& event) { onInventory(event); })) {
   ledger_.addEventListener("inventory", listener_);
   cached_ = coins();
   updateMultiplier();

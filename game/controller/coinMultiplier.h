@@ -49,7 +49,7 @@ class CoinMultiplier {
   Manager& bus_;
   double cached_ = 0;
   bool ignore_ = false;
-  Manager::Listener listener_;
+  Manager::Handle listener_;
 };
 
 }  // namespace game

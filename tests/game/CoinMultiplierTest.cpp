@@ -34,7 +34,7 @@ class CoinMultiplierTest : public LibraryFixture {
   GameLedger ledger_;
   Manager bus_;
   int displays_ = 0;
-  Manager::Listener displayCounter_ = Manager::makeListener([this](const Event&) { ++displays_; });
+  Manager::Handle displayCounter_ = Manager::makeHandle([this](const Event&) { ++displays_; });
   std::optional<CoinMultiplier> multiplier_;
 };
 
