@@ -10,7 +10,9 @@ SittingDude::SittingDude(const Options& options)
       bus_(options.bus),
       talkListener_(Manager::makeHandle([this](const Event& event) { onTalk(event); })) {}
 
-SittingDude::~SittingDude() { clean(); }
+SittingDude::~SittingDude() {
+  clean();
+}
 
 std::shared_ptr<engine::AnimationView> SittingDude::makeView(std::string_view name, bool shown) {
   const std::string variant = ownsShirt(lib_.registry) ? "Shirt" : "";

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "dude.h"
+#include "sittingDude.h"
+
 namespace game {
 
 namespace {
@@ -112,8 +115,13 @@ void Timeline::clean() {
 
 void Timeline::onInventory(const Event& event) {
   const engine::Value& target = event.get("target");
-  if (target == engine::Value("rarudu") && event.get("value") == engine::Value("added")) {
+  const bool added = event.get("value") == engine::Value("added");
+  const bool manExists = man_ && man_->view();
+  if (target == engine::Value("rarudu") && added) {
     lib_.registry.setVar({.key = "rarudu", .value = 3, .replace = true});
+    if (manExists) man_->changeView("rightArm");
+  } else if (target == engine::Value("boost") && added) {
+    if (manExists) man_->changeView("leftArm");
   } else if (target == engine::Value("shirt")) {
     putOnShirt();
   }
@@ -123,7 +131,20 @@ void Timeline::putOnShirt() {
   lib_.registry.setVar({.key = "shirt", .value = true, .replace = true});
   buildLists();
   clean(AnimationGroup::dude);
+  if (man_ && man_->view()) {
+    man_->clean("body");
+    man_->pauseView();
+  }
   clean(AnimationGroup::title);
+  if (!seatedMan_) return;
+  seatedMan_->clean();
+  auto call = lib_.delayedCalls.performWithDelay({.delay = seatedRebuildDelay},
+                                                 [this](const engine::TimerEvent&) {
+                                                   auto seated = seatedMan_->init();
+                                                   if (auto title = titleGroup_.lock())
+                                                     lib_.display.insert(*title, {seated});
+                                                 });
+  seatedReturn_ = engine::Subscription::ending([call] { DelayedCalls::cancel(call); });
 }
 
 void Timeline::onClean(const Event& event) {

@@ -28,10 +28,14 @@
 #include "QuarnelLib/QuarnelLib.h"
 #include "engine/AnimationView.h"
 #include "engine/GroupFactory.h"
+#include "engine/Subscription.h"
 #include "events/Manager.h"
 #include "util/GameLedger.h"
 
 namespace game {
+
+class Dude;
+class SittingDude;
 
 enum class AnimationGroup { title, bugs, dude, arms };
 
@@ -72,6 +76,13 @@ class Timeline {
   /// later getView() builds the lists again.
   void clean();
 
+  void setMan(Dude* man) { man_ = man; }
+  void setSeatedMan(SittingDude* seatedMan) { seatedMan_ = seatedMan; }
+  /// The group the seated man goes back into after a T-shirt purchase.
+  void setTitleGroup(std::weak_ptr<engine::Group> titleGroup) {
+    titleGroup_ = std::move(titleGroup);
+  }
+
  private:
   void buildLists();
   engine::GroupFactory& factory(AnimationGroup group);
@@ -84,6 +95,10 @@ class Timeline {
   Manager& bus_;
   std::array<std::vector<std::string>, 4> lists_;
   std::array<std::shared_ptr<engine::GroupFactory>, 4> factories_;
+  Dude* man_ = nullptr;
+  SittingDude* seatedMan_ = nullptr;
+  std::weak_ptr<engine::Group> titleGroup_;
+  engine::Subscription seatedReturn_;
   Manager::Handle inventoryListener_;
   Manager::Handle cleanListener_;
 };

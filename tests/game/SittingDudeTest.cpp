@@ -80,5 +80,23 @@ TEST_F(SittingDudeTest, CleanRemovesHimAndStopsListeningAndTheShirtShowsAtTheNex
   EXPECT_EQ(seated_.talking()->timeline(), "timeline_guySittingTalkingShirt");
 }
 
+TEST_F(SittingDudeTest, AShirtBoughtAtTheTitleSeatsHimAgainInItHalfASecondLater) {
+  auto title = lib_->display.newGroup();
+  timeline_.setSeatedMan(&seated_);
+  timeline_.setTitleGroup(title);
+  lib_->display.insert(*title, {seated_.init()});
+  auto before = seated_.group();
+  ledger_.addToInventory("shirt");
+  EXPECT_TRUE(before->isRemoved());
+  EXPECT_EQ(seated_.group(), nullptr);
+  runFor(450);
+  EXPECT_EQ(seated_.group(), nullptr);
+  runFor(100);
+  ASSERT_TRUE(seated_.group());
+  EXPECT_EQ(seated_.group()->parent(), title.get());
+  EXPECT_EQ(seated_.sitting()->timeline(), "timeline_guySittingShirt");
+  EXPECT_TRUE(seated_.sitting()->isPlaying());
+}
+
 }  // namespace
 }  // namespace game
