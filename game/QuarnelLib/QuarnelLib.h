@@ -16,6 +16,7 @@
 #include <random>
 #include <string_view>
 
+#include "QuarnelLib/AlertOverlay.h"
 #include "QuarnelLib/Analytics.h"
 #include "QuarnelLib/BackgroundMusic.h"
 #include "QuarnelLib/Connectivity.h"
@@ -87,6 +88,8 @@ class QuarnelLib {
   SafeTweens tweens;
   engine::AnimationPlayer animation;
   Display display;
+  /// Constructors that put their objects on the engine's overlay layer, above the game.
+  Display overlayDisplay;
   DisplayMethods methods;
   BackgroundMusic music;
   SoundEffects sfx;
@@ -99,6 +102,7 @@ class QuarnelLib {
   GameNetwork gameNetwork;
   Services services;
   WebPopup webPopup;
+  AlertOverlay alerts;
 
  private:
   void enableDebug();
