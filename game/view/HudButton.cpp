@@ -37,7 +37,7 @@ HudButton::HudButton(const Options& options, std::string key)
       key_(std::move(key)),
       touchListener_(engine::TouchListeners::makeHandle(
           [this](const engine::TouchEvent& event) { return touch(event); })),
-      inventoryListener_(Manager::makeListener([this](const Event& event) { inventory(event); })) {
+      inventoryListener_(Manager::makeHandle([this](const Event& event) { inventory(event); })) {
   build();
   listen();
   if (count() <= 0) {
@@ -127,7 +127,7 @@ void HudButton::listen() {
 void HudButton::remove() {
   mute();
   dropCopies();
-  for (Loop::FrameFunction* slot : {&pulse_, &grow_, &shrink_}) stop(*slot);
+  for (Loop::Handle* slot : {&pulse_, &grow_, &shrink_}) stop(*slot);
   options_.lib.engine.timers().cancel(cooldown_);
   group_->removeSelf();
 }
@@ -239,13 +239,13 @@ void HudButton::inventory(const Event& event) {
   run(shrink_, [this] { shrinkStep(); });
 }
 
-void HudButton::run(Loop::FrameFunction& slot, std::function<void()> step) {
+void HudButton::run(Loop::Handle& slot, std::function<void()> step) {
   stop(slot);
-  slot = Loop::makeFrameFunction([step = std::move(step)](const engine::FrameEvent&) { step(); });
+  slot = Loop::makeHandle([step = std::move(step)](const engine::FrameEvent&) { step(); });
   options_.loop.add(slot);
 }
 
-void HudButton::stop(Loop::FrameFunction& slot) {
+void HudButton::stop(Loop::Handle& slot) {
   if (!slot) return;
   options_.loop.remove(slot);
   slot = nullptr;

@@ -87,8 +87,8 @@ class HudButton {
   void use();
   void inventory(const Event& event);
   void refreshText();
-  void run(Loop::FrameFunction& slot, std::function<void()> step);
-  void stop(Loop::FrameFunction& slot);
+  void run(Loop::Handle& slot, std::function<void()> step);
+  void stop(Loop::Handle& slot);
   void pulseStep();
   void growStep();
   void shrinkStep();
@@ -108,11 +108,11 @@ class HudButton {
   bool pulseShrinking_ = false;
   engine::Timers::Handle cooldown_;
   std::vector<std::shared_ptr<Copy>> copies_;
-  Loop::FrameFunction pulse_;
-  Loop::FrameFunction grow_;
-  Loop::FrameFunction shrink_;
+  Loop::Handle pulse_;
+  Loop::Handle grow_;
+  Loop::Handle shrink_;
   engine::TouchListeners::Handle touchListener_;
-  Manager::Listener inventoryListener_;
+  Manager::Handle inventoryListener_;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 Hud::Hud(const Options& options)
     : options_(options), sheet_(options.sheets.grabSheet("spritesBg" + options.lib.screen.suffix)) {
   const auto on = [this](const char* name, std::function<void(const Event&)> handler) {
-    listeners_.emplace_back(name, Manager::makeListener(std::move(handler)));
+    listeners_.emplace_back(name, Manager::makeHandle(std::move(handler)));
     options_.bus.addEventListener(name, listeners_.back().second);
   };
   on("transition", [this](const Event& event) { onTransition(event); });

@@ -68,7 +68,7 @@ class Hud {
   GroupAccessor scoreDisplay_;
   std::optional<HudButton> bugBomb_;
   std::optional<HudButton> medkit_;
-  std::vector<std::pair<const char*, Manager::Listener>> listeners_;
+  std::vector<std::pair<const char*, Manager::Handle>> listeners_;
 };
 
 }  // namespace game

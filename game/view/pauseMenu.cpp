@@ -37,7 +37,7 @@ PauseMenu::PauseMenu(const Options& options)
       })),
       backdropSwallow_(
           engine::TouchListeners::makeHandle([](const engine::TouchEvent&) { return true; })),
-      transitionListener_(Manager::makeListener([this](const Event& event) {
+      transitionListener_(Manager::makeHandle([this](const Event& event) {
         if (event.get("target") != engine::Value("game") ||
             event.get("phase") != engine::Value("complete"))
           return;
@@ -48,12 +48,12 @@ PauseMenu::PauseMenu(const Options& options)
                                                                    showPauseButton();
                                                                  });
       })),
-      resetListener_(Manager::makeListener([this](const Event&) {
+      resetListener_(Manager::makeHandle([this](const Event&) {
         build();
         showPauseButton();
       })),
-      deadListener_(Manager::makeListener([this](const Event&) { onDead(); })),
-      exitStoreListener_(Manager::makeListener([this](const Event&) { returnFromStore(); })) {
+      deadListener_(Manager::makeHandle([this](const Event&) { onDead(); })),
+      exitStoreListener_(Manager::makeHandle([this](const Event&) { returnFromStore(); })) {
   options_.bus.addEventListener("transition", transitionListener_);
   options_.bus.addEventListener("reset", resetListener_);
   options_.bus.addEventListener("dead", deadListener_);

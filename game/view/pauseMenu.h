@@ -42,7 +42,7 @@ struct ManControls {
   std::function<void(const std::string& name, bool play)> changeView{};
   std::function<int()> frameCount{};
   std::function<void(int frame)> setFrame{};
-  std::function<Loop::FrameFunction()> loop{};
+  std::function<Loop::Handle()> loop{};
   /// Readies a new man for a run and returns his view group.
   std::function<std::shared_ptr<engine::DisplayObject>()> init{};
 };
@@ -198,7 +198,7 @@ class PauseMenu {
   std::optional<int> chargeChannel_;
   bool chargePlaying_ = false;
   int rewindCount_ = 0;
-  Loop::FrameFunction rewind_;
+  Loop::Handle rewind_;
 
   std::shared_ptr<engine::Group> countGroup_;
   std::vector<std::shared_ptr<engine::Text>> countTexts_;
@@ -213,12 +213,12 @@ class PauseMenu {
   std::vector<DelayedCalls::Handle> celebrationCalls_;
 
   double ease_ = 1;
-  Loop::FrameFunction ramp_;
+  Loop::Handle ramp_;
 
-  Manager::Listener transitionListener_;
-  Manager::Listener resetListener_;
-  Manager::Listener deadListener_;
-  Manager::Listener exitStoreListener_;
+  Manager::Handle transitionListener_;
+  Manager::Handle resetListener_;
+  Manager::Handle deadListener_;
+  Manager::Handle exitStoreListener_;
 };
 
 }  // namespace game

@@ -206,7 +206,7 @@ void PauseMenu::revive() {
   if (options_.camera.running())
     options_.camera.pan({.x = 100, .time = 1000, .ease = Easing::inOutExpo});
   if (rewind_) options_.loop.remove(rewind_);
-  rewind_ = Loop::makeFrameFunction([this](const engine::FrameEvent&) { rewindStep(); });
+  rewind_ = Loop::makeHandle([this](const engine::FrameEvent&) { rewindStep(); });
   options_.loop.add(rewind_);
   options_.lib.sfx.playSFX("sfx_defibpulse.mp3");
 }
@@ -428,45 +428,44 @@ void PauseMenu::replayRoute() {
   auto cover = makeCover();
   std::weak_ptr<engine::Rect> weak = cover;
   options_.lib.methods.fadeIn(
-      cover,
-      {.time = 250, .onComplete = [this, weak] {
-         Camera& camera = options_.camera;
-         if (camera.running()) {
-           camera.untrack();
-           camera.pan({.x = screen_.screenLeft + 200, .time = 10, .delta = false});
-           camera.resetTiles();
-         }
-         call(links_.resetScenery);
-         call(links_.cleanBugs);
-         options_.bus.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
-         if (results_) results_->removeSelf();
-         results_ = nullptr;
-         resultsButtons_.clear();
-         auto live = weak.lock();
-         if (!live) return;
-         clearCover(live, [this] {
-           if (links_.man.init) {
-             auto man = links_.man.init();
-             if (man && options_.camera.running()) {
-               man->x = screen_.screenLeft;
-               man->y = 0.6 * screen_.screenBottom;
-               options_.camera.add(man);
-               ease_ = 1000;
-               options_.camera.setMotionEase(ease_);
-               options_.camera.track(man);
-               if (ramp_) options_.loop.remove(ramp_);
-               ramp_ = Loop::makeFrameFunction([this](const engine::FrameEvent&) { rampStep(); });
-               options_.loop.add(ramp_);
-             }
-           }
-           options_.bus.dispatchEvent({.name = "begin"});
-           if (options_.ledger.getInventory("boost").toNumber().value_or(0) > 0)
-             options_.ledger.removeFromInventory("boost", 1);
-           DelayedCalls::cancel(buildLater_);
-           buildLater_ = options_.lib.delayedCalls.performWithDelay(
-               {.delay = 2000}, [this](const engine::TimerEvent&) { showPauseButton(); });
-         });
-       }});
+      cover, {.time = 250, .onComplete = [this, weak] {
+                Camera& camera = options_.camera;
+                if (camera.running()) {
+                  camera.untrack();
+                  camera.pan({.x = screen_.screenLeft + 200, .time = 10, .delta = false});
+                  camera.resetTiles();
+                }
+                call(links_.resetScenery);
+                call(links_.cleanBugs);
+                options_.bus.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
+                if (results_) results_->removeSelf();
+                results_ = nullptr;
+                resultsButtons_.clear();
+                auto live = weak.lock();
+                if (!live) return;
+                clearCover(live, [this] {
+                  if (links_.man.init) {
+                    auto man = links_.man.init();
+                    if (man && options_.camera.running()) {
+                      man->x = screen_.screenLeft;
+                      man->y = 0.6 * screen_.screenBottom;
+                      options_.camera.add(man);
+                      ease_ = 1000;
+                      options_.camera.setMotionEase(ease_);
+                      options_.camera.track(man);
+                      if (ramp_) options_.loop.remove(ramp_);
+                      ramp_ = Loop::makeHandle([this](const engine::FrameEvent&) { rampStep(); });
+                      options_.loop.add(ramp_);
+                    }
+                  }
+                  options_.bus.dispatchEvent({.name = "begin"});
+                  if (options_.ledger.getInventory("boost").toNumber().value_or(0) > 0)
+                    options_.ledger.removeFromInventory("boost", 1);
+                  DelayedCalls::cancel(buildLater_);
+                  buildLater_ = options_.lib.delayedCalls.performWithDelay(
+                      {.delay = 2000}, [this](const engine::TimerEvent&) { showPauseButton(); });
+                });
+              }});
   options_.blocker.hide();
   disarmButtons();
 }

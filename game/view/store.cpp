@@ -32,8 +32,8 @@ StoreScreen::StoreScreen(const Options& options)
       group_(options.lib.display.newGroup()),
       scroll_(engine::TouchListeners::makeHandle(
           [this](const engine::TouchEvent& event) { return touch(event); })),
-      balanceListener_(Manager::makeListener([this](const Event&) { updateCurrencyDisplay(); })),
-      gloveListener_(Manager::makeListener([this](const Event&) {
+      balanceListener_(Manager::makeHandle([this](const Event&) { updateCurrencyDisplay(); })),
+      gloveListener_(Manager::makeHandle([this](const Event&) {
         if (noneLeft(options_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
       })) {
   const Registry& registry = options_.lib.registry;

@@ -146,8 +146,8 @@ class StoreScreen {
   engine::Tweens::Handle flick_;
 
   engine::TouchListeners::Handle scroll_;
-  Manager::Listener balanceListener_;
-  Manager::Listener gloveListener_;
+  Manager::Handle balanceListener_;
+  Manager::Handle gloveListener_;
 };
 
 }  // namespace game

@@ -1,25 +1,17 @@
-// GameArtFixture: the library over the art and sounds the build generated,
-// with the ledger, a bus, a sheet picker and a recording native alert, and
-// helpers to touch the display.
+// GameArtFixture: the play fixture with the persisted defaults, a sheet
+// picker and a recording native alert, and helpers to touch the display.
 #pragma once
 
-#include <filesystem>
-#include <memory>
-
 #include "EntryModule.h"
-#include "LibraryFixture.h"
+#include "PlayFixture.h"
 #include "RecordingAlert.h"
-#include "events/Manager.h"
 #include "sheetPicker.h"
-#include "util/GameLedger.h"
 
 namespace game {
 
-class GameArtFixture : public LibraryFixture {
+class GameArtFixture : public PlayFixture {
  protected:
   GameArtFixture() {
-    for (const auto& entry : std::filesystem::directory_iterator(ZUMBREL_RES_DIR))
-      std::filesystem::create_symlink(entry.path(), resources_.path() / entry.path().filename());
     lib_->registry.Defaults(EntryModule::persistedDefaults());
     lib_->services.Enable("analytics", engine::Secret("key"));
     ledger_.init();
@@ -47,12 +39,10 @@ class GameArtFixture : public LibraryFixture {
 
   const ScreenMetrics& screen() const { return lib_->screen; }
 
-  GameLedger ledger_;
-  Manager bus_;
   RecordingAlert alert_;
   SheetPicker sheets_{{.display = lib_->display,
                        .sheets = lib_->animation.sheets(),
-                       .resourceFolder = resources_.path(),
+                       .resourceFolder = ZUMBREL_RES_DIR,
                        .screen = lib_->screen}};
 };
 

@@ -28,7 +28,6 @@ class HudTest : public GameArtFixture {
   ~HudTest() override { bus_.removeEventListener("bugBomb", bombListener_); }
 
   void begin() { bus_.dispatchEvent({.name = "begin"}); }
-  void send(const char* name) { bus_.dispatchEvent({.name = name}); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine_->stepFrame();
   }
@@ -41,12 +40,11 @@ class HudTest : public GameArtFixture {
     touchAt(release, x - distance, y);
   }
 
-  Loop loop_{engine_->ticks()};
   Hud hud_{{.lib = *lib_, .ledger = ledger_, .bus = bus_, .loop = loop_, .sheets = sheets_}};
   std::vector<double> healthCalls_;
   int clouds_ = 0;
   int bombEvents_ = 0;
-  Manager::Listener bombListener_ = Manager::makeListener([this](const Event&) { ++bombEvents_; });
+  Manager::Handle bombListener_ = Manager::makeHandle([this](const Event&) { ++bombEvents_; });
 };
 
 TEST_F(HudTest, FirstItemGrowsInWithTheArrowAndTheSecondPulses) {
@@ -140,7 +138,7 @@ TEST_F(HudTest, CopyInHandIsDroppedUnusedWhenTheRunPausesDiesOrRestarts) {
     const std::size_t before = engine_->stage().numChildren();
     touchAt(TouchPhase::began, button.group()->x, button.group()->y);
     touchAt(TouchPhase::moved, button.group()->x - 100, button.group()->y);
-    send(event);
+    send({.name = event});
     EXPECT_LE(engine_->stage().numChildren(), before) << event;
     touchAt(TouchPhase::ended, button.group()->x - 100, button.group()->y);
     EXPECT_EQ(ledger_.getInventory("bugBomb"), Value(2)) << event;
@@ -172,22 +170,22 @@ TEST_F(HudTest, PauseDeathAndReviveFadeAndMuteTheButtons) {
   HudButton& bomb = *hud_.bugBombButton();
   HudButton& medkit = *hud_.medkitButton();
   runFor(600);
-  send("pause");
+  send({.name = "pause"});
   EXPECT_FALSE(bomb.touchHandling());
   EXPECT_TRUE(bomb.subscribed());
   runFor(600);
   EXPECT_EQ(bomb.group()->alpha, 0);
-  send("resume");
+  send({.name = "resume"});
   EXPECT_TRUE(bomb.touchHandling());
   EXPECT_FALSE(medkit.touchHandling());
   runFor(600);
   EXPECT_EQ(bomb.group()->alpha, 1);
 
-  send("dead");
+  send({.name = "dead"});
   EXPECT_FALSE(bomb.subscribed());
   ledger_.addToInventory("bugBomb", 2);  // bought while dead: the muted text waits
   EXPECT_EQ(bomb.countText()->text(), "1");
-  send("reset");
+  send({.name = "reset"});
   EXPECT_TRUE(bomb.subscribed());
   EXPECT_TRUE(medkit.subscribed());
   EXPECT_EQ(bomb.countText()->text(), "3");

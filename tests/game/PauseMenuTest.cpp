@@ -29,7 +29,7 @@ class PauseMenuTest : public GameArtFixture {
                                       bool) { calls_.push_back("changeView " + name); },
                  .frameCount = [] { return 37; },
                  .setFrame = [this](int frame) { frames_.push_back(frame); },
-                 .loop = [] { return Loop::makeFrameFunction([](const engine::FrameEvent&) {}); },
+                 .loop = [] { return Loop::makeHandle([](const engine::FrameEvent&) {}); },
                  .init = [this] { return man_; }},
          .titleTouch = [this](const std::string& name) { calls_.push_back(name); },
          .goHome =
@@ -43,7 +43,7 @@ class PauseMenuTest : public GameArtFixture {
          .distanceText = [this] { return distance_; },
          .coinsText = [this] { return coins_; }});
     for (const char* name : {"pause", "resume", "reset", "clean", "begin", "transition"}) {
-      listeners_.push_back(Manager::makeListener([this, name](const Event& event) {
+      listeners_.push_back(Manager::makeHandle([this, name](const Event& event) {
         sent_.push_back(name +
                         (event.get("target").isSet() ? " " + event.get("target").text() : ""));
       }));
@@ -74,7 +74,6 @@ class PauseMenuTest : public GameArtFixture {
   double rest() const { return screen().centerY - 0.45 * screen().screenHeight; }
   void die() { bus_.dispatchEvent({.name = "dead"}); }
 
-  Loop loop_{engine_->ticks()};
   Camera camera_{{.engine = *engine_, .display = lib_->display, .screen = lib_->screen}};
   TouchBlocker blocker_{{.display = lib_->display, .screen = lib_->screen, .bus = bus_}};
   PauseMenu menu_{{.lib = *lib_,
@@ -88,7 +87,7 @@ class PauseMenuTest : public GameArtFixture {
   std::vector<std::string> calls_;
   std::vector<std::string> sent_;
   std::vector<int> frames_;
-  std::vector<Manager::Listener> listeners_;
+  std::vector<Manager::Handle> listeners_;
   std::string distance_ = "00000 ft";
   std::string coins_ = "000";
 };

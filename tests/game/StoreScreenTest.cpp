@@ -43,7 +43,7 @@ class StoreScreenTest : public GameArtFixture {
   std::optional<StoreScreen> store_;
   int multiplierUpdates_ = 0;
   // Stands in for the man's look, which persists the glove and the shirt as they arrive.
-  Manager::Listener lookOfTheMan_ = Manager::makeListener([this](const Event& event) {
+  Manager::Handle lookOfTheMan_ = Manager::makeHandle([this](const Event& event) {
     if (event.get("value") != Value("added")) return;
     if (event.get("target") == Value("shirt"))
       lib_->registry.setVar({.key = "shirt", .value = true, .replace = true});
@@ -187,7 +187,7 @@ TEST_F(StoreScreenTest, ShortBalanceAlertsAndTakesNothing) {
 TEST_F(StoreScreenTest, UpArrowSendsExitStoreOnRelease) {
   open();
   int exits = 0;
-  auto listener = Manager::makeListener([&exits](const Event&) { ++exits; });
+  auto listener = Manager::makeHandle([&exits](const Event&) { ++exits; });
   bus_.addEventListener("exitStore", listener);
   const engine::Bounds b = store_->upArrow()->contentBounds();
   touchAt(TouchPhase::began, b.xMin + 5, b.yMin + 5);
