@@ -57,24 +57,26 @@ void AlertOverlay::addLines(const Parent& panel, const std::vector<std::string>&
   }
 }
 
-void AlertOverlay::showAlert(AlertOptions options) {
-  if (options.buttons.empty()) options.buttons.emplace_back("OK");
+void AlertOverlay::showAlert(const std::string& title, const std::string& message,
+                             const std::vector<std::string>& buttons, Callback onClose) {
+  const std::vector<std::string> labels =
+      buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
   const ScreenMetrics& screen = parts_.screen;
 
-  const auto titleLines = wrap(options.title, parts_.boldFont, titleSize);
-  const auto messageLines = wrap(options.message, "", messageSize);
+  const auto titleLines = wrap(title, parts_.boldFont, titleSize);
+  const auto messageLines = wrap(message, "", messageSize);
   const double textHeight = static_cast<double>(titleLines.size()) * titleLine +
                             (messageLines.empty() ? 0 : messageGap) +
                             static_cast<double>(messageLines.size()) * messageLine;
-  const bool sideBySide = options.buttons.size() == 2;
-  const double rows = sideBySide ? 1 : static_cast<double>(options.buttons.size());
+  const bool sideBySide = labels.size() == 2;
+  const double rows = sideBySide ? 1 : static_cast<double>(labels.size());
   const double height = 2 * padding + textHeight + rows * buttonHeight;
   // The panel is laid out around its own centre, so the pop-in scales it in place.
   const double top = -height / 2;
   const double left = -panelWidth / 2;
 
   Alert& alert = alerts_.emplace_back();
-  alert.onComplete = std::move(options.onComplete);
+  alert.onClose = std::move(onClose);
   alert.root = parts_.display.newGroup();
   auto backdrop = parts_.display.newRect({.parent = alert.root,
                                           .x = screen.screenLeft,
@@ -100,7 +102,7 @@ void AlertOverlay::showAlert(AlertOptions options) {
   if (!messageLines.empty()) y += messageGap;
   addLines(panel, messageLines, y, messageLine,
            {.font = "", .size = messageSize, .color = messageColor});
-  layOutButtons(alert, panel, options.buttons, top + padding + textHeight + padding);
+  layOutButtons(alert, panel, labels, top + padding + textHeight + padding);
   panel->x = screen.centerX;
   panel->y = screen.centerY;
 
@@ -182,10 +184,10 @@ bool AlertOverlay::touch(Alert* alert, const engine::TouchEvent& event) {
 }
 
 void AlertOverlay::close(Alert* alert, int place) {
-  auto onComplete = std::move(alert->onComplete);
+  auto onClose = std::move(alert->onClose);
   alert->root->removeSelf();
   alerts_.remove_if([alert](const Alert& shown) { return &shown == alert; });
-  if (onComplete) onComplete({.action = "clicked", .index = place});
+  if (onClose) onClose({.action = "clicked", .index = place});
 }
 
 }  // namespace game

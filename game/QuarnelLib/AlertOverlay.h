@@ -19,14 +19,14 @@
 
 #include "QuarnelLib/ActivityIndicator.h"
 #include "QuarnelLib/Display.h"
-#include "QuarnelLib/NativeAlerts.h"
+#include "QuarnelLib/NativeAlert.h"
 #include "QuarnelLib/ScreenMetrics.h"
 #include "engine/Fonts.h"
 #include "engine/Tweens.h"
 
 namespace game {
 
-class AlertOverlay final : public NativeAlerts {
+class AlertOverlay final : public NativeAlert {
  public:
   struct Parts {
     Display& display;
@@ -45,7 +45,9 @@ class AlertOverlay final : public NativeAlerts {
   AlertOverlay(const AlertOverlay&) = delete;
   AlertOverlay& operator=(const AlertOverlay&) = delete;
 
-  void showAlert(AlertOptions options) override;
+  /// No buttons shows a single "OK".
+  void showAlert(const std::string& title, const std::string& message,
+                 const std::vector<std::string>& buttons, Callback onClose = {}) override;
   void setActivityIndicator(bool on) override { indicator_.set(on); }
 
   [[nodiscard]] std::size_t openAlerts() const { return alerts_.size(); }
@@ -59,7 +61,7 @@ class AlertOverlay final : public NativeAlerts {
   struct Alert {
     std::shared_ptr<engine::Group> root;
     std::vector<Button> buttons;
-    std::function<void(const AlertEvent&)> onComplete;
+    Callback onClose;
     int pressed = -1;  ///< the button a touch began on, while it lasts
     int touchId = 0;
   };

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "LibraryFixture.h"
-#include "RecordingAlerts.h"
 
 namespace game {
 namespace {
@@ -33,11 +32,10 @@ class AlertOverlayTest : public LibraryFixture {
         }));
   }
 
-  void showAlert(std::vector<std::string> buttons) {
-    lib_->alerts.showAlert({.title = "Confirm Purchase",
-                            .message = "Are you sure you want to buy this item for 1000 Coins?",
-                            .buttons = std::move(buttons),
-                            .onComplete = [this](const AlertEvent& e) { answers.push_back(e); }});
+  void showAlert(const std::vector<std::string>& buttons) {
+    lib_->alerts.showAlert("Confirm Purchase",
+                           "Are you sure you want to buy this item for 1000 Coins?", buttons,
+                           [this](const AlertEvent& e) { answers.push_back(e); });
     gameCover->toFront();
   }
   void touch(engine::TouchPhase phase, engine::Point at) {
@@ -106,14 +104,12 @@ TEST_F(AlertOverlayTest, OnlyATouchThatBeganAndEndedOnOneButtonPressesIt) {
 
 TEST_F(AlertOverlayTest, AnAlertShownFromACallbackStacksAndAnswersItsOwnCallback) {
   std::vector<std::string> heard;
-  lib_->alerts.showAlert(
-      {.title = "First", .buttons = {"Next"}, .onComplete = [&](const AlertEvent&) {
-         heard.push_back("first");
-         lib_->alerts.showAlert(
-             {.title = "Second", .buttons = {"Done"}, .onComplete = [&](const AlertEvent& e) {
-                heard.push_back("second " + std::to_string(e.index));
-              }});
-       }});
+  lib_->alerts.showAlert("First", "", {"Next"}, [&](const AlertEvent&) {
+    heard.push_back("first");
+    lib_->alerts.showAlert("Second", "", {"Done"}, [&](const AlertEvent& e) {
+      heard.push_back("second " + std::to_string(e.index));
+    });
+  });
   tap(centreOf("Next"));
   EXPECT_EQ(lib_->alerts.openAlerts(), 1u);
   tap(centreOf("Done"));
@@ -137,20 +133,6 @@ TEST_F(AlertOverlayTest, TheActivityIndicatorBlocksTheGameButNotAnAlertAbove) {
   EXPECT_EQ(engine_->overlay().numChildren(), 0u);
   tap({160, 100});
   EXPECT_EQ(gameTouches, 1);
-}
-
-TEST(RecordingAlerts, PressAnswersTheNewestOpenAlert) {
-  RecordingAlerts alerts;
-  std::vector<int> places;
-  alerts.showAlert(
-      {.title = "A", .onComplete = [&](const AlertEvent& e) { places.push_back(e.index); }});
-  alerts.showAlert(
-      {.title = "B", .onComplete = [&](const AlertEvent& e) { places.push_back(-e.index); }});
-  alerts.press(2);
-  alerts.press(1);
-  EXPECT_THAT(places, ElementsAre(-2, 1));
-  EXPECT_EQ(alerts.openAlerts(), 0u);
-  EXPECT_THROW(alerts.press(1), std::logic_error);
 }
 
 }  // namespace
