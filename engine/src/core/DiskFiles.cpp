@@ -2,11 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -15,6 +15,9 @@
 namespace engine {
 
 namespace {
+
+constexpr std::string_view noFolder =
+    "there is no documents folder (neither XDG_DATA_HOME nor HOME is set)";
 
 bool fail(const std::filesystem::path& path, const std::string& why) {
   std::fprintf(stderr, "could not save %s: %s\n", path.c_str(), why.c_str());
@@ -33,22 +36,75 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+DocumentRead unreadable(std::string problem) {
+  return {.outcome = DocumentRead::Outcome::unreadable, .problem = std::move(problem)};
+}
+
+/// The file's bytes, reading at most one byte past the cap so that a growing file is caught.
+DocumentRead readOpenFile(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return unreadable(std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) return unreadable("it is not a regular file");
+  const std::string tooLarge =
+      "it is larger than " + std::to_string(maxDocumentBytes >> 20) + " MiB";
+  if (static_cast<std::size_t>(status.st_size) > maxDocumentBytes) return unreadable(tooLarge);
+  DocumentRead found{.outcome = DocumentRead::Outcome::read};
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return unreadable(std::strerror(errno));
+    if (got == 0) return found;
+    found.bytes.append(buffer, static_cast<std::size_t>(got));
+    if (found.bytes.size() > maxDocumentBytes) return unreadable(tooLarge);
+  }
+}
+
+/// ".data.txt.AbC123": the temporary name mkstemp() gives a save of "data.txt".
+bool isUnfinishedSave(const std::string& name) {
+  constexpr std::size_t randomPart = 6;
+  if (name.size() < randomPart + 3 || name.front() != '.') return false;
+  const std::size_t dot = name.size() - randomPart - 1;
+  const std::string_view target = std::string_view(name).substr(1, dot - 1);
+  return name[dot] == '.' && isPlainFileName(target) &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 }  // namespace
 
 DiskFiles::DiskFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-std::optional<std::string> DiskFiles::readDocument(std::string_view name) const {
-  if (!isPlainFileName(name)) return std::nullopt;
-  std::ifstream in(folder_ / std::string(name), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+DocumentRead DiskFiles::read(std::string_view name) const {
+  if (folder_.empty()) return unreadable(std::string(noFolder));
+  if (!isPlainFileName(name)) return unreadable("the name is not a plain file name");
+  // Non-blocking, so that a FIFO put in the file's place cannot hold the game up.
+  const int fd = ::open((folder_ / std::string(name)).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return unreadable(std::strerror(errno));
+  }
+  DocumentRead found = readOpenFile(fd);
+  ::close(fd);
+  return found;
+}
+
+int DiskFiles::removeUnfinishedSaves() {
+  int removed = 0;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(folder_, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    std::error_code ignored;
+    if (isUnfinishedSave(it->path().filename().string()) && it->is_regular_file(ignored) &&
+        std::filesystem::remove(it->path(), ignored))
+      ++removed;
+  }
+  return removed;
 }
 
 bool DiskFiles::writeDocument(std::string_view name, std::string_view bytes) {
   const std::filesystem::path target = folder_ / std::string(name);
+  if (folder_.empty()) return fail(std::string(name), std::string(noFolder));
   if (!isPlainFileName(name)) return fail(target, "the name is not a plain file name");
 
   std::error_code error;
