@@ -99,6 +99,16 @@ TEST_F(SettingsTest, UnparsableFileIsReportedWithItsLineAndTheDefaultsStand) {
   EXPECT_TRUE(settings.analyticsKeys.android.empty());
 }
 
+TEST_F(SettingsTest, ANumberOutOfRangeAnywhereIsReportedWithItsPlaceAndTheDefaultsStand) {
+  writeSettings("{\"model\": \"tablet\",\n \"unknown\": {\"deep\": [1, 1e999]}}\n");
+  ::testing::internal::CaptureStderr();
+  const Settings settings = load();
+  const std::string output = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(output, HasSubstr((resources_ / "settings.json").string() +
+                                ", line 2, column 26: a number is out of range"));
+  EXPECT_EQ(settings.model, "desktop");
+}
+
 TEST_F(SettingsTest, UnknownOrMistypedSettingsAreReportedByNameAndIgnored) {
   writeSettings(R"({"modle": "x", "windowWidth": "wide", "model": "tablet"})");
   ::testing::internal::CaptureStderr();

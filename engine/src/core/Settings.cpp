@@ -8,9 +8,12 @@
 #include <sstream>
 #include <system_error>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "core/JsonText.h"
 
 namespace engine {
 
@@ -111,24 +114,6 @@ std::vector<Field> fields() {
   };
 }
 
-struct Place {
-  std::size_t line = 1;
-  std::size_t column = 1;
-};
-
-Place placeOf(const std::string& text, std::size_t offset) {
-  Place place;
-  for (std::size_t i = 0; i < std::min(offset, text.size()); ++i) {
-    if (text[i] == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else {
-      ++place.column;
-    }
-  }
-  return place;
-}
-
 void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
@@ -136,18 +121,14 @@ void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
   buffer << in.rdbuf();
   const std::string text = std::move(buffer).str();
 
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& error) {
-    // Only the place is printed: the parser's own message quotes the text, which may hold a
-    // secret. The byte it reports is one past the offending character.
-    const Place place = placeOf(text, error.byte == 0 ? 0 : error.byte - 1);
-    std::fprintf(stderr,
-                 "settings file %s, line %zu, column %zu: does not parse; the defaults stand\n",
-                 path.c_str(), place.line, place.column);
+  auto parsed = parseJson(text);
+  if (const auto* problem = std::get_if<JsonProblem>(&parsed)) {
+    // Only the place is printed: the text there may be a secret.
+    std::fprintf(stderr, "settings file %s, line %zu, column %zu: %s; the defaults stand\n",
+                 path.c_str(), problem->line, problem->column, problem->what.c_str());
     return;
   }
+  const json& document = std::get<json>(parsed);
   if (!document.is_object()) {
     std::fprintf(stderr, "settings file %s: must hold one object; the defaults stand\n",
                  path.c_str());
