@@ -16,13 +16,15 @@ App::App(engine::Settings settings, engine::Backends backends,
             .randomSeed = static_cast<std::uint32_t>(engine_.clock().now())}),
       entry_({.lib = lib_, .ledger = ledger_}) {}
 
-void App::start() { engine_.systemEvents().send("applicationStart"); }
+void App::start() {
+  engine_.systemEvents().send("applicationStart");
+}
 
-int App::runFrames(int frames) {
+int App::runFrames(int frames, const std::function<bool()>& closeRequested) {
   start();
-  for (int i = 0; i < frames; ++i) stepFrame();
+  for (int i = 0; i < frames && !(closeRequested && closeRequested()); ++i) stepFrame();
   engine_.systemEvents().send("applicationExit");
-  return 0;
+  return exitCode();
 }
 
 }  // namespace game

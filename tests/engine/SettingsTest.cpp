@@ -81,6 +81,26 @@ TEST_F(SettingsTest, DocumentsFolderFollowsXdgDataHome) {
   EXPECT_EQ(load().documentsFolder, fs::path("/home/player/.local/share/zumbrel"));
 }
 
+TEST_F(SettingsTest, WithoutAHomeThereIsNoDocumentsFolderRatherThanTheWorkingFolder) {
+  for (const char* home : std::initializer_list<const char*>{"", "relative", nullptr}) {
+    environment_ = {{"XDG_DATA_HOME", "also/relative"}};
+    if (home) environment_["HOME"] = home;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(load().documentsFolder, fs::path()) << (home ? home : "unset");
+    EXPECT_THAT(
+        ::testing::internal::GetCapturedStderr(),
+        HasSubstr("neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved"));
+  }
+  EXPECT_EQ(load({"--documents", "/flag"}).documentsFolder, fs::path("/flag"));
+}
+
+TEST_F(SettingsTest, AnEmptyDocumentsFolderIsRefusedNotReplacedByTheDefault) {
+  EXPECT_THROW((void)load({"--documents", ""}), std::runtime_error);
+  environment_["ZUMBREL_DOCUMENTS"] = "";
+  EXPECT_THROW((void)load(), std::runtime_error);
+  EXPECT_EQ(load({"--documents", "/flag"}).documentsFolder, fs::path("/flag"));
+}
+
 TEST_F(SettingsTest, ResourceFolderFromEnvironmentOrFlag) {
   environment_["ZUMBREL_RESOURCES"] = "/env/res";
   EXPECT_EQ(load().resourceFolder, fs::path("/env/res"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/RegularFile.h"
 #include "engine/Files.h"
 
 namespace engine {
@@ -36,30 +37,6 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-DocumentRead unreadable(std::string problem) {
-  return {.outcome = DocumentRead::Outcome::unreadable, .problem = std::move(problem)};
-}
-
-/// The file's bytes, reading at most one byte past the cap so that a growing file is caught.
-DocumentRead readOpenFile(int fd) {
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) return unreadable(std::strerror(errno));
-  if (!S_ISREG(status.st_mode)) return unreadable("it is not a regular file");
-  const std::string tooLarge =
-      "it is larger than " + std::to_string(maxDocumentBytes >> 20) + " MiB";
-  if (static_cast<std::size_t>(status.st_size) > maxDocumentBytes) return unreadable(tooLarge);
-  DocumentRead found{.outcome = DocumentRead::Outcome::read};
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return unreadable(std::strerror(errno));
-    if (got == 0) return found;
-    found.bytes.append(buffer, static_cast<std::size_t>(got));
-    if (found.bytes.size() > maxDocumentBytes) return unreadable(tooLarge);
-  }
-}
-
 /// ".data.txt.AbC123": the temporary name mkstemp() gives a save of "data.txt".
 bool isUnfinishedSave(const std::string& name) {
   constexpr std::size_t randomPart = 6;
@@ -76,17 +53,13 @@ bool isUnfinishedSave(const std::string& name) {
 DiskFiles::DiskFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 DocumentRead DiskFiles::read(std::string_view name) const {
-  if (folder_.empty()) return unreadable(std::string(noFolder));
-  if (!isPlainFileName(name)) return unreadable("the name is not a plain file name");
-  // Non-blocking, so that a FIFO put in the file's place cannot hold the game up.
-  const int fd = ::open((folder_ / std::string(name)).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {};
-    return unreadable(std::strerror(errno));
-  }
-  DocumentRead found = readOpenFile(fd);
-  ::close(fd);
-  return found;
+  const auto refused = [](std::string problem) {
+    return DocumentRead{.outcome = DocumentRead::Outcome::unreadable,
+                        .problem = std::move(problem)};
+  };
+  if (folder_.empty()) return refused(std::string(noFolder));
+  if (!isPlainFileName(name)) return refused("the name is not a plain file name");
+  return readRegularFile(folder_ / std::string(name), maxDocumentBytes);
 }
 
 int DiskFiles::removeUnfinishedSaves() {

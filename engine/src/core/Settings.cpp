@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <tuple>
 #include <variant>
@@ -148,12 +149,19 @@ void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
   }
 }
 
+/// Empty, with a message, when neither variable names an absolute folder: a relative one would
+/// put the saves wherever the game happens to be started.
 std::filesystem::path defaultDocumentsFolder(const Environment& environment) {
   auto dataHome = environment("XDG_DATA_HOME");
   if (dataHome && std::filesystem::path(*dataHome).is_absolute())
     return std::filesystem::path(*dataHome) / "zumbrel";
   auto home = environment("HOME");
-  return std::filesystem::path(home.value_or("")) / ".local" / "share" / "zumbrel";
+  if (home && std::filesystem::path(*home).is_absolute())
+    return std::filesystem::path(*home) / ".local" / "share" / "zumbrel";
+  std::fprintf(stderr,
+               "neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved; "
+               "--documents FOLDER or ZUMBREL_DOCUMENTS names one\n");
+  return {};
 }
 
 std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& text) {
@@ -186,7 +194,10 @@ Settings loadSettings(const SettingsSources& sources) {
       nonEmpty(environment("ZUMBREL_RESOURCES")).value_or(sources.executableFolder / "res"));
   readSettingsFile(settings.resourceFolder / "settings.json", settings);
 
-  if (auto documents = line.documents ? line.documents : nonEmpty(environment("ZUMBREL_DOCUMENTS")))
+  const std::optional<std::string> documentsVariable = environment("ZUMBREL_DOCUMENTS");
+  if (!line.documents && documentsVariable && documentsVariable->empty())
+    throw std::runtime_error("ZUMBREL_DOCUMENTS is set but empty: name a folder or unset it");
+  if (auto documents = line.documents ? line.documents : nonEmpty(documentsVariable))
     settings.documentsFolder = *documents;
   if (settings.documentsFolder.empty())
     settings.documentsFolder = defaultDocumentsFolder(environment);
