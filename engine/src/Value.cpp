@@ -96,21 +96,21 @@ std::string formatNumber(double number) {
   return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-double Key::number() const {
+double TableKey::number() const {
   if (!isNumber()) wrongType("number", "text");
   return std::get<double>(data_);
 }
 
-const std::string& Key::text() const {
+const std::string& TableKey::text() const {
   if (!isText()) wrongType("text", "number");
   return std::get<std::string>(data_);
 }
 
-std::string Key::toText() const {
+std::string TableKey::toText() const {
   return isNumber() ? formatNumber(number()) : text();
 }
 
-std::size_t KeyHash::operator()(const Key& key) const {
+std::size_t TableKeyHash::operator()(const TableKey& key) const {
   if (key.isText()) return std::hash<std::string>()(key.text());
   const double number = key.number();
   return std::hash<double>()(number == 0 ? 0.0 : number);
@@ -120,22 +120,22 @@ Table::Table(std::initializer_list<Entry> entries) {
   for (const auto& [key, value] : entries) set(key, value);
 }
 
-const Value& Table::get(const Key& key) const {
+const Value& Table::get(const TableKey& key) const {
   static const Value nil;
   auto place = places_.find(key);
   return place == places_.end() ? nil : entries_[place->second].second;
 }
 
-Value* Table::find(const Key& key) {
+Value* Table::find(const TableKey& key) {
   auto place = places_.find(key);
   return place == places_.end() ? nullptr : &entries_[place->second].second;
 }
 
-bool Table::contains(const Key& key) const {
+bool Table::contains(const TableKey& key) const {
   return places_.contains(key);
 }
 
-void Table::set(const Key& key, Value value) {
+void Table::set(const TableKey& key, Value value) {
   if (value.isNil()) return erase(key);
   auto [place, added] = places_.try_emplace(key, entries_.size());
   if (added) {
@@ -145,7 +145,7 @@ void Table::set(const Key& key, Value value) {
   }
 }
 
-void Table::erase(const Key& key) {
+void Table::erase(const TableKey& key) {
   auto place = places_.find(key);
   if (place == places_.end()) return;
   const std::size_t removed = place->second;
@@ -240,7 +240,7 @@ std::string_view Value::typeName() const {
   return {};
 }
 
-std::ostream& operator<<(std::ostream& out, const Key& key) {
+std::ostream& operator<<(std::ostream& out, const TableKey& key) {
   return key.isText() ? out << '"' << key.text() << '"' : out << formatNumber(key.number());
 }
 

@@ -16,7 +16,7 @@ void writeEntry(std::string& out, const std::string& key, const engine::Value& v
   out += '~';
 }
 
-engine::Key readKey(std::string_view text) {
+engine::TableKey readKey(std::string_view text) {
   if (auto number = engine::parseNumber(text)) return *number;
   return text;
 }
@@ -69,7 +69,7 @@ DataFileContents decodeDataFile(std::string_view text) {
       table.set(readKey(key), readValue(*value));
       continue;
     }
-    const engine::Key outerKey = readKey(outer);
+    const engine::TableKey outerKey = readKey(outer);
     engine::Value* inner = table.find(outerKey);
     if (!inner || !inner->isTable()) {
       table.set(outerKey, engine::Table{});
