@@ -60,7 +60,6 @@ class EntryModule {
   };
 
   explicit EntryModule(Options options);
-  ~EntryModule();
   EntryModule(const EntryModule&) = delete;
   EntryModule& operator=(const EntryModule&) = delete;
 
@@ -79,8 +78,8 @@ class EntryModule {
   QuarnelLib& lib_;
   GameLedger& ledger_;
   StartSteps startSteps_;
-  engine::SystemListeners::Handle systemListener_;
   engine::Value rememberedMusicPath_;
+  engine::Subscription systemListener_;
 };
 
 }  // namespace game

@@ -45,7 +45,6 @@ struct AnimationPlayerOptions {
 class AnimationPlayer {
  public:
   explicit AnimationPlayer(Engine& engine, AnimationPlayerOptions options = {});
-  ~AnimationPlayer();
   AnimationPlayer(const AnimationPlayer&) = delete;
   AnimationPlayer& operator=(const AnimationPlayer&) = delete;
 
@@ -62,9 +61,8 @@ class AnimationPlayer {
   [[nodiscard]] const SheetResolution& resolution() const;
 
  private:
-  TickListeners& ticks_;
   std::shared_ptr<PlayerCore> core_;
-  TickListeners::Handle tick_;
+  Subscription tick_;
 };
 
 }  // namespace engine

@@ -32,14 +32,11 @@ class Keys {
  public:
   using Listeners = ListenerList<bool(const KeyEvent&)>;
   using Listener = Listeners::Function;
-  using Handle = Listeners::Handle;
 
   explicit Keys(KeysOptions options = {});
 
-  static Handle makeHandle(Listener listener) { return Listeners::makeHandle(std::move(listener)); }
-  void add(Handle listener) { listeners_.add(std::move(listener)); }
-  /// Removes the first registration of the listener; false when there is none.
-  bool remove(const Handle& listener) { return listeners_.remove(listener); }
+  /// Appends the listener; it answers keys until the subscription ends.
+  [[nodiscard]] Subscription add(Listener listener) { return listeners_.add(std::move(listener)); }
 
   void queue(KeyEvent event);
   /// Delivers one event at once; true when a listener swallowed it.
