@@ -2,7 +2,7 @@
 
 namespace game {
 
-engine::Subscription Manager::addEventListener(std::string_view name, Listener listener) {
+engine::Subscription Manager::addEventListener(std::string_view name, Function listener) {
   auto it = byName_.find(name);
   if (it == byName_.end()) it = byName_.try_emplace(std::string(name)).first;
   return it->second.add(std::move(listener));

@@ -23,10 +23,10 @@ namespace game {
 class Manager {
  public:
   using Listeners = engine::Dispatcher<const Event&>;
-  using Listener = Listeners::Function;
+  using Function = Listeners::Function;
 
   /// The listener hears the name's events until the subscription ends.
-  [[nodiscard]] engine::Subscription addEventListener(std::string_view name, Listener listener);
+  [[nodiscard]] engine::Subscription addEventListener(std::string_view name, Function listener);
   void dispatchEvent(const Event& event) const;
 
  private:

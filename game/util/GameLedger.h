@@ -55,7 +55,7 @@ class GameLedger {
 
   /// The listener hears the name's changes until the subscription ends.
   [[nodiscard]] engine::Subscription addEventListener(std::string_view name,
-                                                      Manager::Listener listener) {
+                                                      Manager::Function listener) {
     return listeners_.addEventListener(name, std::move(listener));
   }
 

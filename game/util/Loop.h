@@ -27,7 +27,7 @@ struct LoopState {
 
 class Loop {
  public:
-  using FrameFunction = engine::TickListeners::Function;
+  using Function = engine::TickListeners::Function;
 
   explicit Loop(engine::TickListeners& tick) : engineTick_(tick) {}
   Loop(const Loop&) = delete;
@@ -36,7 +36,7 @@ class Loop {
   /// Attaches and marks the loop running, unless it is running already.
   void init();
   /// Runs the function once a frame until the subscription ends; an empty one is ignored.
-  [[nodiscard]] engine::Subscription add(FrameFunction function) {
+  [[nodiscard]] engine::Subscription add(Function function) {
     return functions_.add(std::move(function));
   }
   void pause();

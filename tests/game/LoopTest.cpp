@@ -14,7 +14,7 @@ using Calls = std::vector<std::string>;
 
 class LoopTest : public ::testing::Test {
  protected:
-  Loop::FrameFunction recorder(std::string label) {
+  Loop::Function recorder(std::string label) {
     return [this, label](const engine::FrameEvent&) { calls.push_back(label); };
   }
 

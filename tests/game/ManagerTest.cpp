@@ -15,7 +15,7 @@ using Calls = std::vector<std::string>;
 
 class ManagerTest : public ::testing::Test {
  protected:
-  Manager::Listener recorder(std::string label) {
+  Manager::Function recorder(std::string label) {
     return [this, label](const Event& event) { calls.push_back(label + ":" + event.name); };
   }
 

@@ -31,12 +31,12 @@ struct KeysOptions {
 class Keys {
  public:
   using Listeners = ListenerList<bool(const KeyEvent&)>;
-  using Listener = Listeners::Function;
+  using Function = Listeners::Function;
 
   explicit Keys(KeysOptions options = {});
 
   /// Appends the listener; it answers keys until the subscription ends.
-  [[nodiscard]] Subscription add(Listener listener) { return listeners_.add(std::move(listener)); }
+  [[nodiscard]] Subscription add(Function listener) { return listeners_.add(std::move(listener)); }
 
   void queue(KeyEvent event);
   /// Delivers one event at once; true when a listener swallowed it.
