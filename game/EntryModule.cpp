@@ -74,15 +74,19 @@ void EntryModule::seedInventory() {
   }
 }
 
+void persistItemCounts(Registry& registry, const GameLedger& ledger) {
+  for (std::string_view item : EntryModule::countedItems) {
+    const std::string key(item);
+    registry.setVar({.key = key, .value = ledger.getInventory(key), .replace = true});
+  }
+}
+
 void EntryModule::saveOnLeave(bool suspending) {
   if (suspending) {
     rememberedMusicPath_ = lib_.registry.getVar("musicPath");
     lib_.engine.audio().pauseAll();
   }
-  for (std::string_view item : countedItems) {
-    const std::string key(item);
-    lib_.registry.setVar({.key = key, .value = ledger_.getInventory(key), .replace = true});
-  }
+  persistItemCounts(lib_.registry, ledger_);
   lib_.registry.setVar({.key = "musicPath", .value = titleMusic, .replace = true});
   lib_.registry.Save();
 }

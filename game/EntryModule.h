@@ -46,6 +46,9 @@ struct StartSteps {
                                                        const BuildFlags& flags,
                                                        std::string_view model);
 
+/// Copies the five counted items of the inventory into their persisted variables.
+void persistItemCounts(Registry& registry, const GameLedger& ledger);
+
 class EntryModule {
  public:
   static constexpr std::string_view titleMusic = "mp3_titleMusic.mp3";
