@@ -19,23 +19,22 @@ void ActivityIndicator::set(bool on) {
     build();
     return;
   }
-  ticks_.remove(turn_);
-  turn_.reset();
-  std::exchange(group_, nullptr)->removeSelf();
+  shown_.clear();
+  group_.reset();
   spinner_.reset();
 }
 
 void ActivityIndicator::build() {
   group_ = display_.newGroup();
   group_->toBack();
+  shown_.add(engine::removedWhenDropped(group_));
   auto blocker = display_.newRect({.parent = group_,
                                    .x = screen_.screenLeft,
                                    .y = screen_.screenTop,
                                    .width = screen_.screenWidth,
                                    .height = screen_.screenHeight});
   blocker->setFillColor({.a = 0});
-  blocker->addTouchListener(
-      engine::TouchListeners::makeHandle([](const engine::TouchEvent&) { return true; }));
+  shown_.add(blocker->addTouchListener([](const engine::TouchEvent&) { return true; }));
 
   auto box = display_.newRoundedRect({.parent = group_,
                                       .x = screen_.centerX,
@@ -65,11 +64,10 @@ void ActivityIndicator::build() {
   spinner_->x = screen_.centerX;
   spinner_->y = screen_.centerY;
 
-  turn_ = engine::TickListeners::makeHandle([this](const engine::FrameEvent& frame) {
+  shown_.add(ticks_.add([this](const engine::FrameEvent& frame) {
     const auto step = static_cast<long long>(frame.time / (turnTime / spokes));
     spinner_->rotation = static_cast<double>(step % spokes) * degreesPerSpoke;
-  });
-  ticks_.add(turn_);
+  }));
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 //
 // It sits at the back of the overlay layer, so alerts shown with it stay on
 // top and answer touches. The display, the ticks and the screen metrics must
-// outlive it; it removes its group and its tick listener when it goes.
+// outlive it; what it shows and its tick listener end with it.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "QuarnelLib/Display.h"
 #include "QuarnelLib/ScreenMetrics.h"
 #include "engine/FrameEvent.h"
+#include "engine/Subscription.h"
 
 namespace game {
 
@@ -22,7 +23,6 @@ class ActivityIndicator {
 
   ActivityIndicator(Display& display, engine::TickListeners& ticks, const ScreenMetrics& screen)
       : display_(display), ticks_(ticks), screen_(screen) {}
-  ~ActivityIndicator() { set(false); }
   ActivityIndicator(const ActivityIndicator&) = delete;
   ActivityIndicator& operator=(const ActivityIndicator&) = delete;
 
@@ -39,7 +39,7 @@ class ActivityIndicator {
   const ScreenMetrics& screen_;
   std::shared_ptr<engine::Group> group_;
   std::shared_ptr<engine::Group> spinner_;
-  engine::TickListeners::Handle turn_;
+  engine::Subscriptions shown_;  ///< the group on the display, the blocker's touch, the turning
 };
 
 }  // namespace game

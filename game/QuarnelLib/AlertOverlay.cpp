@@ -29,10 +29,6 @@ constexpr engine::Color buttonColor{.r = 0, .g = 112, .b = 240};
 AlertOverlay::AlertOverlay(Parts parts)
     : parts_(std::move(parts)), indicator_(parts_.display, parts_.ticks, parts_.screen) {}
 
-AlertOverlay::~AlertOverlay() {
-  for (Alert& alert : alerts_) alert.root->removeSelf();
-}
-
 std::vector<std::string> AlertOverlay::wrap(const std::string& text, const std::string& font,
                                             double size) {
   if (text.empty()) return {};
@@ -77,8 +73,9 @@ void AlertOverlay::showAlert(const std::string& title, const std::string& messag
 
   Alert& alert = alerts_.emplace_back();
   alert.onClose = std::move(onClose);
-  alert.root = parts_.display.newGroup();
-  auto backdrop = parts_.display.newRect({.parent = alert.root,
+  auto root = parts_.display.newGroup();
+  alert.shown.add(engine::removedWhenDropped(root));
+  auto backdrop = parts_.display.newRect({.parent = root,
                                           .x = screen.screenLeft,
                                           .y = screen.screenTop,
                                           .width = screen.screenWidth,
@@ -86,7 +83,7 @@ void AlertOverlay::showAlert(const std::string& title, const std::string& messag
   backdrop->setFillColor(dim);
 
   auto panel = std::make_shared<engine::Group>();
-  alert.root->insert(panel);
+  root->insert(panel);
   auto card = parts_.display.newRoundedRect({.parent = panel,
                                              .x = left,
                                              .y = top,
@@ -114,7 +111,7 @@ void AlertOverlay::showAlert(const std::string& title, const std::string& messag
                              .easing = engine::Easing::outQuad});
 
   Alert* shown = &alert;
-  backdrop->addTouchListener(engine::TouchListeners::makeHandle(
+  alert.shown.add(backdrop->addTouchListener(
       [this, shown](const engine::TouchEvent& event) { return touch(shown, event); }));
 }
 
@@ -185,7 +182,6 @@ bool AlertOverlay::touch(Alert* alert, const engine::TouchEvent& event) {
 
 void AlertOverlay::close(Alert* alert, int place) {
   auto onClose = std::move(alert->onClose);
-  alert->root->removeSelf();
   alerts_.remove_if([alert](const Alert& shown) { return &shown == alert; });
   if (onClose) onClose({.action = "clicked", .index = place});
 }

@@ -9,7 +9,7 @@
 // anywhere else is swallowed. The indicator is a dark rounded square with a
 // turning spinner over a clear screen-wide blocker, kept beneath the alerts.
 // The display (on the overlay layer), the fonts, the tweens and the ticks
-// must outlive it; it removes what it shows when it goes.
+// must outlive it; what it shows ends with it.
 #pragma once
 
 #include <list>
@@ -22,6 +22,7 @@
 #include "QuarnelLib/NativeAlert.h"
 #include "QuarnelLib/ScreenMetrics.h"
 #include "engine/Fonts.h"
+#include "engine/Subscription.h"
 #include "engine/Tweens.h"
 
 namespace game {
@@ -41,7 +42,6 @@ class AlertOverlay final : public NativeAlert {
   static constexpr double buttonHeight = 44;
 
   explicit AlertOverlay(Parts parts);
-  ~AlertOverlay() override;
   AlertOverlay(const AlertOverlay&) = delete;
   AlertOverlay& operator=(const AlertOverlay&) = delete;
 
@@ -59,7 +59,7 @@ class AlertOverlay final : public NativeAlert {
     std::shared_ptr<engine::Rect> highlight;
   };
   struct Alert {
-    std::shared_ptr<engine::Group> root;
+    engine::Subscriptions shown;  ///< the alert on the display and its touch listener
     std::vector<Button> buttons;
     Callback onClose;
     int pressed = -1;  ///< the button a touch began on, while it lasts

@@ -55,19 +55,13 @@ QuarnelLib::QuarnelLib(const Options& options)
               .ticks = engine.ticks(),
               .screen = screen,
               .boldFont = engine.settings().systemBoldFont}),
-      deliverHttp_(engine::TickListeners::makeHandle(
-          [this](const engine::FrameEvent&) { http_.deliver(); })),
       connectivityCheck_(http_, delayedCalls, connectivity,
                          engine.settings().connectivityCheckAddress) {
   random.discard(3);
   registry.setVar({.key = "volume", .value = 1});
   registry.setVar({.key = "sfx", .value = true});
   registry.setVar({.key = "music", .value = true});
-  engine.ticks().add(deliverHttp_);
-}
-
-QuarnelLib::~QuarnelLib() {
-  engine.ticks().remove(deliverHttp_);
+  deliverHttp_ = engine.ticks().add([this](const engine::FrameEvent&) { http_.deliver(); });
 }
 
 void QuarnelLib::enableDebug() {

@@ -25,11 +25,10 @@ class AlertOverlayTest : public LibraryFixture {
   AlertOverlayTest() {
     // A game object that would take every touch, made before the alert and raised after it.
     gameCover = lib_->display.newRect({.x = -100, .y = -100, .width = 520, .height = 680});
-    gameCover->addTouchListener(
-        engine::TouchListeners::makeHandle([this](const engine::TouchEvent& e) {
-          if (e.phase == engine::TouchPhase::began) ++gameTouches;
-          return true;
-        }));
+    gameTouch = gameCover->addTouchListener([this](const engine::TouchEvent& e) {
+      if (e.phase == engine::TouchPhase::began) ++gameTouches;
+      return true;
+    });
   }
 
   void showAlert(const std::vector<std::string>& buttons) {
@@ -54,6 +53,7 @@ class AlertOverlayTest : public LibraryFixture {
   }
 
   std::shared_ptr<engine::Rect> gameCover;
+  engine::Subscription gameTouch;
   int gameTouches = 0;
   std::vector<AlertEvent> answers;
 };
