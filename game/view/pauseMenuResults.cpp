@@ -222,7 +222,7 @@ void PauseMenu::rewindStep() {
   options_.loop.remove(rewind_);
   rewind_ = nullptr;
   if (links_.man.changeView) links_.man.changeView("walking", true);
-  if (links_.man.loop) options_.loop.add(links_.man.loop());
+  call(links_.man.walk);
   if (links_.man.view) options_.camera.track(links_.man.view());
   showPauseButton();
   removeDimmer(250);
