@@ -43,11 +43,10 @@ class PauseMenuTest : public GameArtFixture {
          .distanceText = [this] { return distance_; },
          .coinsText = [this] { return coins_; }});
     for (const char* name : {"pause", "resume", "reset", "clean", "begin", "transition"}) {
-      listeners_.push_back(Manager::makeHandle([this, name](const Event& event) {
+      listeners_.add(bus_.addEventListener(name, [this, name](const Event& event) {
         sent_.push_back(name +
                         (event.get("target").isSet() ? " " + event.get("target").text() : ""));
       }));
-      bus_.addEventListener(name, listeners_.back());
     }
   }
 
@@ -87,7 +86,7 @@ class PauseMenuTest : public GameArtFixture {
   std::vector<std::string> calls_;
   std::vector<std::string> sent_;
   std::vector<int> frames_;
-  std::vector<Manager::Handle> listeners_;
+  engine::Subscriptions listeners_;
   std::string distance_ = "00000 ft";
   std::string coins_ = "000";
 };
