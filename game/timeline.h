@@ -57,7 +57,6 @@ class Timeline {
   };
 
   explicit Timeline(const Options& options);
-  ~Timeline();
   Timeline(const Timeline&) = delete;
   Timeline& operator=(const Timeline&) = delete;
 
@@ -99,8 +98,8 @@ class Timeline {
   SittingDude* seatedMan_ = nullptr;
   std::weak_ptr<engine::Group> titleGroup_;
   engine::Subscription seatedReturn_;
-  Manager::Handle inventoryListener_;
-  Manager::Handle cleanListener_;
+  engine::Subscription inventoryListener_;
+  engine::Subscription cleanListener_;
 };
 
 }  // namespace game

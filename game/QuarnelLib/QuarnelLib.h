@@ -16,6 +16,7 @@
 #include <random>
 #include <string_view>
 
+#include "QuarnelLib/AlertOverlay.h"
 #include "QuarnelLib/Analytics.h"
 #include "QuarnelLib/BackgroundMusic.h"
 #include "QuarnelLib/Connectivity.h"
@@ -57,7 +58,6 @@ class QuarnelLib {
   };
 
   explicit QuarnelLib(const Options& options);
-  ~QuarnelLib();
 
   QuarnelLib(const QuarnelLib&) = delete;
   QuarnelLib& operator=(const QuarnelLib&) = delete;
@@ -90,6 +90,8 @@ class QuarnelLib {
   SafeTweens tweens;
   engine::AnimationPlayer animation;
   Display display;
+  /// Constructors that put their objects on the engine's overlay layer, above the game.
+  Display overlayDisplay;
   DisplayMethods methods;
   BackgroundMusic music;
   SoundEffects sfx;
@@ -102,11 +104,12 @@ class QuarnelLib {
   GameNetwork gameNetwork;
   Services services;
   WebPopup webPopup;
+  AlertOverlay alerts;
 
  private:
   void enableDebug();
 
-  engine::TickListeners::Handle deliverHttp_;
+  engine::Subscription deliverHttp_;
   ConnectivityCheck connectivityCheck_;
   std::unique_ptr<DebugOverlay> debugOverlay_;
 };

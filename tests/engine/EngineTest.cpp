@@ -13,8 +13,8 @@ namespace {
 TEST(EngineTest, HeadlessByDefaultAndStepsThirtyFramesASecond) {
   Engine engine;
   std::vector<std::string> heard;
-  engine.systemEvents().listeners().add(
-      SystemListeners::makeHandle([&](const SystemEvent& event) { heard.push_back(event.type); }));
+  auto listener = engine.systemEvents().listeners().add(
+      [&](const SystemEvent& event) { heard.push_back(event.type); });
   int fired = 0;
   engine.timers().start({.delay = 1000}, [&](const TimerEvent&) { ++fired; });
   engine.systemEvents().queue("applicationExit");
@@ -34,14 +34,12 @@ TEST(EngineTest, AFrameDeliversTouchesAfterTheTickAndRendersWhatTheyChanged) {
   button->y = 100;
   engine.stage().insert(button);
   std::vector<std::string> order;
-  engine.ticks().add(
-      TickListeners::makeHandle([&](const FrameEvent&) { order.push_back("tick"); }));
-  button->addTouchListener(TouchListeners::Handle(
-      std::make_shared<TouchListeners::Function>([&](const TouchEvent& event) {
-        order.push_back("touch");
-        event.target->isVisible = false;
-        return true;
-      })));
+  auto tick = engine.ticks().add([&](const FrameEvent&) { order.push_back("tick"); });
+  auto touch = button->addTouchListener([&](const TouchEvent& event) {
+    order.push_back("touch");
+    event.target->isVisible = false;
+    return true;
+  });
 
   engine.touch().enqueue({.phase = TouchPhase::began, .x = 100, .y = 100});
   engine.stepFrame();
@@ -49,6 +47,31 @@ TEST(EngineTest, AFrameDeliversTouchesAfterTheTickAndRendersWhatTheyChanged) {
   const auto& renderer = dynamic_cast<const HeadlessRenderer&>(engine.renderer());
   EXPECT_EQ(renderer.framesRendered(), 1u);
   EXPECT_TRUE(renderer.lastList().commands.empty()) << "the hidden button is not drawn";
+}
+
+TEST(EngineTest, TheOverlayLayerDrawsAndTakesTouchesAboveAnythingOnTheStage) {
+  Engine engine;
+  std::vector<std::string> touched;
+  Subscriptions listeners;
+  const auto square = [&](Group& root, std::string name, Color color) {
+    auto rect = std::make_shared<Rect>(Rect::Options{.width = 40, .height = 40});
+    rect->x = rect->y = 100;
+    rect->setFillColor(color);
+    listeners.add(rect->addTouchListener([&touched, name](const TouchEvent&) {
+      touched.push_back(name);
+      return false;
+    }));
+    root.insert(rect);
+  };
+  square(engine.overlay(), "overlay", {.r = 255});
+  square(engine.stage(), "stage", {.g = 255});  // added later, yet beneath
+
+  engine.touch().enqueue({.phase = TouchPhase::began, .x = 100, .y = 100});
+  engine.stepFrame();
+  EXPECT_EQ(touched, (std::vector<std::string>{"overlay", "stage"}));
+  const DrawList& list = dynamic_cast<const HeadlessRenderer&>(engine.renderer()).lastList();
+  ASSERT_FALSE(list.vertices.empty());
+  EXPECT_EQ(list.vertices.back().color, (Color{.r = 255}));
 }
 
 TEST(EngineTest, ContentScaleComesFromTheLetterboxedWindow) {
