@@ -15,6 +15,19 @@ namespace game {
 //   9. pause overlay            "transition", "reset", "dead"
 //  10. HUD controller           "transition", "begin", "dead", "pause", "resume", "reset"
 //  11. seated man               "talk"
-GameModules::GameModules(const Foundation& foundation) : foundation_(foundation) {}
+// The voice player registers nothing and comes first, as most of them speak through it; the
+// man registers his listeners at each run start, so he comes last.
+GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMultiplier)
+    : foundation_(foundation),
+      voice_(foundation),
+      timeline_(foundation),
+      rules_(foundation, voice_, coinMultiplier),
+      scenery_(foundation, voice_),
+      seatedMan_(foundation, timeline_),
+      man_(foundation, timeline_, voice_) {
+  timeline_.setSeatedMan(&seatedMan_);
+  timeline_.setMan(&man_);
+  rules_.setMan(&man_);
+}
 
 }  // namespace game

@@ -8,18 +8,38 @@
 #pragma once
 
 #include "Foundation.h"
+#include "controller/BackgroundElements.h"
+#include "controller/coinMultiplier.h"
+#include "dude.h"
+#include "game.h"
+#include "sfx.h"
+#include "sittingDude.h"
+#include "timeline.h"
 
 namespace game {
 
 class GameModules {
  public:
-  explicit GameModules(const Foundation& foundation);
+  GameModules(const Foundation& foundation, CoinMultiplier& coinMultiplier);
   GameModules(const GameModules&) = delete;
   GameModules& operator=(const GameModules&) = delete;
+
+  Sfx& voice() { return voice_; }
+  Timeline& timeline() { return timeline_; }
+  Game& rules() { return rules_; }
+  BackgroundElements& scenery() { return scenery_; }
+  SittingDude& seatedMan() { return seatedMan_; }
+  Dude& man() { return man_; }
 
  private:
   const Foundation& foundation_;
   // One member per module, in the order of the constructor.
+  Sfx voice_;
+  Timeline timeline_;
+  Game rules_;
+  BackgroundElements scenery_;
+  SittingDude seatedMan_;
+  Dude man_;
 };
 
 }  // namespace game

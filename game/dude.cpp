@@ -7,13 +7,15 @@ namespace game {
 
 namespace {
 
-enum Part : std::size_t { leftArm, body, rightArm };
+constexpr std::size_t kLeftArm = 0;
+constexpr std::size_t kBody = 1;
+constexpr std::size_t kRightArm = 2;
 
-constexpr std::array<std::string_view, 3> partNames{"leftArm", "body", "rightArm"};
-constexpr std::array<std::string_view, 3> partWords{"LeftArm", "", "RightArm"};
-constexpr std::array<std::string_view, 3> variantWords{"Boost", "Shirt", "RarUdu"};
+constexpr std::array<std::string_view, 3> kPartNames{"leftArm", "body", "rightArm"};
+constexpr std::array<std::string_view, 3> kPartWords{"LeftArm", "", "RightArm"};
+constexpr std::array<std::string_view, 3> kVariantWords{"Boost", "Shirt", "RarUdu"};
 /// The order in which a pose prepares the parts.
-constexpr std::array<std::size_t, 3> bodyFirst{body, leftArm, rightArm};
+constexpr std::array<std::size_t, 3> kBodyFirst{kBody, kLeftArm, kRightArm};
 
 std::string capitalised(std::string_view word) {
   std::string text(word);
@@ -27,14 +29,14 @@ double number(const engine::Value& value) {
 
 }  // namespace
 
-Dude::Dude(const Options& options)
-    : lib_(options.lib),
-      ledger_(options.ledger),
-      bus_(options.bus),
-      frameLoop_(options.loop),
-      camera_(options.camera),
-      timeline_(options.timeline),
-      voice_(options.voice) {}
+Dude::Dude(const Foundation& foundation, Timeline& timeline, Sfx& voice)
+    : lib_(foundation.lib),
+      ledger_(foundation.ledger),
+      bus_(foundation.bus),
+      frameLoop_(foundation.loop),
+      camera_(foundation.camera),
+      timeline_(timeline),
+      voice_(voice) {}
 
 bool Dude::boostOwned() const {
   return number(ledger_.getInventory("boost")) > 0;
@@ -42,12 +44,12 @@ bool Dude::boostOwned() const {
 
 std::string Dude::timelineName(std::size_t part, std::string_view poseWord) const {
   bool variant = false;
-  if (part == body) variant = ownsShirt(lib_.registry);
-  if (part == leftArm) variant = boostOwned();
-  if (part == rightArm) variant = number(lib_.registry.getVar("rarudu")) > 0;
+  if (part == kBody) variant = ownsShirt(lib_.registry);
+  if (part == kLeftArm) variant = boostOwned();
+  if (part == kRightArm) variant = number(lib_.registry.getVar("rarudu")) > 0;
   std::string name = "timeline_guy";
-  name.append(poseWord).append(partWords[part]);
-  if (variant) name.append(variantWords[part]);
+  name.append(poseWord).append(kPartWords[part]);
+  if (variant) name.append(kVariantWords[part]);
   return name;
 }
 
@@ -57,16 +59,16 @@ std::shared_ptr<engine::Group> Dude::init() {
   if (boostOwned()) boost_ = boostStep;
   if (!exists()) {
     view_ = lib_.display.newGroup();
-    parts_[leftArm] = timeline_.getView(AnimationGroup::arms, 3);
-    parts_[body] = timeline_.getView(AnimationGroup::dude, 1);
-    parts_[rightArm] = timeline_.getView(AnimationGroup::arms, 2);
+    parts_[kLeftArm] = timeline_.getView(AnimationGroup::arms, 3);
+    parts_[kBody] = timeline_.getView(AnimationGroup::dude, 1);
+    parts_[kRightArm] = timeline_.getView(AnimationGroup::arms, 2);
     changeView("walking", true);
     for (const auto& part : parts_) {
       part->setReferencePoint(engine::ReferencePoint::center);
       part->xScale = 0.8;
       part->yScale = 0.8;
     }
-    lib_.display.insert(*view_, {parts_[leftArm], parts_[body], parts_[rightArm]});
+    lib_.display.insert(*view_, {parts_[kLeftArm], parts_[kBody], parts_[kRightArm]});
     view_->setReferencePoint(engine::ReferencePoint::center);
   }
   // The whoosh only sounds while the man's start is still on screen.
@@ -80,8 +82,8 @@ std::shared_ptr<engine::Group> Dude::init() {
 
 void Dude::changeView(std::string_view name, bool play) {
   if (!exists()) return;
-  if (const auto part = std::ranges::find(partNames, name); part != partNames.end()) {
-    changePart(static_cast<std::size_t>(part - partNames.begin()), play);
+  if (const auto part = std::ranges::find(kPartNames, name); part != kPartNames.end()) {
+    changePart(static_cast<std::size_t>(part - kPartNames.begin()), play);
   } else {
     changePose(name, play);
   }
@@ -89,7 +91,7 @@ void Dude::changeView(std::string_view name, bool play) {
 
 void Dude::changePose(std::string_view pose, bool play) {
   poseWord_ = capitalised(pose);
-  for (std::size_t part : bodyFirst) parts_[part]->prepare(timelineName(part, poseWord_));
+  for (std::size_t part : kBodyFirst) parts_[part]->prepare(timelineName(part, poseWord_));
   for (const auto& part : parts_) {
     part->playType(pose == "falling" ? Timeline::PLAY_ONCE : Timeline::LOOP);
     part->setReferencePoint(engine::ReferencePoint::center);
@@ -106,9 +108,9 @@ void Dude::changePart(std::size_t part, bool play) {
   view.currentFrame(std::min(frame, view.data().frameCount));
   view.playType(Timeline::LOOP);
   view.setReferencePoint(engine::ReferencePoint::center);
-  view.timeScale(part == body ? parts_[leftArm]->timeScale() : parts_[body]->timeScale());
+  view.timeScale(part == kBody ? parts_[kLeftArm]->timeScale() : parts_[kBody]->timeScale());
   if (boostOwned()) boost_ = boostStep;
-  if (boost_ && part == leftArm) voice_.play("powerup");
+  if (boost_ && part == kLeftArm) voice_.play("powerup");
   if (play) playView();
 }
 
@@ -123,7 +125,7 @@ void Dude::playView() {
 }
 
 int Dude::frameCount() const {
-  return exists() ? parts_[body]->data().frameCount : 0;
+  return exists() ? parts_[kBody]->data().frameCount : 0;
 }
 
 void Dude::setFrame(int n) {
@@ -171,7 +173,7 @@ void Dude::fall() {
   if (!exists()) return;
   changeView("falling", true);
   for (const auto& part : parts_) part->timeScale(1);
-  fallEnd_ = parts_[body]->addTimelineListener([this](const engine::TimelineEvent& event) {
+  fallEnd_ = parts_[kBody]->addTimelineListener([this](const engine::TimelineEvent& event) {
     if (event.phase != "end") return;
     fallEnd_.cancel();
     changeView("down", true);
@@ -191,7 +193,7 @@ void Dude::teardown() {
   walking_.cancel();
   fallEnd_.cancel();
   if (exists()) {
-    for (std::size_t part : {body, rightArm, leftArm}) parts_[part]->pause();
+    for (std::size_t part : {kBody, kRightArm, kLeftArm}) parts_[part]->pause();
     for (auto& part : parts_) std::exchange(part, nullptr)->removeSelf();
     std::exchange(view_, nullptr)->removeSelf();
   }
@@ -200,11 +202,11 @@ void Dude::teardown() {
 
 void Dude::rebuildBody() {
   if (!exists()) return;
-  parts_[body]->pause();
-  parts_[body]->removeSelf();
-  parts_[body] = timeline_.getView(AnimationGroup::dude, 1);
+  parts_[kBody]->pause();
+  parts_[kBody]->removeSelf();
+  parts_[kBody] = timeline_.getView(AnimationGroup::dude, 1);
   changeView("body", true);
-  engine::AnimationView& fresh = *parts_[body];
+  engine::AnimationView& fresh = *parts_[kBody];
   fresh.setReferencePoint(engine::ReferencePoint::center);
   fresh.xScale = 0.8;
   fresh.yScale = 0.8;
@@ -212,8 +214,8 @@ void Dude::rebuildBody() {
     fresh.x += 20;
     fresh.y -= 5;
   }
-  view_->insert(parts_[body]);
-  parts_[rightArm]->toFront();
+  view_->insert(parts_[kBody]);
+  parts_[kRightArm]->toFront();
   view_->setReferencePoint(engine::ReferencePoint::center);
 }
 

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "VistraCamera/Camera.h"
 #include "engine/AnimationView.h"
@@ -46,17 +47,7 @@ class Dude {
   static constexpr double boostStep = 15;
   static constexpr double maxBonus = 6.5;
 
-  struct Options {
-    QuarnelLib& lib;
-    GameLedger& ledger;
-    Manager& bus;
-    Loop& loop;
-    Camera& camera;
-    Timeline& timeline;
-    Sfx& voice;
-  };
-
-  explicit Dude(const Options& options);
+  Dude(const Foundation& foundation, Timeline& timeline, Sfx& voice);
   Dude(const Dude&) = delete;
   Dude& operator=(const Dude&) = delete;
 

@@ -19,14 +19,14 @@ double number(const engine::Value& value) {
 
 }  // namespace
 
-Game::Game(const Options& options)
-    : lib_(options.lib),
-      ledger_(options.ledger),
-      bus_(options.bus),
-      frameLoop_(options.loop),
-      voice_(options.voice),
-      coinMultiplier_(options.coinMultiplier),
-      leaderboards_(options.leaderboards) {
+Game::Game(const Foundation& foundation, Sfx& voice, CoinMultiplier& coinMultiplier)
+    : lib_(foundation.lib),
+      ledger_(foundation.ledger),
+      bus_(foundation.bus),
+      frameLoop_(foundation.loop),
+      voice_(voice),
+      coinMultiplier_(coinMultiplier),
+      leaderboards_(foundation.leaderboards) {
   ledger_.init();
   frameLoop_.init();
   setUpHandlers_.add(bus_.addEventListener("begin", [this](const Event&) { init(); }));

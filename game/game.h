@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "controller/coinMultiplier.h"
 #include "engine/Subscription.h"
@@ -48,17 +49,7 @@ class Game {
   /// Drops a "bugBomb" or a "medkit" at a screen point.
   using PickupDrop = std::function<void(std::string_view kind, double x, double y)>;
 
-  struct Options {
-    QuarnelLib& lib;
-    GameLedger& ledger;
-    Manager& bus;
-    Loop& loop;
-    Sfx& voice;
-    CoinMultiplier& coinMultiplier;
-    Leaderboards& leaderboards;
-  };
-
-  explicit Game(const Options& options);
+  Game(const Foundation& foundation, Sfx& voice, CoinMultiplier& coinMultiplier);
 
   void setMan(Dude* man) { man_ = man; }
   void setDistanceText(DistanceText distanceText) { distanceText_ = std::move(distanceText); }

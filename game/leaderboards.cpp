@@ -21,27 +21,19 @@ constexpr BoardNames names(Leaderboards::Board board) {
 }  // namespace
 
 Leaderboards::Leaderboards(const Options& options)
-    : systemEvents_(options.systemEvents),
-      service_(options.service),
+    : service_(options.service),
       platform_(options.platform),
       settings_(options.settings),
-      listener_(engine::SystemListeners::makeHandle([this](const engine::SystemEvent& event) {
+      listener_(options.systemEvents.listeners().add([this](const engine::SystemEvent& event) {
         if (event.type == "applicationStart" || event.type == "applicationResume") start();
-      })) {
-  systemEvents_.listeners().add(listener_);
-}
-
-Leaderboards::~Leaderboards() {
-  systemEvents_.listeners().remove(listener_);
-}
+      })) {}
 
 void Leaderboards::start() {
   if (platform_.ios) {
-    // The service may outlive this module, so its report reaches the flag only while the
-    // listener, which lives exactly as long as the module, is still held.
-    std::weak_ptr<void> alive = listener_;
-    service_.startGameCenter([this, alive](bool loggedIn) {
-      if (!alive.expired()) loggedIn_ = loggedIn;
+    // The service may outlive this module: its report reaches the flag only while the
+    // module lives.
+    service_.startGameCenter([alive = std::weak_ptr<bool>(loggedIn_)](bool loggedIn) {
+      if (auto flag = alive.lock()) *flag = loggedIn;
     });
     return;
   }
@@ -62,7 +54,7 @@ void Leaderboards::setHighScore(Board board, double value) {
 }
 
 void Leaderboards::showLeaderboard() {
-  if (platform_.ios && !loggedIn_) {
+  if (platform_.ios && !*loggedIn_) {
     start();
     return;
   }

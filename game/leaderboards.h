@@ -10,6 +10,7 @@
 // it.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "QuarnelLib/GameNetwork.h"
@@ -34,7 +35,6 @@ class Leaderboards {
   };
 
   explicit Leaderboards(const Options& options);
-  ~Leaderboards();
   Leaderboards(const Leaderboards&) = delete;
   Leaderboards& operator=(const Leaderboards&) = delete;
 
@@ -43,17 +43,16 @@ class Leaderboards {
   /// On iOS before a logged-in report, starts the service again and shows nothing.
   void showLeaderboard();
 
-  [[nodiscard]] bool loggedIn() const { return loggedIn_; }
+  [[nodiscard]] bool loggedIn() const { return *loggedIn_; }
 
  private:
   void start();
 
-  engine::SystemEvents& systemEvents_;
   GameNetworkService& service_;
   const Platform& platform_;
   const engine::Settings& settings_;
-  bool loggedIn_ = false;
-  engine::SystemListeners::Handle listener_;
+  std::shared_ptr<bool> loggedIn_ = std::make_shared<bool>(false);
+  engine::Subscription listener_;
 };
 
 }  // namespace game

@@ -4,15 +4,8 @@
 
 namespace game {
 
-SittingDude::SittingDude(const Options& options)
-    : lib_(options.lib),
-      timeline_(options.timeline),
-      bus_(options.bus),
-      talkListener_(Manager::makeHandle([this](const Event& event) { onTalk(event); })) {}
-
-SittingDude::~SittingDude() {
-  clean();
-}
+SittingDude::SittingDude(const Foundation& foundation, Timeline& timeline)
+    : lib_(foundation.lib), timeline_(timeline), bus_(foundation.bus) {}
 
 std::shared_ptr<engine::AnimationView> SittingDude::makeView(std::string_view name, bool shown) {
   const std::string variant = ownsShirt(lib_.registry) ? "Shirt" : "";
@@ -33,7 +26,7 @@ std::shared_ptr<engine::Group> SittingDude::init() {
   view1_ = makeView("timeline_guySitting", true);
   view2_ = makeView("timeline_guySittingTalking", false);
   lib_.display.insert(*group_, {view1_, view2_});
-  bus_.addEventListener("talk", talkListener_);
+  talkListener_ = bus_.addEventListener("talk", [this](const Event& event) { onTalk(event); });
   return group_;
 }
 
@@ -45,7 +38,7 @@ void SittingDude::clean() {
   group_.reset();
   view1_.reset();
   view2_.reset();
-  bus_.removeEventListener("talk", talkListener_);
+  talkListener_.cancel();
 }
 
 void SittingDude::onTalk(const Event& event) {

@@ -14,8 +14,10 @@
 
 #include <memory>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "engine/AnimationView.h"
+#include "engine/Subscription.h"
 #include "events/Manager.h"
 #include "timeline.h"
 
@@ -23,14 +25,7 @@ namespace game {
 
 class SittingDude {
  public:
-  struct Options {
-    QuarnelLib& lib;
-    Timeline& timeline;
-    Manager& bus;
-  };
-
-  explicit SittingDude(const Options& options);
-  ~SittingDude();
+  SittingDude(const Foundation& foundation, Timeline& timeline);
   SittingDude(const SittingDude&) = delete;
   SittingDude& operator=(const SittingDude&) = delete;
 
@@ -52,7 +47,7 @@ class SittingDude {
   std::shared_ptr<engine::Group> group_;
   std::shared_ptr<engine::AnimationView> view1_;
   std::shared_ptr<engine::AnimationView> view2_;
-  Manager::Handle talkListener_;
+  engine::Subscription talkListener_;
 };
 
 }  // namespace game

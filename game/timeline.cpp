@@ -30,8 +30,8 @@ bool ownsShirt(const Registry& registry) {
   return registry.getVar("shirt").isSet();
 }
 
-Timeline::Timeline(const Options& options)
-    : lib_(options.lib), ledger_(options.ledger), bus_(options.bus) {
+Timeline::Timeline(const Foundation& foundation)
+    : lib_(foundation.lib), ledger_(foundation.ledger), bus_(foundation.bus) {
   lib_.animation.setOptions({.resolutionVariants = true});
   buildLists();
   factory(AnimationGroup::title);

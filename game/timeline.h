@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "engine/AnimationView.h"
 #include "engine/GroupFactory.h"
@@ -50,13 +51,7 @@ class Timeline {
   /// Milliseconds between a T-shirt purchase and the seated man's return in the new look.
   static constexpr double seatedRebuildDelay = 500;
 
-  struct Options {
-    QuarnelLib& lib;
-    GameLedger& ledger;
-    Manager& bus;
-  };
-
-  explicit Timeline(const Options& options);
+  explicit Timeline(const Foundation& foundation);
   Timeline(const Timeline&) = delete;
   Timeline& operator=(const Timeline&) = delete;
 

@@ -4,12 +4,12 @@
 
 namespace game {
 
-BackgroundElements::BackgroundElements(const Options& options)
-    : lib_(options.lib),
-      frameLoop_(options.loop),
-      camera_(options.camera),
-      voice_(options.voice),
-      beginListener_(options.bus.addEventListener("begin", [this](const Event&) { begin(); })) {}
+BackgroundElements::BackgroundElements(const Foundation& foundation, Sfx& voice)
+    : lib_(foundation.lib),
+      frameLoop_(foundation.loop),
+      camera_(foundation.camera),
+      voice_(voice),
+      beginListener_(foundation.bus.addEventListener("begin", [this](const Event&) { begin(); })) {}
 
 void BackgroundElements::set(std::vector<std::shared_ptr<engine::DisplayObject>> items) {
   rotation_.assign(items.begin(), items.end());

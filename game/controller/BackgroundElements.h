@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "VistraCamera/Camera.h"
 #include "engine/Subscription.h"
@@ -34,15 +35,7 @@ class BackgroundElements {
   /// Milliseconds between reset() and the home item's return to the 0.8 layer.
   static constexpr double homeDelay = 500;
 
-  struct Options {
-    QuarnelLib& lib;
-    Manager& bus;
-    Loop& loop;
-    Camera& camera;
-    Sfx& voice;
-  };
-
-  explicit BackgroundElements(const Options& options);
+  BackgroundElements(const Foundation& foundation, Sfx& voice);
 
   void set(std::vector<std::shared_ptr<engine::DisplayObject>> items);
   void reset();

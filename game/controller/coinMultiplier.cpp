@@ -6,18 +6,14 @@
 
 namespace game {
 
-CoinMultiplier::CoinMultiplier(const Options& options)
-    : registry_(options.registry),
-      ledger_(options.ledger),
-      bus_(options.bus),
-      listener_(Manager::makeHandle([this](const Event& event) { onInventory(event); })) {
-  ledger_.addEventListener("inventory", listener_);
+CoinMultiplier::CoinMultiplier(const Foundation& foundation)
+    : registry_(foundation.lib.registry),
+      ledger_(foundation.ledger),
+      bus_(foundation.bus),
+      listener_(ledger_.addEventListener("inventory",
+                                         [this](const Event& event) { onInventory(event); })) {
   cached_ = coins();
   updateMultiplier();
-}
-
-CoinMultiplier::~CoinMultiplier() {
-  ledger_.removeEventListener("inventory", listener_);
 }
 
 void CoinMultiplier::updateMultiplier() {

@@ -12,7 +12,9 @@
 // must outlive the module.
 #pragma once
 
+#include "Foundation.h"
 #include "QuarnelLib/Registry.h"
+#include "engine/Subscription.h"
 #include "events/Manager.h"
 #include "util/GameLedger.h"
 
@@ -22,14 +24,7 @@ class CoinMultiplier {
  public:
   enum class Ignore { all, none };
 
-  struct Options {
-    Registry& registry;
-    GameLedger& ledger;
-    Manager& bus;
-  };
-
-  explicit CoinMultiplier(const Options& options);
-  ~CoinMultiplier();
+  explicit CoinMultiplier(const Foundation& foundation);
   CoinMultiplier(const CoinMultiplier&) = delete;
   CoinMultiplier& operator=(const CoinMultiplier&) = delete;
 
@@ -49,7 +44,7 @@ class CoinMultiplier {
   Manager& bus_;
   double cached_ = 0;
   bool ignore_ = false;
-  Manager::Handle listener_;
+  engine::Subscription listener_;
 };
 
 }  // namespace game

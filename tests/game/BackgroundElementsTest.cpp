@@ -2,19 +2,23 @@
 
 #include <gmock/gmock.h>
 
-#include "PlayFixture.h"
+#include "FoundationFixture.h"
 
 namespace game {
 namespace {
 
-class BackgroundElementsTest : public PlayFixture {
+class BackgroundElementsTest : public FoundationFixture {
  protected:
   BackgroundElementsTest() {
-    camera_.init();
     loop_.init();
+    // As the title scene places them: home at the left, the others beyond the right edge.
     for (double width : {200.0, 150.0, 120.0}) {
-      auto item = lib_->display.newRect({.width = width, .height = 80, .key = "bl"});
-      item->y = lib_->screen.screenBottom - 40;
+      auto item = lib_->display.newRect(
+          {.x = items_.empty() ? lib_->screen.screenLeft - 20 : lib_->screen.screenRight,
+           .y = lib_->screen.screenBottom - 40,
+           .width = width,
+           .height = 80,
+           .key = "bl"});
       items_.push_back(item);
     }
     conveyor_.set(items_);
@@ -35,10 +39,8 @@ class BackgroundElementsTest : public PlayFixture {
   }
 
   std::vector<std::shared_ptr<engine::DisplayObject>> items_;
-  Camera camera_{{.engine = *engine_, .display = lib_->display, .screen = lib_->screen}};
-  Sfx voice_{{.lib = *lib_, .bus = bus_}};
-  BackgroundElements conveyor_{
-      {.lib = *lib_, .bus = bus_, .loop = loop_, .camera = camera_, .voice = voice_}};
+  Sfx voice_{foundation_};
+  BackgroundElements conveyor_{foundation_, voice_};
   int powerups_ = 0;
   engine::Subscription talks_ = bus_.addEventListener("talk", [this](const Event& event) {
     if (event.get("start").isSet()) ++powerups_;
@@ -81,10 +83,13 @@ TEST_F(BackgroundElementsTest,
   const double screenRight = lib_->screen.screenRight;
   auto passCurrent = [&] {
     auto leaving = conveyor_.current();
-    while (rightEdge(*leaving) >= screenLeft) travel(10 / BackgroundElements::depth);
-    EXPECT_EQ(conveyor_.current(), leaving) << "the switch comes in the frame after";
-    travel(0);
-    EXPECT_NE(conveyor_.current(), leaving);
+    double lastSeen = rightEdge(*leaving);
+    for (int frame = 0; conveyor_.current() == leaving && frame < 1000; ++frame) {
+      lastSeen = rightEdge(*leaving);
+      travel(10 / BackgroundElements::depth);
+    }
+    EXPECT_GE(lastSeen, screenLeft) << "it stays until it has wholly left";
+    EXPECT_LT(lastSeen - 10, screenLeft) << "and goes as soon as it has";
     EXPECT_DOUBLE_EQ(leftEdge(*conveyor_.current()), screenRight);
   };
   passCurrent();

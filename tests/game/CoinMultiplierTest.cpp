@@ -5,24 +5,22 @@
 #include <optional>
 
 #include "EntryModule.h"
-#include "LibraryFixture.h"
+#include "FoundationFixture.h"
 
 namespace game {
 namespace {
 
 using ::testing::HasSubstr;
 
-class CoinMultiplierTest : public LibraryFixture {
+class CoinMultiplierTest : public FoundationFixture {
  protected:
   CoinMultiplierTest() {
     lib_->registry.Defaults(EntryModule::persistedDefaults());
     ledger_.init();
-    bus_.addEventListener("updateCurrencyDisplay", displayCounter_);
   }
 
   CoinMultiplier& load() {
-    multiplier_.emplace(
-        CoinMultiplier::Options{.registry = lib_->registry, .ledger = ledger_, .bus = bus_});
+    multiplier_.emplace(foundation_);
     return *multiplier_;
   }
   void own(const char* item) {
@@ -31,10 +29,9 @@ class CoinMultiplierTest : public LibraryFixture {
   double coins() const { return ledger_.getInventory("coins").number(); }
   std::string dataFile() const { return files_->readDocument("data.txt").value_or(""); }
 
-  GameLedger ledger_;
-  Manager bus_;
   int displays_ = 0;
-  Manager::Handle displayCounter_ = Manager::makeHandle([this](const Event&) { ++displays_; });
+  engine::Subscription displayCounter_ =
+      bus_.addEventListener("updateCurrencyDisplay", [this](const Event&) { ++displays_; });
   std::optional<CoinMultiplier> multiplier_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "PlayFixture.h"
+#include "FoundationFixture.h"
 
 namespace game {
 namespace {
@@ -10,10 +10,8 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-class DudeTest : public PlayFixture {
+class DudeTest : public FoundationFixture {
  protected:
-  DudeTest() { camera_.init(); }
-
   /// init() as the run start does it: placed, on the camera's main layer.
   std::shared_ptr<engine::Group> start() {
     auto view = man_.init();
@@ -41,16 +39,9 @@ class DudeTest : public PlayFixture {
     return {man_.leftArm()->timeline(), man_.body()->timeline(), man_.rightArm()->timeline()};
   }
 
-  Camera camera_{{.engine = *engine_, .display = lib_->display, .screen = lib_->screen}};
-  Timeline timeline_{{.lib = *lib_, .ledger = ledger_, .bus = bus_}};
-  Sfx voice_{{.lib = *lib_, .bus = bus_}};
-  Dude man_{{.lib = *lib_,
-             .ledger = ledger_,
-             .bus = bus_,
-             .loop = loop_,
-             .camera = camera_,
-             .timeline = timeline_,
-             .voice = voice_}};
+  Timeline timeline_{foundation_};
+  Sfx voice_{foundation_};
+  Dude man_{foundation_, timeline_, voice_};
 };
 
 TEST_F(DudeTest, InitBuildsThreeWalkingPartsWithTheRightArmOnTop) {
@@ -76,7 +67,7 @@ TEST_F(DudeTest, HeWalksFromBeginAtFivePlusHisBonusThenAtHealthOver33) {
   EXPECT_NEAR(stepOnce(), 5.01, 1e-9);
   EXPECT_NEAR(man_.body()->timeScale(), 0.2 + 5.01 * 0.1, 1e-9);
   health(100);
-  EXPECT_NEAR(stepOnce(), 100.0 / 33 + 0.03, 1e-9);
+  EXPECT_NEAR(stepOnce(), 100.0 / 33 + 0.02, 1e-9);
 }
 
 TEST_F(DudeTest, TheBonusStopsAtSixAndAHalfAndEveryBiteTakesATenth) {

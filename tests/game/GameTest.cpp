@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "EntryModule.h"
-#include "PlayFixture.h"
+#include "FoundationFixture.h"
 #include "dude.h"
 
 namespace game {
@@ -13,11 +15,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class GameTest : public PlayFixture {
+class GameTest : public FoundationFixture {
  protected:
   GameTest() {
     lib_->registry.Defaults(EntryModule::persistedDefaults());
-    camera_.init();
     rules_.setMan(&man_);
     rules_.setDistanceText([this] { return distance_; });
     rules_.setPickupDrop([this](std::string_view kind, double x, double) {
@@ -45,34 +46,19 @@ class GameTest : public PlayFixture {
     std::vector<double> scores;
     const auto file = files_->readDocument("leaderboards.json");
     if (!file) return scores;
-    for (const auto& entry : nlohmann::json::parse(*file)[number]) scores.push_back(entry["score"]);
+    const auto boards = nlohmann::json::parse(*file);
+    if (boards.contains(number))
+      for (const auto& entry : boards[number]) scores.push_back(entry["score"]);
     return scores;
   }
 
   std::string distance_ = "00000 ft";
   std::vector<std::string> drops_;
-  Camera camera_{{.engine = *engine_, .display = lib_->display, .screen = lib_->screen}};
-  Timeline timeline_{{.lib = *lib_, .ledger = ledger_, .bus = bus_}};
-  Sfx voice_{{.lib = *lib_, .bus = bus_}};
-  CoinMultiplier multiplier_{{.registry = lib_->registry, .ledger = ledger_, .bus = bus_}};
-  Leaderboards boards_{{.systemEvents = engine_->systemEvents(),
-                        .service = lib_->gameNetworkService(),
-                        .platform = lib_->platform,
-                        .settings = engine_->settings()}};
-  Game rules_{{.lib = *lib_,
-               .ledger = ledger_,
-               .bus = bus_,
-               .loop = loop_,
-               .voice = voice_,
-               .coinMultiplier = multiplier_,
-               .leaderboards = boards_}};
-  Dude man_{{.lib = *lib_,
-             .ledger = ledger_,
-             .bus = bus_,
-             .loop = loop_,
-             .camera = camera_,
-             .timeline = timeline_,
-             .voice = voice_}};
+  Timeline timeline_{foundation_};
+  Sfx voice_{foundation_};
+  CoinMultiplier multiplier_{foundation_};
+  Game rules_{foundation_, voice_, multiplier_};
+  Dude man_{foundation_, timeline_, voice_};
 };
 
 TEST_F(GameTest, ASwatEarnsItsKindsCoinsTimesTheMultiplier) {
@@ -99,17 +85,22 @@ TEST_F(GameTest, ABeeStingsForTwentyFiveWithARedFlashUnlessTheGloveTakesIt) {
   std::vector<double> reported;
   auto healthEvents = bus_.addEventListener(
       "health", [&](const Event& e) { reported.push_back(e.get("health").number()); });
-  setVar("rarudu", 1);
   ledger_.addToInventory("rarudu", 1, true);
+  setVar("rarudu", 1);
   man_.changeView("rightArm");
   ASSERT_EQ(man_.rightArm()->timeline(), "timeline_guyWalkingRightArmRarUdu");
-  const auto shown = engine_->stage().numChildren();
+  auto flashes = [this] {
+    return std::ranges::count_if(engine_->stage().children(), [](const auto& child) {
+      return dynamic_cast<const engine::Rect*>(child.get()) != nullptr;
+    });
+  };
+  const auto shown = flashes();
   swat("bee");
   EXPECT_EQ(health(), 100);
   EXPECT_EQ(var("rarudu"), 0);
   EXPECT_EQ(ledger_.getInventory("rarudu"), engine::Value(0));
   EXPECT_EQ(man_.rightArm()->timeline(), "timeline_guyWalkingRightArm");
-  EXPECT_EQ(engine_->stage().numChildren(), shown) << "no flash";
+  EXPECT_EQ(flashes(), shown) << "no flash";
   EXPECT_EQ(ledger_.getScore(), 0) << "a bee earns nothing";
 
   swat("bee");
@@ -209,6 +200,7 @@ TEST_F(GameTest, ADeathAfterARevivePaysOnlyWhatWasEarnedSinceTheFirst) {
   distance_ = "00040 ft";
   send({.name = "dead"});
   ASSERT_EQ(coins(), 100);
+  runFor(1000);
   send({.name = "reset"});
   ledger_.score(50);
   distance_ = "00090 ft";

@@ -5,14 +5,14 @@
 #include <regex>
 #include <set>
 
-#include "PlayFixture.h"
+#include "FoundationFixture.h"
 
 namespace game {
 namespace {
 
 using ::testing::ElementsAre;
 
-class SfxTest : public PlayFixture {
+class SfxTest : public FoundationFixture {
  protected:
   /// The voice files loaded so far, in order ("ouch17.mp3").
   std::vector<std::string> linesLoaded() const {
@@ -36,7 +36,7 @@ class SfxTest : public PlayFixture {
   engine::Subscription talkRecorder_ = bus_.addEventListener("talk", [this](const Event& event) {
     talks_.push_back(event.get("start").isSet() ? "start" : "stop");
   });
-  Sfx sfx_{{.lib = *lib_, .bus = bus_}};
+  Sfx sfx_{foundation_};
 };
 
 TEST_F(SfxTest, ACategoryPlaysEveryLineOnceBeforeACycleRepeats) {

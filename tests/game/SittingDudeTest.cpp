@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "PlayFixture.h"
+#include "FoundationFixture.h"
 
 namespace game {
 namespace {
 
-class SittingDudeTest : public PlayFixture {
+class SittingDudeTest : public FoundationFixture {
  protected:
   void talk(const char* field) { send({.name = "talk", .fields = {{field, true}}}); }
   void setVar(const char* key, bool value) {
@@ -22,8 +22,8 @@ class SittingDudeTest : public PlayFixture {
            seated_.talking()->isVisible && seated_.talking()->isPlaying();
   }
 
-  Timeline timeline_{{.lib = *lib_, .ledger = ledger_, .bus = bus_}};
-  SittingDude seated_{{.lib = *lib_, .timeline = timeline_, .bus = bus_}};
+  Timeline timeline_{foundation_};
+  SittingDude seated_{foundation_, timeline_};
 };
 
 TEST_F(SittingDudeTest, InitBuildsTwoLoopingViewsOnceInTheirPlace) {

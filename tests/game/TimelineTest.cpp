@@ -5,12 +5,12 @@
 #include <tuple>
 #include <variant>
 
-#include "PlayFixture.h"
+#include "FoundationFixture.h"
 
 namespace game {
 namespace {
 
-class TimelineTest : public PlayFixture {
+class TimelineTest : public FoundationFixture {
  protected:
   std::string shown(AnimationGroup group, std::string_view name) {
     return timeline_.getView(group, name)->timeline();
@@ -20,7 +20,7 @@ class TimelineTest : public PlayFixture {
   }
   void wearShirt() { lib_->registry.setVar({.key = "shirt", .value = true, .replace = true}); }
 
-  Timeline timeline_{{.lib = *lib_, .ledger = ledger_, .bus = bus_}};
+  Timeline timeline_{foundation_};
 };
 
 TEST_F(TimelineTest, NamesAndPositionsPickFromTheGroupsListAndFallBackToItsFirst) {
