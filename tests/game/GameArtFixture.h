@@ -1,8 +1,10 @@
-// GameArtFixture: the play fixture with the persisted defaults, a sheet
-// picker and a recording native alert, and helpers to touch the display.
+// GameArtFixture: the play fixture with the persisted defaults, a recording
+// native alert and a foundation for the screens, and helpers to touch the
+// display.
 #pragma once
 
 #include "EntryModule.h"
+#include "Foundation.h"
 #include "PlayFixture.h"
 #include "RecordingAlert.h"
 #include "sheetPicker.h"
@@ -44,6 +46,15 @@ class GameArtFixture : public PlayFixture {
                        .sheets = lib_->animation.sheets(),
                        .resourceFolder = ZUMBREL_RES_DIR,
                        .screen = lib_->screen}};
+  Camera camera_{{.engine = *engine_, .display = lib_->display, .screen = lib_->screen}};
+  TouchBlocker blocker_{{.display = lib_->display, .screen = lib_->screen, .bus = bus_}};
+  Foundation foundation_{.lib = *lib_,
+                         .ledger = ledger_,
+                         .bus = bus_,
+                         .loop = loop_,
+                         .camera = camera_,
+                         .sheets = sheets_,
+                         .blocker = blocker_};
 };
 
 }  // namespace game
