@@ -47,10 +47,10 @@ PauseMenu::PauseMenu(const Foundation& foundation)
       return;
     DelayedCalls::cancel(buildLater_);
     buildLater_ = foundation_.lib.delayedCalls.performWithDelay({.delay = 1000},
-                                                             [this](const engine::TimerEvent&) {
-                                                               build();
-                                                               showPauseButton();
-                                                             });
+                                                                [this](const engine::TimerEvent&) {
+                                                                  build();
+                                                                  showPauseButton();
+                                                                });
   }));
   busListeners_.add(foundation_.bus.addEventListener("reset", [this](const Event&) {
     build();
@@ -72,7 +72,7 @@ std::shared_ptr<engine::DisplayObject> PauseMenu::grab(
 
 void PauseMenu::fadeMusic(double volume) {
   foundation_.lib.engine.audio().fade(foundation_.lib.music.currentBackgroundChannel(),
-                                   {.time = musicFadeTime, .volume = volume});
+                                      {.time = musicFadeTime, .volume = volume});
 }
 
 void PauseMenu::cleanUp() {
@@ -229,9 +229,9 @@ void PauseMenu::resumeRoute() {
 
 std::shared_ptr<engine::Rect> PauseMenu::makeCover() {
   auto cover = foundation_.lib.display.newRect({.x = screen_.screenLeft,
-                                             .y = screen_.screenTop,
-                                             .width = screen_.screenWidth,
-                                             .height = screen_.screenHeight});
+                                                .y = screen_.screenTop,
+                                                .width = screen_.screenWidth,
+                                                .height = screen_.screenHeight});
   cover->setFillColor({0, 0, 0, 255});
   coverSwallow_ = cover->addTouchListener([](const engine::TouchEvent&) { return true; });
   return cover;
@@ -241,12 +241,12 @@ void PauseMenu::clearCover(const std::shared_ptr<engine::Rect>& cover,
                            std::function<void()> whenClear) {
   std::weak_ptr<engine::Rect> weak = cover;
   foundation_.lib.tweens.to(cover, {.alpha = 0,
-                                 .time = 500,
-                                 .delay = 500,
-                                 .onComplete = [weak, whenClear = std::move(whenClear)] {
-                                   if (auto live = weak.lock()) live->removeSelf();
-                                   call(whenClear);
-                                 }});
+                                    .time = 500,
+                                    .delay = 500,
+                                    .onComplete = [weak, whenClear = std::move(whenClear)] {
+                                      if (auto live = weak.lock()) live->removeSelf();
+                                      call(whenClear);
+                                    }});
 }
 
 void PauseMenu::mainMenuRoute() {
@@ -270,9 +270,9 @@ void PauseMenu::mainMenuRoute() {
 
 void PauseMenu::moveOverlay(double centreY, double time, std::function<void()> onArrival) {
   foundation_.lib.tweens.to(overlay_, {.y = centreY,
-                                    .time = time,
-                                    .easing = Easing::inOutQuad,
-                                    .onComplete = std::move(onArrival)});
+                                       .time = time,
+                                       .easing = Easing::inOutQuad,
+                                       .onComplete = std::move(onArrival)});
 }
 
 void PauseMenu::moveResults(double y, double time) {
@@ -306,13 +306,13 @@ void PauseMenu::closeOptions() {
   moveOverlay(screen_.centerY - 0.45 * screen_.screenHeight, 1460);
   std::weak_ptr<engine::DisplayObject> weak = downArrow_;
   foundation_.lib.tweens.to(downArrow_, {.y = screen_.screenTop - 40,
-                                      .time = 1550,
-                                      .easing = Easing::inOutQuad,
-                                      .onComplete = [this, weak] {
-                                        if (auto arrow = weak.lock()) arrow->removeSelf();
-                                        if (downArrow_ == weak.lock()) downArrow_ = nullptr;
-                                        foundation_.blocker.hide();
-                                      }});
+                                         .time = 1550,
+                                         .easing = Easing::inOutQuad,
+                                         .onComplete = [this, weak] {
+                                           if (auto arrow = weak.lock()) arrow->removeSelf();
+                                           if (downArrow_ == weak.lock()) downArrow_ = nullptr;
+                                           foundation_.blocker.hide();
+                                         }});
 }
 
 void PauseMenu::storeRoute() {

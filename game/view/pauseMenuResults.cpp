@@ -42,11 +42,11 @@ void PauseMenu::onDead() {
   resultsButtons_.clear();
   results_ = foundation_.lib.display.newGroup();
   backdrop_ = foundation_.lib.display.newRect({.parent = results_,
-                                            .x = screen_.centerX,
-                                            .y = screen_.centerY,
-                                            .width = 2 * screen_.screenWidth,
-                                            .height = screen_.screenHeight,
-                                            .key = "c"});
+                                               .x = screen_.centerX,
+                                               .y = screen_.centerY,
+                                               .width = 2 * screen_.screenWidth,
+                                               .height = screen_.screenHeight,
+                                               .key = "c"});
   backdrop_->setFillColor({0, 0, 0, 150});
   backdrop_->alpha = 0;
   backdropSwallow_ = backdrop_->addTouchListener([](const engine::TouchEvent&) { return true; });
@@ -134,9 +134,10 @@ void PauseMenu::startOffer() {
   offerOpen_ = true;
   choicesOpen_ = false;
   choicesLater_ = foundation_.lib.delayedCalls.performWithDelay({.delay = choicesOpenAfter},
-                                                             [this](const engine::TimerEvent&) {
-                                                               if (offerOpen_) choicesOpen_ = true;
-                                                             });
+                                                                [this](const engine::TimerEvent&) {
+                                                                  if (offerOpen_)
+                                                                    choicesOpen_ = true;
+                                                                });
   countdownTimer_ = foundation_.lib.delayedCalls.performWithDelay(
       {.delay = countdownStep, .iterations = countdownFirings},
       [this](const engine::TimerEvent& event) { countdownTick(event.count); });
@@ -150,10 +151,10 @@ void PauseMenu::countdownTick(std::int64_t firing) {
     for (const auto& text : countdownTexts_) text->setText(std::to_string(countdownNumber_));
     countdown_->xScale = countdown_->yScale = 1;
     foundation_.lib.tweens.to(countdown_, {.xScale = -0.1,
-                                        .yScale = -0.1,
-                                        .time = countdownStep,
-                                        .delta = true,
-                                        .easing = Easing::outQuad});
+                                           .yScale = -0.1,
+                                           .time = countdownStep,
+                                           .delta = true,
+                                           .easing = Easing::outQuad});
     return;
   }
   // Time out: the charge sound plays on to its end.
@@ -361,7 +362,8 @@ void PauseMenu::celebrate(double distance) {
                            {.xScale = 1, .yScale = 1, .time = 200, .easing = Easing::outQuad}));
                    }}));
   std::uniform_int_distribution<int> sound(1, 6);
-  const std::string powerup = "sfx/powerup" + std::to_string(sound(foundation_.lib.random)) + ".mp3";
+  const std::string powerup =
+      "sfx/powerup" + std::to_string(sound(foundation_.lib.random)) + ".mp3";
   celebrationCalls_.push_back(foundation_.lib.delayedCalls.performWithDelay(
       {.delay = 1200},
       [this, powerup](const engine::TimerEvent&) { foundation_.lib.sfx.playSFX(powerup); }));
@@ -449,7 +451,8 @@ void PauseMenu::replayRoute() {
                       ease_ = 1000;
                       foundation_.camera.setMotionEase(ease_);
                       foundation_.camera.track(man);
-                      ramp_ = foundation_.loop.add([this](const engine::FrameEvent&) { rampStep(); });
+                      ramp_ =
+                          foundation_.loop.add([this](const engine::FrameEvent&) { rampStep(); });
                     }
                   }
                   foundation_.bus.dispatchEvent({.name = "begin"});

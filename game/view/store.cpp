@@ -64,8 +64,8 @@ StoreScreen::StoreScreen(const Foundation& foundation, PurchaseDelegate& delegat
     if (noneLeft(foundation_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
   }));
   buildHeader();
-  listeners_.add(foundation_.bus.addEventListener("updateCurrencyDisplay",
-                                               [this](const Event&) { updateCurrencyDisplay(); }));
+  listeners_.add(foundation_.bus.addEventListener(
+      "updateCurrencyDisplay", [this](const Event&) { updateCurrencyDisplay(); }));
 }
 
 std::string StoreScreen::font(const char* global) const {
@@ -195,14 +195,14 @@ void StoreScreen::hideBuy(const Row& row) const {
 void StoreScreen::buildHeader() {
   Display& display = foundation_.lib.display;
   const double right = screen_.screenRight + screen_.screenLeft;
-  balance_ =
-      display.newText({.parent = group_,
-                       .text = "Your Coins:  " + commaGroup(foundation_.ledger.getInventory("coins")),
-                       .x = right - 60,
-                       .y = screen_.screenBottom + 45 - (android() ? 4 : 0),
-                       .font = font("dinMedium"),
-                       .size = 18,
-                       .key = "tr"});
+  balance_ = display.newText(
+      {.parent = group_,
+       .text = "Your Coins:  " + commaGroup(foundation_.ledger.getInventory("coins")),
+       .x = right - 60,
+       .y = screen_.screenBottom + 45 - (android() ? 4 : 0),
+       .font = font("dinMedium"),
+       .size = 18,
+       .key = "tr"});
   auto coin = grab("coin", group_);
   coin->xScale *= 0.7;
   coin->yScale *= 0.7;
@@ -219,7 +219,8 @@ void StoreScreen::buildHeader() {
   upArrow_ = grab("upArrow", group_);
   place(*upArrow_, ReferencePoint::topLeft, screen_.screenLeft + 20, screen_.screenBottom + 55);
   listeners_.add(upArrow_->addTouchListener([this](const engine::TouchEvent& event) {
-    if (event.phase == engine::TouchPhase::ended) foundation_.bus.dispatchEvent({.name = "exitStore"});
+    if (event.phase == engine::TouchPhase::ended)
+      foundation_.bus.dispatchEvent({.name = "exitStore"});
     return true;
   }));
 }
@@ -362,7 +363,8 @@ void StoreScreen::endDrag() {
 }
 
 engine::Tweens::Handle StoreScreen::moveTo(double y, double time) const {
-  return foundation_.lib.tweens.to(group_, {.y = y, .time = time, .easing = engine::Easing::outQuad});
+  return foundation_.lib.tweens.to(group_,
+                                   {.y = y, .time = time, .easing = engine::Easing::outQuad});
 }
 
 }  // namespace game

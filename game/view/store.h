@@ -59,9 +59,7 @@ class StoreScreen {
   }
   bool touch(const engine::TouchEvent& event);
 
-  void setUpdateMultiplier(std::function<void()> update) {
-    updateMultiplier_ = std::move(update);
-  }
+  void setUpdateMultiplier(std::function<void()> update) { updateMultiplier_ = std::move(update); }
 
   /// The tab names in their order, "items", "clothing", "coins".
   void activateTab(const std::string& name);
