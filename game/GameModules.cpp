@@ -22,12 +22,39 @@ GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMulti
       voice_(foundation),
       timeline_(foundation),
       rules_(foundation, voice_, coinMultiplier),
+      purchases_({.simulator = foundation.lib.simulator,
+                  .platform = foundation.lib.platform,
+                  .ledger = foundation.ledger,
+                  .registry = foundation.lib.registry,
+                  .services = foundation.lib.services,
+                  .alert = foundation.lib.alerts}),
+      store_(foundation, purchases_),
       scenery_(foundation, voice_),
+      pauseMenu_(foundation),
+      hud_(foundation),
       seatedMan_(foundation, timeline_),
       man_(foundation, timeline_, voice_) {
+  bindLinks(coinMultiplier);
+}
+
+void GameModules::bindLinks(CoinMultiplier& coinMultiplier) {
   timeline_.setSeatedMan(&seatedMan_);
   timeline_.setMan(&man_);
   rules_.setMan(&man_);
+  store_.setUpdateMultiplier([&coinMultiplier] { coinMultiplier.updateMultiplier(); });
+  hud_.setItemEffects(
+      {.setHealth = [this](double value, bool relative) { rules_.setHealth(value, relative); }});
+  pauseMenu_.setLinks(
+      {.man = {.view = [this] { return std::shared_ptr<engine::DisplayObject>(man_.view()); },
+               .pauseView = [this] { man_.pauseView(); },
+               .playView = [this] { man_.playView(); },
+               .changeView = [this](const std::string& name,
+                                    bool play) { man_.changeView(name, play); },
+               .frameCount = [this] { return man_.frameCount(); },
+               .setFrame = [this](int frame) { man_.setFrame(frame); },
+               .walk = [this] { man_.walk(); },
+               .init = [this] { return std::shared_ptr<engine::DisplayObject>(man_.init()); }},
+       .resetScenery = [this] { scenery_.reset(); }});
 }
 
 }  // namespace game

@@ -14,7 +14,11 @@
 #include "game.h"
 #include "sfx.h"
 #include "sittingDude.h"
+#include "store/delegate.h"
 #include "timeline.h"
+#include "view/hud.h"
+#include "view/pauseMenu.h"
+#include "view/store.h"
 
 namespace game {
 
@@ -24,20 +28,30 @@ class GameModules {
   GameModules(const GameModules&) = delete;
   GameModules& operator=(const GameModules&) = delete;
 
-  Sfx& voice() { return voice_; }
-  Timeline& timeline() { return timeline_; }
-  Game& rules() { return rules_; }
-  BackgroundElements& scenery() { return scenery_; }
-  SittingDude& seatedMan() { return seatedMan_; }
-  Dude& man() { return man_; }
+  [[nodiscard]] Sfx& voice() { return voice_; }
+  [[nodiscard]] Timeline& timeline() { return timeline_; }
+  [[nodiscard]] Game& rules() { return rules_; }
+  [[nodiscard]] PurchaseDelegate& purchases() { return purchases_; }
+  [[nodiscard]] StoreScreen& store() { return store_; }
+  [[nodiscard]] BackgroundElements& scenery() { return scenery_; }
+  [[nodiscard]] PauseMenu& pauseMenu() { return pauseMenu_; }
+  [[nodiscard]] Hud& hud() { return hud_; }
+  [[nodiscard]] SittingDude& seatedMan() { return seatedMan_; }
+  [[nodiscard]] Dude& man() { return man_; }
 
  private:
+  void bindLinks(CoinMultiplier& coinMultiplier);
+
   const Foundation& foundation_;
   // One member per module, in the order of the constructor.
   Sfx voice_;
   Timeline timeline_;
   Game rules_;
+  PurchaseDelegate purchases_;
+  StoreScreen store_;
   BackgroundElements scenery_;
+  PauseMenu pauseMenu_;
+  Hud hud_;
   SittingDude seatedMan_;
   Dude man_;
 };

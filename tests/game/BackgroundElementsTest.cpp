@@ -2,14 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include "FoundationFixture.h"
+#include "PlayFixture.h"
 
 namespace game {
 namespace {
 
-class BackgroundElementsTest : public FoundationFixture {
+class BackgroundElementsTest : public PlayFixture {
  protected:
   BackgroundElementsTest() {
+    camera_.init();
     loop_.init();
     // As the title scene places them: home at the left, the others beyond the right edge.
     for (double width : {200.0, 150.0, 120.0}) {

@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "EntryModule.h"
-#include "FoundationFixture.h"
+#include "PlayFixture.h"
 
 namespace game {
 namespace {
 
 using ::testing::HasSubstr;
 
-class CoinMultiplierTest : public FoundationFixture {
+class CoinMultiplierTest : public PlayFixture {
  protected:
   CoinMultiplierTest() {
     lib_->registry.Defaults(EntryModule::persistedDefaults());

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "FoundationFixture.h"
+#include "PlayFixture.h"
 
 namespace game {
 namespace {
@@ -10,8 +10,10 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-class DudeTest : public FoundationFixture {
+class DudeTest : public PlayFixture {
  protected:
+  DudeTest() { camera_.init(); }
+
   /// init() as the run start does it: placed, on the camera's main layer.
   std::shared_ptr<engine::Group> start() {
     auto view = man_.init();

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EntryModule.h"
-#include "FoundationFixture.h"
+#include "PlayFixture.h"
 #include "dude.h"
 
 namespace game {
@@ -15,9 +15,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class GameTest : public FoundationFixture {
+class GameTest : public PlayFixture {
  protected:
   GameTest() {
+    camera_.init();
     lib_->registry.Defaults(EntryModule::persistedDefaults());
     rules_.setMan(&man_);
     rules_.setDistanceText([this] { return distance_; });

@@ -5,14 +5,14 @@
 #include <regex>
 #include <set>
 
-#include "FoundationFixture.h"
+#include "PlayFixture.h"
 
 namespace game {
 namespace {
 
 using ::testing::ElementsAre;
 
-class SfxTest : public FoundationFixture {
+class SfxTest : public PlayFixture {
  protected:
   /// The voice files loaded so far, in order ("ouch17.mp3").
   std::vector<std::string> linesLoaded() const {

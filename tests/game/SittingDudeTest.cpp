@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "FoundationFixture.h"
+#include "PlayFixture.h"
 
 namespace game {
 namespace {
 
-class SittingDudeTest : public FoundationFixture {
+class SittingDudeTest : public PlayFixture {
  protected:
   void talk(const char* field) { send({.name = "talk", .fields = {{field, true}}}); }
   void setVar(const char* key, bool value) {

@@ -5,12 +5,12 @@
 #include <tuple>
 #include <variant>
 
-#include "FoundationFixture.h"
+#include "PlayFixture.h"
 
 namespace game {
 namespace {
 
-class TimelineTest : public FoundationFixture {
+class TimelineTest : public PlayFixture {
  protected:
   std::string shown(AnimationGroup group, std::string_view name) {
     return timeline_.getView(group, name)->timeline();
