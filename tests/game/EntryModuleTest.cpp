@@ -33,21 +33,23 @@ class EntryModuleTest : public LibraryFixture {
   void load() {
     entry_ = std::make_unique<EntryModule>(EntryModule::Options{
         .lib = *lib_, .ledger = ledger_, .startSteps = {.loadCoinMultiplier = [this] {
-                                           ledger_.addEventListener("inventory",
-                                                                    inventoryListener_);
+                                           inventoryListener_ = ledger_.addEventListener(
+                                               "inventory", [this](const Event& event) {
+                                                 heardInventory_.push_back(
+                                                     event.get("target").toText());
+                                               });
                                          }}});
   }
 
   void writeDataFile(const std::string& text) { files_->writeDocument("data.txt", text); }
   [[nodiscard]] Table savedData() const {
-    return decodeDataFile(files_->documents().at("data.txt"));
+    return decodeDataFile(files_->documents().at("data.txt")).table;
   }
   void send(std::string_view type) { engine_->systemEvents().send(type); }
 
   GameLedger ledger_;
   std::vector<std::string> heardInventory_;
-  Manager::Handle inventoryListener_ = Manager::makeHandle(
-      [this](const Event& event) { heardInventory_.push_back(event.get("target").toText()); });
+  engine::Subscription inventoryListener_;
   std::unique_ptr<EntryModule> entry_;
 };
 
@@ -89,6 +91,18 @@ TEST_F(EntryModuleTest, ACountThatIsNoNumberIsSeededAsZeroWithAMessage) {
   EXPECT_THAT(out_, HasSubstr("The stored count of coins is not a number (abc)"));
   ledger_.addToInventory("coins", 5);
   EXPECT_EQ(ledger_.getInventory("coins"), Value(5));
+}
+
+TEST_F(EntryModuleTest, AFileWhoseBalanceIsDamagedIsKeptBesideItBeforeTheStartSaves) {
+  const std::string damaged = "coins=1234|multiplier=2~medkit=3~";  // a "~" became "|"
+  writeDataFile(damaged);
+  load();
+  send("applicationStart");
+  send("applicationExit");
+
+  EXPECT_EQ(files_->documents().at("data.txt.damaged"), damaged);
+  EXPECT_EQ(savedData().get("coins"), Value(0));
+  EXPECT_EQ(savedData().get("medkit"), Value(3));
 }
 
 TEST_F(EntryModuleTest, SuspendDuringARunSavesTheTitleTrackAndResumeBringsTheGameTrackBack) {

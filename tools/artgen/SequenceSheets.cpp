@@ -64,6 +64,17 @@ std::vector<int> countUp(int count) {
 // C two, B four, A once.
 const std::vector<int> kTalking{0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 2, 2, 1, 1, 1, 1, 0};
 
+// The word of the title logo in its 332 by 108 frame. The logo is shown centred 20 units right of
+// the screen's centre, so the word keeps its ink to the left 300 units of the frame and the whole
+// logo stays on a 320-unit screen.
+Picture logoWord() {
+  return {332, 108, {166, 54}, [](Kit& kit) {
+            kit.translate(4, 0);
+            drawLettering(kit, "ZUMBREL", 296, 108, 2,
+                          {.fill = "yellow", .outline = 4, .shade = 5});
+          }};
+}
+
 }  // namespace
 
 SequenceSheetArt animationSheet() {
@@ -157,8 +168,10 @@ SequenceSheetArt animationSheet() {
     p[frameKey("timeline_mosquito", i)] = bugFlipbookFrame(
         BugKind::mosquito, phase * 3, 2.5 * std::sin(phase * 2 * std::numbers::pi), 0, false);
   }
+  // The biting loop shows picture 0 at both ends and picture 12 for most of its second half, so
+  // the two are one pose: the full abdomen pumps once in between and the loop joins unseen.
   for (int i = 0; i < 14; ++i) {
-    const double swell = i <= 12 ? i / 12.0 : 0.85;
+    const double swell = i <= 12 ? 0.8 + 0.2 * std::sin(i * std::numbers::pi / 12) : 0.88;
     p[frameKey("timeline_mosquitoBiting", i)] =
         bugFlipbookFrame(BugKind::mosquito, i * 0.5, 0, swell, true);
   }
@@ -199,7 +212,7 @@ SequenceSheetArt titleSheet() {
   p["legFrontLeftFull"] = scaled(bugLeg(BugKind::mosquito, 0, 26), full);
   p["legFrontRight"] = scaled(bugLeg(BugKind::mosquito, 0.5, 24), small);
   p["legFrontRightFull"] = scaled(bugLeg(BugKind::mosquito, 0.5, 24), full);
-  p["zumbrelLogo"] = lettering("ZUMBREL", 332, 108, {.fill = "yellow", .outline = 4, .shade = 5});
+  p["zumbrelLogo"] = logoWord();
   p["mosquito"] = lettering("MOSQUITO", 250, 46, {.fill = "orange", .outline = 1, .shade = 2});
   p["pupil"] = manPupil(3.2);
   p["shirtBelly"] = seatedTankBelly();
