@@ -95,8 +95,7 @@ struct Swarm {
                .ledger = ledger,
                .camera = camera,
                .sheet = *background}};
-  HealthMeter meter{
-      {.lib = lib, .bus = bus, .loop = loop, .ledger = ledger, .sheet = *background}};
+  HealthMeter meter{{.lib = lib, .bus = bus, .loop = loop, .ledger = ledger, .sheet = *background}};
   CoinPopups coins{{.lib = lib, .bus = bus, .sheet = *background}};
   Pickups pickups{{.lib = lib,
                    .bus = bus,
@@ -111,15 +110,15 @@ struct Swarm {
                   .timeline = timeline,
                   .random = drawFrom(lib.random)}};
   BugSounds sounds{engine.audio()};
-  BugServices services{.lib = lib,
-                       .bus = bus,
-                       .loop = loop,
-                       .views = views,
-                       .sounds = sounds,
-                       .popCoin = [this](double x, double y,
-                                         std::string_view kind) { coins.make(x, y, kind); },
-                       .playVoice = {},
-                       .random = drawFrom(lib.random)};
+  BugServices services{
+      .lib = lib,
+      .bus = bus,
+      .loop = loop,
+      .views = views,
+      .sounds = sounds,
+      .popCoin = [this](double x, double y, std::string_view kind) { coins.make(x, y, kind); },
+      .playVoice = {},
+      .random = drawFrom(lib.random)};
   BugManager manager{{.bugs = services, .distance = [this] { return score.distance(); }}};
 };
 

@@ -38,10 +38,11 @@ void Pickup::land() {
     auto self = weak.lock();
     return self ? self->collect() : false;
   });
-  timer_ = owner_.options_.lib.delayedCalls.performWithDelay(
-      {.delay = kLifetime}, [weak](const engine::TimerEvent&) {
-        if (auto self = weak.lock()) self->clean();
-      });
+  timer_ = owner_.options_.lib.delayedCalls.performWithDelay({.delay = kLifetime},
+                                                             [weak](const engine::TimerEvent&) {
+                                                               if (auto self = weak.lock())
+                                                                 self->clean();
+                                                             });
 }
 
 bool Pickup::collect() {

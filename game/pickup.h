@@ -32,8 +32,8 @@ class Pickups;
 
 class Pickup : public std::enable_shared_from_this<Pickup> {
  public:
-  static constexpr double kFallStep = 12;      ///< content units per frame
-  static constexpr double kLifetime = 3000;    ///< milliseconds after landing
+  static constexpr double kFallStep = 12;    ///< content units per frame
+  static constexpr double kLifetime = 3000;  ///< milliseconds after landing
 
   Pickup(Pickups& owner, GrabbedSprite sprite, std::string item);
 

@@ -43,8 +43,8 @@ BugSounds::BugSounds(engine::Audio& audio)
               audio.loadSound("sfx_splat3.mp3")} {}
 
 BugSounds::~BugSounds() {
-  for (const auto* sound : {&bee_, &tough_, &malaria_, &mosquito_, &splats_[0], &splats_[1],
-                            &splats_[2]})
+  for (const auto* sound :
+       {&bee_, &tough_, &malaria_, &mosquito_, &splats_[0], &splats_[1], &splats_[2]})
     if (*sound) audio_.dispose(*sound);
 }
 
@@ -154,10 +154,17 @@ void Bug::frameStep() {
     services_.bus.dispatchEvent({.name = "bite", .fields = {{"type", type}}});
   } else {
     switch (next_) {
-      case NextAction::pathWalk: pathWalk(); break;
-      case NextAction::bite: bite(); break;
-      case NextAction::sleep: sleep(); break;
-      case NextAction::none: break;
+      case NextAction::pathWalk:
+        pathWalk();
+        break;
+      case NextAction::bite:
+        bite();
+        break;
+      case NextAction::sleep:
+        sleep();
+        break;
+      case NextAction::none:
+        break;
     }
   }
 }
@@ -244,10 +251,10 @@ bool Bug::touched(const engine::TouchEvent& event) {
 }
 
 void Bug::listen() {
-  listening_.add(group().addTouchListener(
-      [this](const engine::TouchEvent& event) { return touched(event); }));
   listening_.add(
-      services_.bus.addEventListener("bugBomb", [this](const Event&) { kill(KillCause::bugBomb); }));
+      group().addTouchListener([this](const engine::TouchEvent& event) { return touched(event); }));
+  listening_.add(services_.bus.addEventListener(
+      "bugBomb", [this](const Event&) { kill(KillCause::bugBomb); }));
   listening_.add(services_.bus.addEventListener("pause", [this](const Event&) {
     view_->pause();
     services_.lib.methods.fadeOut(view_->group());
@@ -282,19 +289,17 @@ void Bug::kill(KillCause cause) {
     // A bug already below the fall's end falls in no time, on the next update.
     const double fallTime = std::max(0.0, (screen.screenBottom - 50 - group().y) * 0.9);
     if (!bee) sendSwat();
-    deathTween_ = tweens.to(view_->group(), {.y = screen.screenBottom - 60,
-                                             .rotation = 150,
-                                             .time = fallTime,
-                                             .delay = kFallDelay,
-                                             .easing = engine::Easing::inQuad,
-                                             .onComplete = [this] {
-                                               deathTween_ = services_.lib.tweens.to(
-                                                   view_->group(), {.alpha = 0,
-                                                                    .time = kFadeAway,
-                                                                    .onComplete = [this] {
-                                                                      sleep();
-                                                                    }});
-                                             }});
+    deathTween_ = tweens.to(
+        view_->group(), {.y = screen.screenBottom - 60,
+                         .rotation = 150,
+                         .time = fallTime,
+                         .delay = kFallDelay,
+                         .easing = engine::Easing::inQuad,
+                         .onComplete = [this] {
+                           deathTween_ = services_.lib.tweens.to(
+                               view_->group(),
+                               {.alpha = 0, .time = kFadeAway, .onComplete = [this] { sleep(); }});
+                         }});
     return;
   }
 

@@ -133,7 +133,7 @@ class Bug {
   /// come after the bug is gone.
   struct ChannelState {
     std::optional<int> channel;
-    bool ownsChannel = false;   ///< the bug's own sound is on it
+    bool ownsChannel = false;    ///< the bug's own sound is on it
     std::uint64_t playback = 0;  ///< the play whose end still concerns the bug
   };
 

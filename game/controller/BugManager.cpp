@@ -30,24 +30,15 @@ SwarmPoints measureSwarmPoints(const ScreenMetrics& s) {
   const double left = s.screenLeft, right = s.screenRight, top = s.screenTop;
   const double bottom = s.screenBottom, width = s.screenWidth, height = s.screenHeight;
   points.launch = {{
-      {left - 100, top + height * 0.7},
-      {left - 100, top + height * 0.4},
-      {left - 100, top - height * 0.2},
-      {left + width * 0.25, top - height * 0.2},
-      {s.centerX, top - height * 0.2},
-      {left + width * 0.75, top - height * 0.2},
-      {right + 100, top - height * 0.2},
-      {right + 100, top + height * 0.4},
-      {right + 100, top + height * 0.7},
-      {left - 185, bottom - height * 0.35},
-      {left - 150, bottom - height * 0.55},
-      {left - 115, bottom - height * 0.75},
-      {left + width * 0.125, top - 115},
-      {left + width * 0.375, top - 150},
-      {left + width * 0.625, top - 150},
-      {left + width * 0.875, top - 115},
-      {right + 115, bottom - height * 0.75},
-      {right + 150, bottom - height * 0.55},
+      {left - 100, top + height * 0.7},      {left - 100, top + height * 0.4},
+      {left - 100, top - height * 0.2},      {left + width * 0.25, top - height * 0.2},
+      {s.centerX, top - height * 0.2},       {left + width * 0.75, top - height * 0.2},
+      {right + 100, top - height * 0.2},     {right + 100, top + height * 0.4},
+      {right + 100, top + height * 0.7},     {left - 185, bottom - height * 0.35},
+      {left - 150, bottom - height * 0.55},  {left - 115, bottom - height * 0.75},
+      {left + width * 0.125, top - 115},     {left + width * 0.375, top - 150},
+      {left + width * 0.625, top - 150},     {left + width * 0.875, top - 115},
+      {right + 115, bottom - height * 0.75}, {right + 150, bottom - height * 0.55},
       {right + 185, bottom - height * 0.35},
   }};
   points.hover = {{
@@ -193,8 +184,9 @@ void BugManager::launchWave() {
     BugPath path;
     if (wave.hover != Hover::none) {
       hoverTime += step;
-      path.push_back(
-          {.x = points_.hover.at(launch).x, .y = points_.hover.at(launch).y, .hoverTime = hoverTime});
+      path.push_back({.x = points_.hover.at(launch).x,
+                      .y = points_.hover.at(launch).y,
+                      .hoverTime = hoverTime});
     }
     const int spot = pickSpot();
     const BiteSpot& bite = points_.spots.at(static_cast<std::size_t>(spot - 1));

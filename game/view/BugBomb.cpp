@@ -54,7 +54,8 @@ BugBomb::~BugBomb() {
 void BugBomb::make() {
   options_.lib.sfx.playSFX("sfx_bomb.mp3");
   if (options_.playVoice) options_.playVoice("coughing", 3000, true);
-  auto cloud = std::make_shared<GasCloud>(*this, options_.timeline.getView(AnimationGroup::bugs, "timeline_gasCloud"));
+  auto cloud = std::make_shared<GasCloud>(
+      *this, options_.timeline.getView(AnimationGroup::bugs, "timeline_gasCloud"));
   clouds_.push_back(cloud);
   cloud->start();
 }

@@ -31,12 +31,12 @@ BugView::BugView(BugViews& views, std::string kind)
     : views_(views), kind_(kind.empty() ? "mosquito" : std::move(kind)) {
   Display& display = views_.options_.display;
   group_ = display.newGroup();
-  splat_ = display.newImageRect({.parent = group_,
-                                 .file = splatImageFile(views_.options_.random(1, 3),
-                                                        views_.options_.nook),
-                                 .width = kSplatWidth,
-                                 .height = kSplatHeight,
-                                 .key = "c"});
+  splat_ = display.newImageRect(
+      {.parent = group_,
+       .file = splatImageFile(views_.options_.random(1, 3), views_.options_.nook),
+       .width = kSplatWidth,
+       .height = kSplatHeight,
+       .key = "c"});
   if (splat_) {
     splat_->x = -2;
     splat_->y = 1;
@@ -47,7 +47,9 @@ BugView::BugView(BugViews& views, std::string kind)
   change();
 }
 
-BugView::~BugView() { group_->removeSelf(); }
+BugView::~BugView() {
+  group_->removeSelf();
+}
 
 engine::DisplayObject* BugView::animation() const {
   if (flipbook_) return flipbook_.get();
@@ -70,8 +72,9 @@ void BugView::change(std::string_view state) {
   shown->y = 0;
   shown->isVisible = true;
   play();
-  if (firstChange_) group_->insert(flipbook_ ? std::shared_ptr<engine::DisplayObject>(flipbook_)
-                                             : std::shared_ptr<engine::DisplayObject>(view_));
+  if (firstChange_)
+    group_->insert(flipbook_ ? std::shared_ptr<engine::DisplayObject>(flipbook_)
+                             : std::shared_ptr<engine::DisplayObject>(view_));
   firstChange_ = false;
 }
 

@@ -27,7 +27,9 @@ HealthMeter::HealthMeter(Options options) : options_(std::move(options)) {
   begin_ = options_.bus.addEventListener("begin", [this](const Event&) { build(); });
 }
 
-HealthMeter::~HealthMeter() { teardown(); }
+HealthMeter::~HealthMeter() {
+  teardown();
+}
 
 void HealthMeter::build() {
   // A meter left over from a run that was never cleaned would hear every bite twice.
@@ -96,9 +98,9 @@ void HealthMeter::onBite(const Event& event) {
   if (type == "malaria") startPoison();
   GameLedger& ledger = options_.ledger;
   ledger.setVar("health", -damage);
-  options_.bus.dispatchEvent({.name = "health",
-                              .fields = {{"task", "updateHealth"},
-                                         {"health", ledger.getVar("health")}}});
+  options_.bus.dispatchEvent(
+      {.name = "health",
+       .fields = {{"task", "updateHealth"}, {"health", ledger.getVar("health")}}});
 }
 
 void HealthMeter::onHealth(const Event& event) {

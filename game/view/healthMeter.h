@@ -40,7 +40,7 @@ namespace game {
 
 class HealthMeter {
  public:
-  static constexpr double kFrameWidth = 209;  ///< content units
+  static constexpr double kFrameWidth = 209;   ///< content units
   static constexpr double kInsideWidth = 200;  ///< content units: 2 per point of health
 
   struct Options {

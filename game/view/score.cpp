@@ -28,7 +28,9 @@ Score::Score(Options options) : options_(std::move(options)) {
   }));
 }
 
-Score::~Score() { teardown(); }
+Score::~Score() {
+  teardown();
+}
 
 std::optional<std::string> Score::distance() const {
   if (!display_) return std::nullopt;

@@ -37,7 +37,9 @@ TEST(BugDataTest, EachKindHasItsNumbersAndAnyOtherTextIsAMosquito) {
 TEST(BugDataTest, EveryCallGivesARecordOfItsOwn) {
   BugKindRecord first = BugData::get("bee");
   first.minSpeed = 99;
-  EXPECT_EQ(BugData::get("bee").minSpeed, 5.5);
+  const BugKindRecord second = BugData::get("bee");
+  EXPECT_EQ(second.minSpeed, 5.5);
+  EXPECT_NE(first.minSpeed, second.minSpeed);
 }
 
 TEST(BugWavesTest, EveryWaveHasTheFormTheManagerReads) {

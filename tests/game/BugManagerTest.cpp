@@ -36,7 +36,9 @@ TEST(BugManagerWaveIndexTest, EveryDrawPicksItsWaveAtTheFirstLevelsAndAtTheTable
   // and the exact boundaries stay on their wave.
   for (int wave = 1; wave <= 60; ++wave) {
     EXPECT_EQ(waveIndex(wave * 61 / 2, 60, 1830), wave) << wave;
-    if (wave % 2 == 0) EXPECT_EQ(waveIndex(wave * 61 / 2 + 1, 60, 1830), wave + 1) << wave;
+    if (wave % 2 == 0) {
+      EXPECT_EQ(waveIndex(wave * 61 / 2 + 1, 60, 1830), wave + 1) << wave;
+    }
   }
   EXPECT_EQ(waveIndex(1, 60, 1830), 1);
   EXPECT_EQ(waveIndex(1830 + 60 * 40, 60, 1830 + 60 * 40), 60);
@@ -67,12 +69,20 @@ TEST(BugManagerHoverTimingTest, HoversShortenWithTheDistanceWalked) {
 }
 
 TEST(BugManagerPointsTest, SpotsLieAroundTheManAndThePointsAroundTheScreen) {
-  ScreenMetrics screen{.centerX = 160, .centerY = 240, .screenWidth = 320, .screenHeight = 480,
-                       .screenRight = 320, .screenBottom = 480};
+  ScreenMetrics screen{.centerX = 160,
+                       .centerY = 240,
+                       .screenWidth = 320,
+                       .screenHeight = 480,
+                       .screenRight = 320,
+                       .screenBottom = 480};
   const SwarmPoints points = measureSwarmPoints(screen);
-  const std::array<engine::Point, 7> spots{
-      {{152, 185.6}, {160.04, 207.6}, {146, 232.6}, {180, 232.6}, {195, 258.6}, {136, 277.6},
-       {185, 287.6}}};
+  const std::array<engine::Point, 7> spots{{{152, 185.6},
+                                            {160.04, 207.6},
+                                            {146, 232.6},
+                                            {180, 232.6},
+                                            {195, 258.6},
+                                            {136, 277.6},
+                                            {185, 287.6}}};
   for (std::size_t i = 0; i < spots.size(); ++i) {
     EXPECT_NEAR(points.spots[i].x, spots[i].x, 1e-9) << "spot " << i + 1;
     EXPECT_NEAR(points.spots[i].y, spots[i].y, 1e-9) << "spot " << i + 1;
@@ -98,6 +108,11 @@ class BugManagerTest : public SwarmFixture {
     return *manager_;
   }
   void begin() { send({.name = "begin"}); }
+  /// Steps frames until the manager has launched that many more waves.
+  void runWaves(int waves) {
+    const int level = manager_->level() + waves;
+    for (int frame = 0; frame < 120 * waves && manager_->level() < level; ++frame) step();
+  }
 
   std::vector<Bug*> awake() const {
     std::vector<Bug*> bugs;
@@ -195,14 +210,14 @@ TEST_F(BugManagerTest, SpotsGoLowestFreeFirstThenShareARandomOne) {
   runFor(350);
   begin();
   script(1, 7, {1, 1, 1, 1, 1, 1, 1, 4});
-  for (int wave = 1; wave <= 8; ++wave) runFor(3000);
+  runWaves(8);
   ASSERT_EQ(awake().size(), 8U);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(awake()[static_cast<std::size_t>(i)]->dudeTarget, i + 1);
   EXPECT_EQ(awake()[7]->dudeTarget, 4) << "the eighth shares a random spot";
 
   awake()[2]->kill(KillCause::replay);
   EXPECT_FALSE(manager_->points().spots[2].held);
-  runFor(3000);
+  runWaves(1);
   EXPECT_TRUE(manager_->points().spots[2].held) << "the lowest free spot is taken again";
   EXPECT_EQ(std::ranges::count_if(awake(), [](Bug* bug) { return bug->dudeTarget == 3; }), 1);
 }
@@ -212,7 +227,7 @@ TEST_F(BugManagerTest, AHoverWaveSkipsWhatThePoolLacksWithoutMovingTheHoverTime)
   runFor(350);
   begin();
   // Nine waves of wave 1 put nine mosquitoes out; four more by hand leave three asleep.
-  for (int wave = 1; wave <= 9; ++wave) runFor(3000);
+  runWaves(9);
   int handLaunched = 0;
   for (const auto& bug : manager_->bugs())
     if (bug->type == "mosquito" && !bug->awake() && handLaunched < 4) {
@@ -221,7 +236,7 @@ TEST_F(BugManagerTest, AHoverWaveSkipsWhatThePoolLacksWithoutMovingTheHoverTime)
     }
   const std::vector<Bug*> before = awake();
   script(1, 55, {55});  // wave 10: four hovering mosquitoes
-  runFor(3000);
+  runWaves(1);
   std::vector<Bug*> launched;
   for (Bug* bug : awake())
     if (std::find(before.begin(), before.end(), bug) == before.end()) launched.push_back(bug);
@@ -251,16 +266,14 @@ TEST_F(BugManagerTest, AHoverWaveReadsTheDistanceFromTheScoreDisplay) {
   runFor(350);
   distance = "05000 ft";
   begin();
-  runFor(3000);
-  script(1, 3, {3});  // wave 2 is one mosquito; wave 5 hovers, so climb there
-  runFor(3000);
+  // Waves 1 to 4 climb to wave 5: three mosquitoes hovering "left" at 19, 21 and 23 frames.
+  script(1, 3, {3});
   script(1, 6, {6});
-  runFor(3000);
   script(1, 10, {10});
-  runFor(3000);
-  script(1, 15, {15});  // wave 5: three mosquitoes hovering "left" at 19, 21 and 23 frames
+  script(1, 15, {15});
+  runWaves(4);
   const std::vector<Bug*> before = awake();
-  runFor(3000);
+  runWaves(1);
   EXPECT_EQ(manager_->level(), 5);
   std::vector<Bug*> launched;
   for (Bug* bug : awake())
@@ -288,11 +301,8 @@ class SwarmRunTest : public SwarmFixture {
                 .ledger = ledger_,
                 .camera = camera_,
                 .sheet = *background_}};
-  HealthMeter meter_{{.lib = *lib_,
-                      .bus = bus_,
-                      .loop = loop_,
-                      .ledger = ledger_,
-                      .sheet = *background_}};
+  HealthMeter meter_{
+      {.lib = *lib_, .bus = bus_, .loop = loop_, .ledger = ledger_, .sheet = *background_}};
   BugManager manager_{{.bugs = services([this](double x, double y, std::string_view kind) {
                          coins_.make(x, y, kind);
                        }),

@@ -55,7 +55,11 @@ TEST_F(BugTest, RoutesArriveThenActThenBite) {
       {"slow bug one step away", "toughMosquito", {130, 300}, {{160, 300}}, 3, {155, 328}},
       // To the hover point moved 20 towards the centre (one frame), a frame to turn, three
       // hovering, one to the spot, one to turn, three to the centre, one to bite.
-      {"hover, spot, centre", "mosquito", {cx - 15, cy}, {{cx - 25, cy, 3}, {cx - 10, cy}}, 12,
+      {"hover, spot, centre",
+       "mosquito",
+       {cx - 15, cy},
+       {{cx - 25, cy, 3}, {cx - 10, cy}},
+       12,
        {cx - 6, cy + 16}},
   };
   for (const Case& c : cases) {
@@ -197,10 +201,13 @@ TEST_F(BugTest, TheThreeKillCausesAgainstAMosquitoAndABee) {
     bug->kill(c.cause);
     const std::string name = std::string(c.kind) + " " + std::to_string(static_cast<int>(c.cause));
     EXPECT_EQ(swats->size(), c.swat ? 1U : 0U) << name;
-    if (c.swat) EXPECT_EQ(swats->front().targetObject, bug->view().group()) << name;
+    if (c.swat) {
+      EXPECT_EQ(swats->front().targetObject, bug->view().group()) << name;
+    }
     EXPECT_EQ(coins.size(), c.coin ? 1U : 0U) << name;
     EXPECT_EQ(bug->awake(), !c.hiddenAtOnce) << name;
-    EXPECT_EQ(voices == std::vector<VoiceRequest>{{"bee", 0, true}}, c.beeLine) << name;
+    const std::vector<VoiceRequest> beeLine{{"bee", 0, true}};
+    EXPECT_EQ(voices == beeLine, c.beeLine) << name;
     runFor(3000);
     EXPECT_FALSE(bug->awake()) << "asleep once its death has played: " << name;
     EXPECT_FALSE(viewOf(*bug).isVisible) << name;

@@ -59,7 +59,9 @@ TEST_F(BugViewTest, EachStateShowsItsAnimationByKind) {
     EXPECT_EQ(shown(*view), c.name) << c.kind << " " << c.state;
     const auto& animation = view->animationView();
     EXPECT_TRUE(animation ? animation->isPlaying() : view->flipbook()->isPlaying());
-    if (animation) EXPECT_EQ(animation->playType(), engine::PlayType::loop);
+    if (animation) {
+      EXPECT_EQ(animation->playType(), engine::PlayType::loop);
+    }
   }
 }
 

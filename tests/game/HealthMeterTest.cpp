@@ -20,11 +20,8 @@ class HealthMeterTest : public SwarmFixture {
   /// Where the red share of the bar ends on screen.
   double redEdge() const { return meter_.bar()->x; }
 
-  HealthMeter meter_{{.lib = *lib_,
-                      .bus = bus_,
-                      .loop = loop_,
-                      .ledger = ledger_,
-                      .sheet = *background_}};
+  HealthMeter meter_{
+      {.lib = *lib_, .bus = bus_, .loop = loop_, .ledger = ledger_, .sheet = *background_}};
 };
 
 TEST(HealthMeterDamageTest, EachKindBitesItsShareAndTheShirtTakesAThirdOff) {
@@ -88,7 +85,7 @@ TEST_F(HealthMeterTest, MalariaPoisonsWhileItBitesThenCostsAMosquitoBiteAFrameFo
   step(50);
   EXPECT_EQ(barColour(), (engine::Color{.r = 114, .g = 149, .b = 14}));
   bite("malaria");  // a second bug restarts the ramp
-  step(100);  // one frame to skip, then 99 of the 100 ticks
+  step(100);        // one frame to skip, then 99 of the 100 ticks
   EXPECT_TRUE(meter_.poisonRunning());
   step();
   EXPECT_FALSE(meter_.poisonRunning());

@@ -69,8 +69,8 @@ TEST_F(ScoreTest, CoinsShowTheRunScorePaddedAndMoveOverWithMoreDigits) {
     const char* shown;
     double textX;
   };
-  for (const Case& c : {Case{30, "030", 5}, Case{999, "999", 5}, Case{1000, "1000", 8},
-                        Case{12340, "12340", 12}}) {
+  for (const Case& c :
+       {Case{30, "030", 5}, Case{999, "999", 5}, Case{1000, "1000", 8}, Case{12340, "12340", 12}}) {
     ledger_.score(c.score, true);
     EXPECT_EQ(display().coins(), c.shown);
     EXPECT_EQ(display().coinShadow->text(), c.shown);

@@ -92,8 +92,7 @@ class SwarmFixture : public PlayFixture {
     for (int i = 0; i < frames; ++i) engine_->stepFrame();
   }
   /// Queues a touch phase at (x, y); it is delivered in the next frame.
-  void touch(double x, double y, engine::TouchPhase phase = engine::TouchPhase::began,
-             int id = 0) {
+  void touch(double x, double y, engine::TouchPhase phase = engine::TouchPhase::began, int id = 0) {
     engine_->touch().enqueue({.phase = phase, .id = id, .x = x, .y = y});
   }
   /// The events of that name on the bus from now on.
