@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "VistraCamera/Camera.h"
 #include "controller/BugManager.h"
@@ -21,6 +22,7 @@
 #include "pickup.h"
 #include "sheetPicker.h"
 #include "timeline.h"
+#include "touchBlocker.h"
 #include "util/GameLedger.h"
 #include "util/Loop.h"
 #include "view/BugBomb.h"
@@ -87,39 +89,25 @@ struct Swarm {
                       .sheets = lib.animation.sheets(),
                       .resourceFolder = ZUMBREL_RES_DIR,
                       .screen = lib.screen}};
-  std::shared_ptr<SheetHandle> background = sheets.grabSheet("spritesBg" + lib.screen.suffix);
+  TouchBlocker blocker{{.display = lib.display, .screen = lib.screen, .bus = bus}};
+  Foundation foundation{.lib = lib,
+                        .ledger = ledger,
+                        .bus = bus,
+                        .loop = loop,
+                        .camera = camera,
+                        .sheets = sheets,
+                        .blocker = blocker};
   Timeline timeline{{.lib = lib, .ledger = ledger, .bus = bus}};
-  Score score{{.lib = lib,
-               .bus = bus,
-               .loop = loop,
-               .ledger = ledger,
-               .camera = camera,
-               .sheet = *background}};
-  HealthMeter meter{{.lib = lib, .bus = bus, .loop = loop, .ledger = ledger, .sheet = *background}};
-  CoinPopups coins{{.lib = lib, .bus = bus, .sheet = *background}};
-  Pickups pickups{{.lib = lib,
-                   .bus = bus,
-                   .loop = loop,
-                   .ledger = ledger,
-                   .camera = camera,
-                   .sheet = *background,
-                   .playVoice = {}}};
-  BugBomb bomb{{.lib = lib, .bus = bus, .loop = loop, .timeline = timeline, .playVoice = {}}};
-  BugViews views{{.display = lib.display,
-                  .animation = lib.animation,
-                  .timeline = timeline,
-                  .random = drawFrom(lib.random)}};
-  BugSounds sounds{engine.audio()};
-  BugServices services{
-      .lib = lib,
-      .bus = bus,
-      .loop = loop,
-      .views = views,
-      .sounds = sounds,
-      .popCoin = [this](double x, double y, std::string_view kind) { coins.make(x, y, kind); },
-      .playVoice = {},
-      .random = drawFrom(lib.random)};
-  BugManager manager{{.bugs = services, .distance = [this] { return score.distance(); }}};
+  Score score{foundation};
+  CoinPopups coins{foundation};
+  Pickups pickups{foundation, {}};
+  BugBomb bomb{foundation, timeline, {}};
+  HealthMeter meter{foundation};
+  BugManager manager{
+      {.foundation = foundation,
+       .timeline = timeline,
+       .popCoin = [this](double x, double y, std::string_view kind) { coins.make(x, y, kind); },
+       .distance = [this] { return score.distance(); }}};
 };
 
 template <typename Frame>

@@ -15,6 +15,28 @@ namespace game {
 //   9. pause overlay            "transition", "reset", "dead"
 //  10. HUD controller           "transition", "begin", "dead", "pause", "resume", "reset"
 //  11. seated man               "talk"
-GameModules::GameModules(const Foundation& foundation) : foundation_(foundation) {}
+// The voice player, the coin pop-ups, the pickups and the bug bomb register
+// nothing when they are made, so their places do not change the order.
+GameModules::GameModules(const Foundation& foundation)
+    : foundation_(foundation),
+      timeline_({.lib = foundation.lib, .ledger = foundation.ledger, .bus = foundation.bus}),
+      sfx_({.lib = foundation.lib, .bus = foundation.bus}),
+      score_(foundation),
+      coinPopups_(foundation),
+      pickups_(foundation, playVoice()),
+      bugBomb_(foundation, timeline_, playVoice()),
+      healthMeter_(foundation),
+      bugManager_({.foundation = foundation,
+                   .timeline = timeline_,
+                   .popCoin = [this](double x, double y,
+                                     std::string_view kind) { coinPopups_.make(x, y, kind); },
+                   .playVoice = playVoice(),
+                   .distance = [this] { return score_.distance(); }}) {}
+
+PlayVoice GameModules::playVoice() {
+  return [this](std::string_view category, std::optional<double> hold, bool force) {
+    sfx_.play(category, hold, force);
+  };
+}
 
 }  // namespace game

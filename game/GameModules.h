@@ -8,6 +8,14 @@
 #pragma once
 
 #include "Foundation.h"
+#include "controller/BugManager.h"
+#include "pickup.h"
+#include "sfx.h"
+#include "timeline.h"
+#include "view/BugBomb.h"
+#include "view/coinPopup.h"
+#include "view/healthMeter.h"
+#include "view/score.h"
 
 namespace game {
 
@@ -17,9 +25,29 @@ class GameModules {
   GameModules(const GameModules&) = delete;
   GameModules& operator=(const GameModules&) = delete;
 
+  Timeline& timeline() { return timeline_; }
+  Sfx& sfx() { return sfx_; }
+  Score& score() { return score_; }
+  CoinPopups& coinPopups() { return coinPopups_; }
+  Pickups& pickups() { return pickups_; }
+  BugBomb& bugBomb() { return bugBomb_; }
+  HealthMeter& healthMeter() { return healthMeter_; }
+  BugManager& bugManager() { return bugManager_; }
+
  private:
+  /// Asks the voice player for a line; the modules of play take it as this function.
+  PlayVoice playVoice();
+
   const Foundation& foundation_;
   // One member per module, in the order of the constructor.
+  Timeline timeline_;
+  Sfx sfx_;
+  Score score_;
+  CoinPopups coinPopups_;
+  Pickups pickups_;
+  BugBomb bugBomb_;
+  HealthMeter healthMeter_;
+  BugManager bugManager_;
 };
 
 }  // namespace game

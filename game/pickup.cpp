@@ -13,16 +13,16 @@ void Pickup::drop(double x, double y) {
   sprite->x = x;
   sprite->y = y + 40;
   const std::weak_ptr<Pickup> weak = weak_from_this();
-  fall_ = owner_.options_.loop.add([weak](const engine::FrameEvent&) {
+  fall_ = owner_.foundation_.loop.add([weak](const engine::FrameEvent&) {
     if (auto self = weak.lock()) self->fall();
   });
-  clean_ = owner_.options_.bus.addEventListener("clean", [weak](const Event&) {
+  clean_ = owner_.foundation_.bus.addEventListener("clean", [weak](const Event&) {
     if (auto self = weak.lock()) self->clean();
   });
 }
 
 void Pickup::fall() {
-  const double ground = owner_.options_.lib.screen.screenBottom - 40;
+  const double ground = owner_.foundation_.lib.screen.screenBottom - 40;
   const auto& sprite = sprite_.sprite();
   sprite->y += kFallStep;
   if (sprite->y < ground) return;
@@ -32,24 +32,24 @@ void Pickup::fall() {
 }
 
 void Pickup::land() {
-  owner_.options_.camera.add(sprite_.sprite(), 0.8);
+  owner_.foundation_.camera.add(sprite_.sprite(), 0.8);
   const std::weak_ptr<Pickup> weak = weak_from_this();
   touch_ = sprite_.sprite()->addTouchListener([weak](const engine::TouchEvent&) {
     auto self = weak.lock();
     return self ? self->collect() : false;
   });
-  timer_ = owner_.options_.lib.delayedCalls.performWithDelay({.delay = kLifetime},
-                                                             [weak](const engine::TimerEvent&) {
-                                                               if (auto self = weak.lock())
-                                                                 self->clean();
-                                                             });
+  timer_ = owner_.foundation_.lib.delayedCalls.performWithDelay({.delay = kLifetime},
+                                                                [weak](const engine::TimerEvent&) {
+                                                                  if (auto self = weak.lock())
+                                                                    self->clean();
+                                                                });
 }
 
 bool Pickup::collect() {
   const auto keepAlive = shared_from_this();
   touch_.cancel();
-  owner_.options_.ledger.addToInventory(item_, 1);
-  if (owner_.options_.playVoice) owner_.options_.playVoice("powerup", 0, true);
+  owner_.foundation_.ledger.addToInventory(item_, 1);
+  if (owner_.playVoice_) owner_.playVoice_("powerup", 0, true);
   clean();
   return false;
 }
@@ -66,6 +66,11 @@ void Pickup::clean() {
   owner_.forget(*this);
 }
 
+Pickups::Pickups(const Foundation& foundation, PlayVoice playVoice)
+    : foundation_(foundation),
+      playVoice_(std::move(playVoice)),
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {}
+
 Pickups::~Pickups() {
   for (const auto& pickup : std::vector(pickups_)) pickup->clean();
 }
@@ -73,7 +78,7 @@ Pickups::~Pickups() {
 std::shared_ptr<Pickup> Pickups::make(double x, double y, std::string_view kind) {
   const bool medkit = kind == "medkit";
   auto pickup = std::make_shared<Pickup>(
-      *this, options_.sheet.grabSprite(medkit ? "medkitGame.png" : "bugBombGame.png", true),
+      *this, sheet_->grabSprite(medkit ? "medkitGame.png" : "bugBombGame.png", true),
       medkit ? "medkit" : "bugBomb");
   pickups_.push_back(pickup);
   pickup->drop(x, y);

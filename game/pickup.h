@@ -9,7 +9,8 @@
 // once. Removal is safe to repeat and may come from inside the pickup's own
 // frame function, touch, timer or listener: the module keeps each pickup
 // alive until its removal has run to its end, and a cancelled timer never
-// calls into it. Everything given must outlive the module.
+// calls into it. Pickups, the module, takes its own handle of the background
+// sheet when it is made. The foundation must outlive the module.
 #pragma once
 
 #include <memory>
@@ -17,14 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Foundation.h"
 #include "PlayVoice.h"
-#include "QuarnelLib/QuarnelLib.h"
-#include "VistraCamera/Camera.h"
 #include "engine/Subscription.h"
-#include "events/Manager.h"
-#include "sheetPicker.h"
-#include "util/GameLedger.h"
-#include "util/Loop.h"
 
 namespace game {
 
@@ -66,17 +62,7 @@ class Pickup : public std::enable_shared_from_this<Pickup> {
 
 class Pickups {
  public:
-  struct Options {
-    QuarnelLib& lib;
-    Manager& bus;
-    Loop& loop;
-    GameLedger& ledger;
-    Camera& camera;
-    SheetHandle& sheet;  ///< the background sheet
-    PlayVoice playVoice;
-  };
-
-  explicit Pickups(Options options) : options_(std::move(options)) {}
+  Pickups(const Foundation& foundation, PlayVoice playVoice);
   ~Pickups();
   Pickups(const Pickups&) = delete;
   Pickups& operator=(const Pickups&) = delete;
@@ -89,7 +75,9 @@ class Pickups {
   friend class Pickup;
   void forget(const Pickup& pickup);
 
-  Options options_;
+  const Foundation foundation_;
+  PlayVoice playVoice_;
+  std::shared_ptr<SheetHandle> sheet_;
   std::vector<std::shared_ptr<Pickup>> pickups_;
 };
 

@@ -77,7 +77,21 @@ HoverTiming hoverTiming(double feet) {
 }
 
 BugManager::BugManager(Options options)
-    : services_(options.bugs),
+    : views_({.display = options.foundation.lib.display,
+              .animation = options.foundation.lib.animation,
+              .timeline = options.timeline,
+              .random = options.random ? options.random : drawFrom(options.foundation.lib.random),
+              .nook = options.nook}),
+      sounds_(options.foundation.lib.engine.audio()),
+      services_({.lib = options.foundation.lib,
+                 .bus = options.foundation.bus,
+                 .loop = options.foundation.loop,
+                 .views = views_,
+                 .sounds = sounds_,
+                 .popCoin = std::move(options.popCoin),
+                 .playVoice = std::move(options.playVoice),
+                 .random = options.random ? std::move(options.random)
+                                          : drawFrom(options.foundation.lib.random)}),
       distance_(std::move(options.distance)),
       points_(measureSwarmPoints(services_.lib.screen)) {
   Manager& bus = services_.bus;

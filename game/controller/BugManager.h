@@ -5,9 +5,10 @@
 //
 // Made once, where the pause overlay loads, so its bus listeners ("begin",
 // "reset", "pause", "resume", then "dead") stand at their place in the bus
-// order. The 16 mosquitoes are made at once, then 100 ms apart the 9 bees,
-// the 6 malaria bugs and the 6 tough mosquitoes; each starts asleep. The
-// points are measured from the screen when the manager is made.
+// order. It loads what every bug shares (the bug views' module, the buzz and
+// splat sounds); the 16 mosquitoes are made at once, then 100 ms apart the 9
+// bees, the 6 malaria bugs and the 6 tough mosquitoes; each starts asleep.
+// The points are measured from the screen when the manager is made.
 //
 // Wave timer: armed by "begin"; "pause" keeps the time left and "resume"
 // arms that (a second pause before a resume, and pause, resume or reset
@@ -16,8 +17,8 @@
 // a random outer launch point. A wave picks its index from the level (capped
 // at the table's length) and the level sum in whole numbers, and takes its
 // hover timing from the distance walked. clean() drops the level and hides
-// every bug in flight. The services and the distance reader must outlive the
-// manager.
+// every bug in flight. The foundation, the animation view factory and what
+// the functions given reach must outlive the manager.
 #pragma once
 
 #include <array>
@@ -28,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Foundation.h"
 #include "QuarnelLib/DelayedCalls.h"
 #include "QuarnelLib/ScreenMetrics.h"
 #include "controller/Bug.h"
@@ -75,8 +77,13 @@ class BugManager {
   static constexpr double kPoolStep = 100;   ///< milliseconds between the pools
 
   struct Options {
-    BugServices& bugs;
+    const Foundation& foundation;
+    Timeline& timeline;
+    PopCoin popCoin{};
+    PlayVoice playVoice{};
+    RandomInt random{};  ///< empty: the library's generator
     DistanceText distance{};
+    bool nook = false;  ///< the build's splat images carry "nook_"
   };
 
   explicit BugManager(Options options);
@@ -118,7 +125,9 @@ class BugManager {
   [[nodiscard]] int pickSpot();
   void bugAsleep(Bug& bug);
 
-  BugServices& services_;
+  BugViews views_;
+  BugSounds sounds_;
+  BugServices services_;
   DistanceText distance_;
   SwarmPoints points_;
   int level_ = 0;

@@ -8,8 +8,8 @@ GasCloud::GasCloud(BugBomb& owner, std::shared_ptr<engine::AnimationView> view)
     : owner_(owner), view_(std::move(view)) {}
 
 void GasCloud::start() {
-  QuarnelLib& lib = owner_.options_.lib;
-  Manager& bus = owner_.options_.bus;
+  QuarnelLib& lib = owner_.foundation_.lib;
+  Manager& bus = owner_.foundation_.bus;
   if (view_->parent() == nullptr) lib.engine.stage().insert(view_);
   view_->play();
   view_->x = lib.screen.centerX;
@@ -19,19 +19,19 @@ void GasCloud::start() {
   listening_.add(bus.addEventListener("pause", [weak](const Event&) {
     if (auto self = weak.lock()) {
       self->view_->pause();
-      self->owner_.options_.lib.methods.fadeOut(self->view_);
+      self->owner_.foundation_.lib.methods.fadeOut(self->view_);
     }
   }));
   listening_.add(bus.addEventListener("resume", [weak](const Event&) {
     if (auto self = weak.lock()) {
-      self->owner_.options_.lib.methods.fadeIn(self->view_);
+      self->owner_.foundation_.lib.methods.fadeIn(self->view_);
       self->view_->play();
     }
   }));
   listening_.add(bus.addEventListener("clean", [weak](const Event&) {
     if (auto self = weak.lock()) self->remove();
   }));
-  frame_ = owner_.options_.loop.add([weak](const engine::FrameEvent&) {
+  frame_ = owner_.foundation_.loop.add([weak](const engine::FrameEvent&) {
     if (auto self = weak.lock(); self && self->view_->currentFrame() > kLastFrame) self->remove();
   });
 }
@@ -52,10 +52,10 @@ BugBomb::~BugBomb() {
 }
 
 void BugBomb::make() {
-  options_.lib.sfx.playSFX("sfx_bomb.mp3");
-  if (options_.playVoice) options_.playVoice("coughing", 3000, true);
+  foundation_.lib.sfx.playSFX("sfx_bomb.mp3");
+  if (playVoice_) playVoice_("coughing", 3000, true);
   auto cloud = std::make_shared<GasCloud>(
-      *this, options_.timeline.getView(AnimationGroup::bugs, "timeline_gasCloud"));
+      *this, timeline_.getView(AnimationGroup::bugs, "timeline_gasCloud"));
   clouds_.push_back(cloud);
   cloud->start();
 }

@@ -7,18 +7,17 @@
 // frame 50 (the player reports 51 once the play-once run is over). Removal is
 // safe to repeat, also from inside the cloud's own listener or frame
 // function: the module keeps each cloud alive until its removal has run to
-// its end. Everything given must outlive the module.
+// its end. The foundation and the animation view factory must outlive the
+// module.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "Foundation.h"
 #include "PlayVoice.h"
-#include "QuarnelLib/QuarnelLib.h"
 #include "engine/Subscription.h"
-#include "events/Manager.h"
 #include "timeline.h"
-#include "util/Loop.h"
 
 namespace game {
 
@@ -48,15 +47,8 @@ class GasCloud : public std::enable_shared_from_this<GasCloud> {
 
 class BugBomb {
  public:
-  struct Options {
-    QuarnelLib& lib;
-    Manager& bus;
-    Loop& loop;
-    Timeline& timeline;
-    PlayVoice playVoice;
-  };
-
-  explicit BugBomb(Options options) : options_(std::move(options)) {}
+  BugBomb(const Foundation& foundation, Timeline& timeline, PlayVoice playVoice)
+      : foundation_(foundation), timeline_(timeline), playVoice_(std::move(playVoice)) {}
   ~BugBomb();
   BugBomb(const BugBomb&) = delete;
   BugBomb& operator=(const BugBomb&) = delete;
@@ -70,7 +62,9 @@ class BugBomb {
   friend class GasCloud;
   void forget(const GasCloud& cloud);
 
-  Options options_;
+  const Foundation foundation_;
+  Timeline& timeline_;
+  PlayVoice playVoice_;
   std::vector<std::shared_ptr<GasCloud>> clouds_;
 };
 

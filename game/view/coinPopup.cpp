@@ -23,17 +23,17 @@ void CoinPopup::fly(double x, double y, std::string_view kind) {
   coin->y = y;
   coin->xScale *= scaleOf(kind);
   coin->yScale *= scaleOf(kind);
-  const ScreenMetrics& screen = owner_.options_.lib.screen;
+  const ScreenMetrics& screen = owner_.lib_.screen;
   const std::weak_ptr<CoinPopup> weak = weak_from_this();
-  flight_ = owner_.options_.lib.tweens.to(coin, {.x = screen.screenLeft + 40,
-                                                 .y = screen.screenTop + 45,
-                                                 .alpha = 0,
-                                                 .time = CoinPopups::kFlightTime,
-                                                 .easing = engine::Easing::inOutQuad,
-                                                 .onComplete = [weak] {
-                                                   if (auto self = weak.lock()) self->clean();
-                                                 }});
-  clean_ = owner_.options_.bus.addEventListener("clean", [weak](const Event&) {
+  flight_ = owner_.lib_.tweens.to(coin, {.x = screen.screenLeft + 40,
+                                         .y = screen.screenTop + 45,
+                                         .alpha = 0,
+                                         .time = CoinPopups::kFlightTime,
+                                         .easing = engine::Easing::inOutQuad,
+                                         .onComplete = [weak] {
+                                           if (auto self = weak.lock()) self->clean();
+                                         }});
+  clean_ = owner_.bus_.addEventListener("clean", [weak](const Event&) {
     if (auto self = weak.lock()) self->clean();
   });
 }
@@ -42,18 +42,23 @@ void CoinPopup::clean() {
   if (removed_) return;
   removed_ = true;
   const auto keepAlive = shared_from_this();
-  owner_.options_.lib.tweens.cancel(flight_);
+  owner_.lib_.tweens.cancel(flight_);
   clean_.cancel();
   sprite_.sprite()->removeSelf();
   owner_.forget(*this);
 }
+
+CoinPopups::CoinPopups(const Foundation& foundation)
+    : lib_(foundation.lib),
+      bus_(foundation.bus),
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {}
 
 CoinPopups::~CoinPopups() {
   for (const auto& coin : std::vector(coins_)) coin->clean();
 }
 
 std::shared_ptr<CoinPopup> CoinPopups::make(double x, double y, std::string_view kind) {
-  auto coin = std::make_shared<CoinPopup>(*this, options_.sheet.grabSprite("coin", true));
+  auto coin = std::make_shared<CoinPopup>(*this, sheet_->grabSprite("coin", true));
   coins_.push_back(coin);
   coin->fly(x, y, kind);
   return coin;

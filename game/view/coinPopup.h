@@ -1,24 +1,21 @@
 // coinPopup: the coin that flies from a killed bug to the coin counter in the
 // top-left corner.
 //
-// CoinPopups, the module, cuts its coins from the background sheet it is
-// given. A coin starts where the bug died, scaled 0.6 for a mosquito and 0.8
-// for a malaria bug (other kinds keep the sheet picker's scale), and flies in
-// 700 ms (in-out-quad) to (screenLeft + 40, screenTop + 45), fading to alpha 0;
-// then it removes itself. Any "clean" removes it at once. Removal is safe to
-// repeat and may come from inside the coin's own tween or listener: the
-// module keeps each coin alive until its removal has run to its end. The
-// library, the bus and the sheet must outlive the module.
+// CoinPopups, the module, takes its own handle of the background sheet when
+// it is made and cuts its coins from it. A coin starts where the bug died, scaled 0.6 for a
+// mosquito and 0.8 for a malaria bug (other kinds keep the sheet picker's scale), and flies in 700
+// ms (in-out-quad) to (screenLeft + 40, screenTop + 45), fading to alpha 0; then it removes itself.
+// Any "clean" removes it at once. Removal is safe to repeat and may come from inside the coin's own
+// tween or listener: the module keeps each coin alive until its removal has run to its end. The
+// foundation must outlive the module.
 #pragma once
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "QuarnelLib/QuarnelLib.h"
+#include "Foundation.h"
 #include "engine/Subscription.h"
-#include "events/Manager.h"
-#include "sheetPicker.h"
 
 namespace game {
 
@@ -49,13 +46,7 @@ class CoinPopups {
  public:
   static constexpr double kFlightTime = 700;  ///< milliseconds
 
-  struct Options {
-    QuarnelLib& lib;
-    Manager& bus;
-    SheetHandle& sheet;  ///< the background sheet
-  };
-
-  explicit CoinPopups(const Options& options) : options_(options) {}
+  explicit CoinPopups(const Foundation& foundation);
   ~CoinPopups();
   CoinPopups(const CoinPopups&) = delete;
   CoinPopups& operator=(const CoinPopups&) = delete;
@@ -69,7 +60,9 @@ class CoinPopups {
   friend class CoinPopup;
   void forget(const CoinPopup& coin);
 
-  Options options_;
+  QuarnelLib& lib_;
+  Manager& bus_;
+  std::shared_ptr<SheetHandle> sheet_;
   std::vector<std::shared_ptr<CoinPopup>> coins_;
 };
 

@@ -23,8 +23,10 @@ double biteDamage(std::string_view kind, bool shirt) {
   return shirt ? damage * 0.7 : damage;
 }
 
-HealthMeter::HealthMeter(Options options) : options_(std::move(options)) {
-  begin_ = options_.bus.addEventListener("begin", [this](const Event&) { build(); });
+HealthMeter::HealthMeter(const Foundation& foundation)
+    : foundation_(foundation),
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
+  begin_ = foundation_.bus.addEventListener("begin", [this](const Event&) { build(); });
 }
 
 HealthMeter::~HealthMeter() {
@@ -34,9 +36,9 @@ HealthMeter::~HealthMeter() {
 void HealthMeter::build() {
   // A meter left over from a run that was never cleaned would hear every bite twice.
   teardown();
-  QuarnelLib& lib = options_.lib;
+  QuarnelLib& lib = foundation_.lib;
   const ScreenMetrics& screen = lib.screen;
-  Manager& bus = options_.bus;
+  Manager& bus = foundation_.bus;
   runListeners_.add(bus.addEventListener("reset", [this](const Event&) { onReset(); }));
   runListeners_.add(bus.addEventListener("bite", [this](const Event& event) { onBite(event); }));
   listenForHealth();
@@ -44,7 +46,7 @@ void HealthMeter::build() {
     if (event.get("target") == engine::Value("game")) teardown();
   }));
 
-  const auto frame = options_.sheet.grabSprite("health", true).sprite();
+  const auto frame = sheet_->grabSprite("health", true).sprite();
   frame->setReferencePoint(engine::ReferencePoint::bottomCenter);
   const double scale = kFrameWidth / std::max(frame->width(), 1.0);
   frame->xScale = scale;
@@ -88,17 +90,17 @@ void HealthMeter::teardown() {
 void HealthMeter::listenForHealth() {
   if (healthListener_.active()) return;
   healthListener_ =
-      options_.bus.addEventListener("health", [this](const Event& event) { onHealth(event); });
+      foundation_.bus.addEventListener("health", [this](const Event& event) { onHealth(event); });
 }
 
 void HealthMeter::onBite(const Event& event) {
   const engine::Value& kind = event.get("type");
   const std::string_view type = kind.isText() ? std::string_view(kind.text()) : "";
-  const double damage = biteDamage(type, options_.lib.registry.getVar("shirt").isSet());
+  const double damage = biteDamage(type, foundation_.lib.registry.getVar("shirt").isSet());
   if (type == "malaria") startPoison();
-  GameLedger& ledger = options_.ledger;
+  GameLedger& ledger = foundation_.ledger;
   ledger.setVar("health", -damage);
-  options_.bus.dispatchEvent(
+  foundation_.bus.dispatchEvent(
       {.name = "health",
        .fields = {{"task", "updateHealth"}, {"health", ledger.getVar("health")}}});
 }
@@ -112,20 +114,20 @@ void HealthMeter::onHealth(const Event& event) {
   }
   healthListener_.cancel();
   showBar(kDeadBar, 0);
-  if (meter_) options_.lib.methods.fadeOut(meter_);
-  options_.bus.dispatchEvent({.name = "dead"});
+  if (meter_) foundation_.lib.methods.fadeOut(meter_);
+  foundation_.bus.dispatchEvent({.name = "dead"});
 }
 
 void HealthMeter::onReset() {
   showBar(kRevivedBar, 100);
-  if (meter_) options_.lib.methods.fadeIn(meter_);
+  if (meter_) foundation_.lib.methods.fadeIn(meter_);
   listenForHealth();
 }
 
 void HealthMeter::showBar(double x, double health) {
   barX_ = x;
   if (bar_)
-    bar_->x = options_.lib.screen.centerX - kInsideWidth / 2 +
+    bar_->x = foundation_.lib.screen.centerX - kInsideWidth / 2 +
               kInsideWidth / 100 * std::clamp(health, 0.0, 100.0);
 }
 
@@ -135,7 +137,7 @@ void HealthMeter::startPoison() {
   redLevel_ = 14;
   greenLevel_ = 249;
   if (!poison_.active())
-    poison_ = options_.loop.add([this](const engine::FrameEvent&) { poisonTick(); });
+    poison_ = foundation_.loop.add([this](const engine::FrameEvent&) { poisonTick(); });
 }
 
 void HealthMeter::poisonTick() {
@@ -150,7 +152,7 @@ void HealthMeter::poisonTick() {
                         .g = static_cast<std::uint8_t>(greenLevel_),
                         .b = 14,
                         .a = 255});
-  options_.bus.dispatchEvent({.name = "bite", .fields = {{"type", "mosquito"}}});
+  foundation_.bus.dispatchEvent({.name = "bite", .fields = {{"type", "mosquito"}}});
   if (redLevel_ >= 214) endPoison();
 }
 

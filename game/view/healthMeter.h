@@ -18,20 +18,17 @@
 // meter's model (centerX + half the frame at a build, 2 x health - 100 after a
 // report, -100 at death, 102 at a revive). What is drawn is a red share of the
 // frame's 200-unit inside, 2 units per point of health: full at a build and a
-// revive, empty at death. Everything given must outlive the module.
+// revive, empty at death. The module takes its own handle of the background
+// sheet when it is made. The foundation must outlive the module.
 #pragma once
 
 #include <memory>
 #include <optional>
 
-#include "QuarnelLib/QuarnelLib.h"
+#include "Foundation.h"
 #include "engine/Group.h"
 #include "engine/Shapes.h"
 #include "engine/Subscription.h"
-#include "events/Manager.h"
-#include "sheetPicker.h"
-#include "util/GameLedger.h"
-#include "util/Loop.h"
 
 namespace game {
 
@@ -43,15 +40,7 @@ class HealthMeter {
   static constexpr double kFrameWidth = 209;   ///< content units
   static constexpr double kInsideWidth = 200;  ///< content units: 2 per point of health
 
-  struct Options {
-    QuarnelLib& lib;
-    Manager& bus;
-    Loop& loop;
-    GameLedger& ledger;
-    SheetHandle& sheet;  ///< the background sheet
-  };
-
-  explicit HealthMeter(Options options);
+  explicit HealthMeter(const Foundation& foundation);
   ~HealthMeter();
   HealthMeter(const HealthMeter&) = delete;
   HealthMeter& operator=(const HealthMeter&) = delete;
@@ -78,7 +67,8 @@ class HealthMeter {
   /// Puts the model at x and draws the red share for the health.
   void showBar(double x, double health);
 
-  Options options_;
+  const Foundation foundation_;
+  std::shared_ptr<SheetHandle> sheet_;
   std::shared_ptr<engine::Group> meter_;
   std::shared_ptr<engine::Group> bar_;
   std::shared_ptr<engine::Rect> red_;

@@ -19,11 +19,13 @@ std::string zeroPadded(long long number, int width) {
   return digits;
 }
 
-Score::Score(Options options) : options_(std::move(options)) {
-  listening_.add(options_.bus.addEventListener("begin", [this](const Event&) {
+Score::Score(const Foundation& foundation)
+    : foundation_(foundation),
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
+  listening_.add(foundation_.bus.addEventListener("begin", [this](const Event&) {
     if (!display_) build();
   }));
-  listening_.add(options_.bus.addEventListener("clean", [this](const Event& event) {
+  listening_.add(foundation_.bus.addEventListener("clean", [this](const Event& event) {
     if (event.get("target") == engine::Value("game")) teardown();
   }));
 }
@@ -38,7 +40,7 @@ std::optional<std::string> Score::distance() const {
 }
 
 void Score::build() {
-  QuarnelLib& lib = options_.lib;
+  QuarnelLib& lib = foundation_.lib;
   const ScreenMetrics& screen = lib.screen;
   const std::string font = lib.fonts.font("dinMedium").value_or("");
   const bool android = lib.platform.android;
@@ -61,7 +63,7 @@ void Score::build() {
       .distanceText = text("00000 ft", 5, android ? 1 : 5, 20, kWhite),
       .coinShadow = text("000", 6, android ? 22 : 25, 16, kBlack),
       .coinText = text("000", 5, android ? 21 : 24, 16, kWhite),
-      .coinIcon = options_.sheet.grabSprite("coin", true).sprite(),
+      .coinIcon = sheet_->grabSprite("coin", true).sprite(),
   });
   const auto& icon = display_->coinIcon;
   group->insert(icon);
@@ -72,10 +74,10 @@ void Score::build() {
   icon->x = coins->x + coins->contentWidth() + 9;
   icon->y = screen.screenTop + 24 + 7;
 
-  start_ = options_.camera.getStage(1)->x;
+  start_ = foundation_.camera.getStage(1)->x;
   furthest_.reset();
-  frame_ = options_.loop.add([this](const engine::FrameEvent&) { countDistance(); });
-  scoreListener_ = options_.ledger.addEventListener("score", [this](const Event& event) {
+  frame_ = foundation_.loop.add([this](const engine::FrameEvent&) { countDistance(); });
+  scoreListener_ = foundation_.ledger.addEventListener("score", [this](const Event& event) {
     if (auto value = event.get("value").toNumber()) showCoins(*value);
   });
 }
@@ -89,8 +91,8 @@ void Score::teardown() {
 }
 
 void Score::countDistance() {
-  if (!display_ || !options_.camera.running()) return;
-  const auto layer = options_.camera.getStage(1);
+  if (!display_ || !foundation_.camera.running()) return;
+  const auto layer = foundation_.camera.getStage(1);
   if (!layer) return;
   const auto distance = static_cast<long long>(std::floor((start_ - layer->x) * kFeetPerUnit));
   if (!furthest_)
@@ -103,7 +105,7 @@ void Score::countDistance() {
   display_->distanceText->setText(shown);
   display_->distanceShadow->setText(shown);
   if (*furthest_ > 99999) {
-    const double left = options_.lib.screen.screenLeft;
+    const double left = foundation_.lib.screen.screenLeft;
     display_->distanceText->x = left + 5;
     display_->distanceShadow->x = left + 6;
   }
@@ -116,7 +118,7 @@ void Score::showCoins(double score) {
   display.coinText->setText(shown);
   display.coinShadow->setText(shown);
   if (coins <= 999) return;
-  const double left = options_.lib.screen.screenLeft;
+  const double left = foundation_.lib.screen.screenLeft;
   const bool fiveDigits = coins > 9999;
   display.coinText->x = left + (fiveDigits ? 12 : 8);
   display.coinShadow->x = left + (fiveDigits ? 13 : 9);

@@ -6,7 +6,8 @@
 // which tears it down. The distance counts the camera main layer's travel
 // since the build, 20 units a foot, and never goes back; it shows zero-padded
 // to five digits with " ft". The coins show the ledger's run score from its
-// "score" events, zero-padded to three digits. Everything given must outlive
+// "score" events, zero-padded to three digits. The module takes its own
+// handle of the background sheet when it is made. The foundation must outlive
 // the module; the display goes with it.
 #pragma once
 
@@ -14,14 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "QuarnelLib/QuarnelLib.h"
-#include "VistraCamera/Camera.h"
+#include "Foundation.h"
 #include "engine/Subscription.h"
 #include "engine/Text.h"
-#include "events/Manager.h"
-#include "sheetPicker.h"
-#include "util/GameLedger.h"
-#include "util/Loop.h"
 
 namespace game {
 
@@ -45,16 +41,7 @@ struct ScoreDisplay {
 
 class Score {
  public:
-  struct Options {
-    QuarnelLib& lib;
-    Manager& bus;
-    Loop& loop;
-    GameLedger& ledger;
-    Camera& camera;
-    SheetHandle& sheet;  ///< the background sheet
-  };
-
-  explicit Score(Options options);
+  explicit Score(const Foundation& foundation);
   ~Score();
   Score(const Score&) = delete;
   Score& operator=(const Score&) = delete;
@@ -70,7 +57,8 @@ class Score {
   void countDistance();
   void showCoins(double score);
 
-  Options options_;
+  const Foundation foundation_;
+  std::shared_ptr<SheetHandle> sheet_;
   std::shared_ptr<ScoreDisplay> display_;
   double start_ = 0;
   std::optional<long long> furthest_;

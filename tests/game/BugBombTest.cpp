@@ -9,11 +9,7 @@ namespace {
 
 class BugBombTest : public SwarmFixture {
  protected:
-  BugBomb bomb_{{.lib = *lib_,
-                 .bus = bus_,
-                 .loop = loop_,
-                 .timeline = timeline_,
-                 .playVoice = recordVoice()}};
+  BugBomb bomb_{foundation_, timeline_, recordVoice()};
 };
 
 TEST_F(BugBombTest, ACloudCoughsPlaysOnceInTheMiddleAndGoesAfterItsFiftyFrames) {

@@ -104,7 +104,12 @@ class BugManagerTest : public SwarmFixture {
   BugManager& manager() {
     if (!manager_)
       manager_ = std::make_unique<BugManager>(
-          BugManager::Options{.bugs = services(), .distance = [this] { return distance; }});
+          BugManager::Options{.foundation = foundation_,
+                              .timeline = timeline_,
+                              .popCoin = recordCoin(),
+                              .playVoice = recordVoice(),
+                              .random = scriptedRandom(),
+                              .distance = [this] { return distance; }});
     return *manager_;
   }
   void begin() { send({.name = "begin"}); }
@@ -294,19 +299,15 @@ class SwarmRunTest : public SwarmFixture {
  protected:
   SwarmRunTest() { ledger_.reset(); }
 
-  CoinPopups coins_{{.lib = *lib_, .bus = bus_, .sheet = *background_}};
-  Score score_{{.lib = *lib_,
-                .bus = bus_,
-                .loop = loop_,
-                .ledger = ledger_,
-                .camera = camera_,
-                .sheet = *background_}};
-  HealthMeter meter_{
-      {.lib = *lib_, .bus = bus_, .loop = loop_, .ledger = ledger_, .sheet = *background_}};
-  BugManager manager_{{.bugs = services([this](double x, double y, std::string_view kind) {
-                         coins_.make(x, y, kind);
-                       }),
-                       .distance = [this] { return score_.distance(); }}};
+  CoinPopups coins_{foundation_};
+  Score score_{foundation_};
+  HealthMeter meter_{foundation_};
+  BugManager manager_{
+      {.foundation = foundation_,
+       .timeline = timeline_,
+       .popCoin = [this](double x, double y, std::string_view kind) { coins_.make(x, y, kind); },
+       .random = scriptedRandom(),
+       .distance = [this] { return score_.distance(); }}};
 };
 
 TEST_F(SwarmRunTest, AWaveFliesBitesIsSwattedAndADeathSendsTheSwarmAway) {

@@ -20,8 +20,7 @@ class HealthMeterTest : public SwarmFixture {
   /// Where the red share of the bar ends on screen.
   double redEdge() const { return meter_.bar()->x; }
 
-  HealthMeter meter_{
-      {.lib = *lib_, .bus = bus_, .loop = loop_, .ledger = ledger_, .sheet = *background_}};
+  HealthMeter meter_{foundation_};
 };
 
 TEST(HealthMeterDamageTest, EachKindBitesItsShareAndTheShirtTakesAThirdOff) {

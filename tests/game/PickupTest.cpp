@@ -11,13 +11,7 @@ namespace {
 
 class PickupTest : public SwarmFixture {
  protected:
-  Pickups pickups_{{.lib = *lib_,
-                    .bus = bus_,
-                    .loop = loop_,
-                    .ledger = ledger_,
-                    .camera = camera_,
-                    .sheet = *background_,
-                    .playVoice = recordVoice()}};
+  Pickups pickups_{foundation_, recordVoice()};
   double ground() const { return screen().screenBottom - 40; }
 };
 
@@ -100,7 +94,7 @@ TEST_F(PickupTest, AnyCleanRemovesFallingAndLandedPickups) {
 
 class CoinPopupTest : public SwarmFixture {
  protected:
-  CoinPopups coins_{{.lib = *lib_, .bus = bus_, .sheet = *background_}};
+  CoinPopups coins_{foundation_};
 };
 
 TEST_F(CoinPopupTest, ACoinIsScaledByKindAndFliesToTheCounterIn700Ms) {

@@ -16,12 +16,7 @@ class ScoreTest : public SwarmFixture {
   void walk(double units) { camera_.getStage(1)->x -= units; }
   const ScoreDisplay& display() const { return *score_.display(); }
 
-  Score score_{{.lib = *lib_,
-                .bus = bus_,
-                .loop = loop_,
-                .ledger = ledger_,
-                .camera = camera_,
-                .sheet = *background_}};
+  Score score_{foundation_};
 };
 
 TEST_F(ScoreTest, ABeginBuildsTheCountersOnceAtTheirPlaces) {

@@ -1,7 +1,7 @@
 // SwarmFixture: the play fixture with a running frame loop and camera, the
-// background sheet, the animation view factory, and the swarm's services
-// over them: bug views and sounds, scripted random draws, and recorded coin
-// pop-ups and voice lines.
+// foundation over them, the background sheet, the animation view factory, and
+// the swarm's services: bug views and sounds, scripted random draws, and
+// recorded coin pop-ups and voice lines.
 #pragma once
 
 #include <deque>
@@ -11,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "Foundation.h"
 #include "PlayFixture.h"
 #include "VistraCamera/Camera.h"
 #include "controller/Bug.h"
 #include "sheetPicker.h"
 #include "timeline.h"
+#include "touchBlocker.h"
 #include "view/BugView.h"
 
 namespace game {
@@ -63,25 +65,26 @@ class SwarmFixture : public PlayFixture {
     };
   }
 
-  /// Bug views, sounds and services over the fixture, made on first use; coin pop-ups are
-  /// recorded unless a test binds its own.
-  BugServices& services(PopCoin popCoin = {}) {
+  PopCoin recordCoin() {
+    return [this](double x, double y, std::string_view kind) {
+      coins.push_back({x, y, std::string(kind)});
+    };
+  }
+
+  /// Bug views, sounds and services over the fixture, made on first use.
+  BugServices& services() {
     if (!services_) {
       views_ = std::make_unique<BugViews>(BugViews::Options{.display = lib_->display,
                                                             .animation = lib_->animation,
                                                             .timeline = timeline_,
                                                             .random = scriptedRandom()});
       sounds_ = std::make_unique<BugSounds>(engine_->audio());
-      if (!popCoin)
-        popCoin = [this](double x, double y, std::string_view kind) {
-          coins.push_back({x, y, std::string(kind)});
-        };
       services_ = std::make_unique<BugServices>(BugServices{.lib = *lib_,
                                                             .bus = bus_,
                                                             .loop = loop_,
                                                             .views = *views_,
                                                             .sounds = *sounds_,
-                                                            .popCoin = std::move(popCoin),
+                                                            .popCoin = recordCoin(),
                                                             .playVoice = recordVoice(),
                                                             .random = scriptedRandom()});
     }
@@ -108,6 +111,14 @@ class SwarmFixture : public PlayFixture {
                        .sheets = lib_->animation.sheets(),
                        .resourceFolder = ZUMBREL_RES_DIR,
                        .screen = lib_->screen}};
+  TouchBlocker blocker_{{.display = lib_->display, .screen = lib_->screen, .bus = bus_}};
+  Foundation foundation_{.lib = *lib_,
+                         .ledger = ledger_,
+                         .bus = bus_,
+                         .loop = loop_,
+                         .camera = camera_,
+                         .sheets = sheets_,
+                         .blocker = blocker_};
   Timeline timeline_{{.lib = *lib_, .ledger = ledger_, .bus = bus_}};
   std::shared_ptr<SheetHandle> background_;
   std::vector<VoiceRequest> voices;
