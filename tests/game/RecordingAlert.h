@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/NativeAlert.h"
+#include "QuarnelLib/NativeAlert.h"
 
 namespace game {
 
