@@ -15,13 +15,18 @@ namespace game {
 //   9. pause overlay            "transition", "reset", "dead"
 //  10. HUD controller           "transition", "begin", "dead", "pause", "resume", "reset"
 //  11. seated man               "talk"
-// The voice player registers nothing and comes first, as most of them speak through it; the
-// man registers his listeners at each run start, so he comes last.
+// The voice player, the coin pop-ups, the pickups, the bug bomb and the purchase delegate
+// register nothing on the bus when they are made, so their places leave the order as it is;
+// the man registers his listeners at each run start, so he comes last.
 GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMultiplier)
     : foundation_(foundation),
-      voice_(foundation),
       timeline_(foundation),
-      rules_(foundation, voice_, coinMultiplier),
+      sfx_(foundation),
+      score_(foundation),
+      coinPopups_(foundation),
+      pickups_(foundation, playVoice()),
+      bugBomb_(foundation, timeline_, playVoice()),
+      rules_(foundation, sfx_, coinMultiplier),
       purchases_({.simulator = foundation.lib.simulator,
                   .platform = foundation.lib.platform,
                   .ledger = foundation.ledger,
@@ -29,21 +34,35 @@ GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMulti
                   .services = foundation.lib.services,
                   .alert = foundation.lib.alerts}),
       store_(foundation, purchases_),
-      scenery_(foundation, voice_),
+      scenery_(foundation, sfx_),
+      healthMeter_(foundation),
+      bugManager_({.foundation = foundation,
+                   .timeline = timeline_,
+                   .popCoin = [this](double x, double y,
+                                     std::string_view kind) { coinPopups_.make(x, y, kind); },
+                   .playVoice = playVoice(),
+                   .distance = [this] { return score_.distance(); }}),
       pauseMenu_(foundation),
       hud_(foundation),
       seatedMan_(foundation, timeline_),
-      man_(foundation, timeline_, voice_) {
+      man_(foundation, timeline_, sfx_) {
   bindLinks(coinMultiplier);
+}
+
+PlayVoice GameModules::playVoice() {
+  return [this](std::string_view category, std::optional<double> hold, bool force) {
+    sfx_.play(category, hold, force);
+  };
 }
 
 void GameModules::bindLinks(CoinMultiplier& coinMultiplier) {
   timeline_.setSeatedMan(&seatedMan_);
   timeline_.setMan(&man_);
   rules_.setMan(&man_);
+  rules_.setDistanceText([this] { return score_.distance().value_or(""); });
+  rules_.setPickupDrop(
+      [this](std::string_view kind, double x, double y) { pickups_.make(x, y, kind); });
   store_.setUpdateMultiplier([&coinMultiplier] { coinMultiplier.updateMultiplier(); });
-  hud_.setItemEffects(
-      {.setHealth = [this](double value, bool relative) { rules_.setHealth(value, relative); }});
   pauseMenu_.setLinks(
       {.man = {.view = [this] { return std::shared_ptr<engine::DisplayObject>(man_.view()); },
                .pauseView = [this] { man_.pauseView(); },
@@ -54,7 +73,20 @@ void GameModules::bindLinks(CoinMultiplier& coinMultiplier) {
                .setFrame = [this](int frame) { man_.setFrame(frame); },
                .walk = [this] { man_.walk(); },
                .init = [this] { return std::shared_ptr<engine::DisplayObject>(man_.init()); }},
-       .resetScenery = [this] { scenery_.reset(); }});
+       .cleanBugs = [this] { bugManager_.clean(); },
+       .resetScenery = [this] { scenery_.reset(); },
+       .distanceText = [this] { return score_.distance().value_or(""); },
+       .coinsText =
+           [this] { return score_.display() ? score_.display()->coins() : std::string(); }});
+  hud_.setHealthMeter(
+      [this] { return std::shared_ptr<engine::DisplayObject>(healthMeter_.meter()); });
+  hud_.setScoreDisplay([this] {
+    return score_.display() ? std::shared_ptr<engine::DisplayObject>(score_.display()->group)
+                            : nullptr;
+  });
+  hud_.setItemEffects(
+      {.setHealth = [this](double value, bool relative) { rules_.setHealth(value, relative); },
+       .startBugBombCloud = [this] { bugBomb_.make(); }});
 }
 
 }  // namespace game
