@@ -29,7 +29,7 @@ class PauseMenuTest : public GameArtFixture {
                                       bool) { calls_.push_back("changeView " + name); },
                  .frameCount = [] { return 37; },
                  .setFrame = [this](int frame) { frames_.push_back(frame); },
-                 .loop = [] { return Loop::makeHandle([](const engine::FrameEvent&) {}); },
+                 .walk = [this] { calls_.push_back("walk"); },
                  .init = [this] { return man_; }},
          .titleTouch = [this](const std::string& name) { calls_.push_back(name); },
          .goHome =
@@ -43,11 +43,10 @@ class PauseMenuTest : public GameArtFixture {
          .distanceText = [this] { return distance_; },
          .coinsText = [this] { return coins_; }});
     for (const char* name : {"pause", "resume", "reset", "clean", "begin", "transition"}) {
-      listeners_.push_back(Manager::makeHandle([this, name](const Event& event) {
+      listeners_.add(bus_.addEventListener(name, [this, name](const Event& event) {
         sent_.push_back(name +
                         (event.get("target").isSet() ? " " + event.get("target").text() : ""));
       }));
-      bus_.addEventListener(name, listeners_.back());
     }
   }
 
@@ -87,7 +86,7 @@ class PauseMenuTest : public GameArtFixture {
   std::vector<std::string> calls_;
   std::vector<std::string> sent_;
   std::vector<int> frames_;
-  std::vector<Manager::Handle> listeners_;
+  engine::Subscriptions listeners_;
   std::string distance_ = "00000 ft";
   std::string coins_ = "000";
 };
@@ -296,7 +295,7 @@ TEST_F(PauseMenuTest, YesRewindsTheFallAndResetsTheRun) {
   EXPECT_EQ(ledger_.getVar("health"), Value(100));
   EXPECT_TRUE(oldButton->isRemoved());
   EXPECT_EQ(menu_.results(), nullptr);
-  EXPECT_EQ(calls_.back(), "changeView walking");
+  EXPECT_EQ(calls_.back(), "walk");
   runFor(600);
   release(*menu_.pauseButton());
   EXPECT_EQ(count("pause"), 1);

@@ -74,10 +74,11 @@ Picture hintArrow() {
 
 Picture bugBombIcon(double width, double height, int count) {
   return centred(width, height, [=](Kit& kit) {
-    const double r = std::min(width, height) * 0.34;
-    if (count > 1) bomb(kit, width * 0.34, height * 0.62, r * 0.8);
-    bomb(kit, count > 1 ? width * 0.6 : width / 2, height * 0.6, r);
-    if (count > 1) countBadge(kit, width - 18, 13, count);
+    const double r = std::min(width, height) * (count > 1 ? 0.3 : 0.34);
+    if (count > 1) bomb(kit, width * 0.34, height * 0.66, r * 0.8);
+    bomb(kit, count > 1 ? width * 0.6 : width / 2, height * (count > 1 ? 0.64 : 0.6), r);
+    // The badge sits at the lower right, clear of the fuses.
+    if (count > 1) countBadge(kit, width - 19, height - 14, count);
   });
 }
 
@@ -197,11 +198,11 @@ void meterWindow(Kit& kit, double grow) {
 Picture healthBar() {
   return centred(kMeter.width, kMeter.height, [](Kit& kit) {
     cairo_t* cr = kit.cairo();
-    kit.setOutline(1.6);
+    kit.setOutline(1.4);
     {
       KitScope scope(kit);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      kit.roundedRect(1, 1, kMeter.width - 2, kMeter.height - 2, kMeter.corner);
+      kit.roundedRect(1.4, 1.4, kMeter.width - 2.8, kMeter.height - 2.8, kMeter.corner);
       meterWindow(kit, 0);
       kit.paint(kit["ui"], 1);
     }
@@ -315,13 +316,13 @@ Picture dirtArrow() {
 
 Picture noCircle() {
   return centred(60, 60, [](Kit& kit) {
-    kit.circle(30, 30, 26);
+    kit.circle(30, 30, 24);
     kit.stroke(10);
-    kit.circle(30, 30, 26);
+    kit.circle(30, 30, 24);
     kit.stroke(6, kit["red"]);
-    kit.polyline({{12, 12}, {48, 48}});
+    kit.polyline({{14, 14}, {46, 46}});
     kit.stroke(10);
-    kit.polyline({{12, 12}, {48, 48}});
+    kit.polyline({{14, 14}, {46, 46}});
     kit.stroke(6, kit["red"]);
   });
 }

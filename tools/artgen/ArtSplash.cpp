@@ -45,8 +45,9 @@ Picture makerButton() {
 
 Picture makerType(double height, bool isBlurred) {
   return centred(156, height, [=](Kit& kit) {
-    auto type = [height](Kit& k) {
-      drawLettering(k, "TAVORIN", 156, height, 3, {.fill = "white", .outline = 2, .shade = 2});
+    auto type = [height, isBlurred](Kit& k) {
+      drawLettering(k, "TAVORIN", 156, height, isBlurred ? 12 : 3,
+                    {.fill = "white", .outline = 2, .shade = 2});
     };
     if (isBlurred)
       blurred(kit, 156, height, type);
