@@ -13,4 +13,10 @@ void Manager::dispatchEvent(const Event& event) const {
   if (it != byName_.end()) it->second.dispatch(event);
 }
 
+std::size_t Manager::listenerCount() const {
+  std::size_t count = 0;
+  for (const auto& [name, listeners] : byName_) count += listeners.size();
+  return count;
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@
 // dispatch and reaches the sender; the registrations stay as they were.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +29,8 @@ class Manager {
   /// The listener hears the name's events until the subscription ends.
   [[nodiscard]] engine::Subscription addEventListener(std::string_view name, Function listener);
   void dispatchEvent(const Event& event) const;
+  /// How many listeners are registered, over every name.
+  [[nodiscard]] std::size_t listenerCount() const;
 
  private:
   // Names are never erased, so a running dispatch's list stays where it is.
