@@ -1,7 +1,6 @@
 #include "engine/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -15,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonText.h"
+#include "core/SettingsFile.h"
 
 namespace engine {
 
@@ -121,8 +121,33 @@ void readSettingsFile(const std::filesystem::path& path, Settings& settings, con
   if (!in) return;
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  const std::string text = std::move(buffer).str();
+  applySettingsText(std::move(buffer).str(), path, settings, log);
+}
 
+/// Empty, with a message, when neither variable names an absolute folder: a relative one would
+/// put the saves wherever the game happens to be started.
+std::filesystem::path defaultDocumentsFolder(const Environment& environment, const Log& log) {
+  auto dataHome = environment("XDG_DATA_HOME");
+  if (dataHome && std::filesystem::path(*dataHome).is_absolute())
+    return std::filesystem::path(*dataHome) / "zumbrel";
+  auto home = environment("HOME");
+  if (home && std::filesystem::path(*home).is_absolute())
+    return std::filesystem::path(*home) / ".local" / "share" / "zumbrel";
+  log.write(
+      "neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved; "
+      "--documents FOLDER or ZUMBREL_DOCUMENTS names one");
+  return {};
+}
+
+std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return std::nullopt;
+  return std::filesystem::path(*text);
+}
+
+}  // namespace
+
+void applySettingsText(std::string_view text, const std::filesystem::path& path, Settings& settings,
+                       const Log& log) {
   auto parsed = parseJson(text);
   if (const auto* problem = std::get_if<JsonProblem>(&parsed)) {
     // Only the place is printed: the text there may be a secret.
@@ -148,28 +173,6 @@ void readSettingsFile(const std::filesystem::path& path, Settings& settings, con
     }
   }
 }
-
-/// Empty, with a message, when neither variable names an absolute folder: a relative one would
-/// put the saves wherever the game happens to be started.
-std::filesystem::path defaultDocumentsFolder(const Environment& environment, const Log& log) {
-  auto dataHome = environment("XDG_DATA_HOME");
-  if (dataHome && std::filesystem::path(*dataHome).is_absolute())
-    return std::filesystem::path(*dataHome) / "zumbrel";
-  auto home = environment("HOME");
-  if (home && std::filesystem::path(*home).is_absolute())
-    return std::filesystem::path(*home) / ".local" / "share" / "zumbrel";
-  log.write(
-      "neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved; "
-      "--documents FOLDER or ZUMBREL_DOCUMENTS names one");
-  return {};
-}
-
-std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return std::nullopt;
-  return std::filesystem::path(*text);
-}
-
-}  // namespace
 
 Environment processEnvironment() {
   return [](std::string_view name) -> std::optional<std::string> {
