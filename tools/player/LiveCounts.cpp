@@ -1,5 +1,6 @@
 #include "LiveCounts.h"
 
+#include "engine/AudioDevice.h"
 #include "engine/Group.h"
 
 namespace player {
@@ -24,7 +25,7 @@ LiveCounts LiveCounts::of(game::App& app) {
       .timers = engine.timers().pendingCount(),
       .tweens = engine.tweens().size(),
   };
-  for (int channel = 1; channel <= engine::Audio::kChannelCount; ++channel)
+  for (int channel = 1; channel <= engine::kChannelCount; ++channel)
     if (engine.audio().isPlaying(channel)) ++counts.playingChannels;
   return counts;
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr double frameTime = 1000.0 / 30;
 
 double number(const engine::Value& value) {
-  return value.isNumber() ? value.asNumber() : 0;
+  return value.isNumber() ? value.number() : 0;
 }
 
 engine::Point centreOf(const engine::DisplayObject& object) {
@@ -77,7 +77,9 @@ ScriptedPlayer::ScriptedPlayer(Options options)
 }
 
 std::vector<std::string> ScriptedPlayer::play(std::ostream& out) {
+  out_ = &out;
   app_->start();
+  titleCheckAt_ = titleSettleTime;
   const double end = options_.minutes * 60000;
   nextSuspendAt_ = between(30000, 120000);
   nextRandomTapAt_ = between(5000, 20000);
@@ -87,6 +89,10 @@ std::vector<std::string> ScriptedPlayer::play(std::ostream& out) {
       app_->loadTitleModules();
     }
     if (app_->modules() && listeners_.empty()) listen();
+    if (titleCheckAt_ >= 0 && now() >= titleCheckAt_ && !running_) {
+      titleCheckAt_ = -1;
+      checkTitle();
+    }
     if (!steps_.empty()) {
       Step step = std::move(steps_.front());
       steps_.pop_front();
@@ -98,7 +104,7 @@ std::vector<std::string> ScriptedPlayer::play(std::ostream& out) {
     ++run_.frames;
   }
   if (running_)
-    endRun(out);
+    endRun();
   else
     total_ += run_;
   app_->engine().systemEvents().queue("applicationExit");
@@ -292,8 +298,6 @@ void ScriptedPlayer::answerAlert() {
   tap({(area.xMin + area.xMax) / 2, (area.yMin + area.yMax) / 2});
 }
 
-void ScriptedPlayer::startRun() {}
-
 // ---- doing
 
 void ScriptedPlayer::queue(engine::TouchPhase phase, engine::Point at) {
@@ -328,6 +332,7 @@ void ScriptedPlayer::wait(int frames) {
 void ScriptedPlayer::listen() {
   game::Manager& bus = app_->bus();
   listeners_.add(bus.addEventListener("begin", [this](const game::Event&) {
+    if (running_) endRun();  // a replay
     running_ = true;
     runDeposits_ = 0;
     nextPauseAt_ = now() + between(15000, 45000);
@@ -340,9 +345,10 @@ void ScriptedPlayer::listen() {
   }));
   listeners_.add(bus.addEventListener("dead", [this](const game::Event&) { ++run_.deaths; }));
   listeners_.add(bus.addEventListener("transition", [this](const game::Event& event) {
-    if (event.get("target") == engine::Value("title") &&
-        event.get("phase") == engine::Value("complete"))
-      steps_.push_back([this] { checkTitle(); });
+    if (event.get("target") != engine::Value("title")) return;
+    if (running_) endRun();
+    // Counted once the title has settled again.
+    titleCheckAt_ = now() + titleSettleTime;
   }));
   lastCoins_ = coins();
   listeners_.add(app_->ledger().addEventListener("inventory", [this](const game::Event& event) {
@@ -366,7 +372,8 @@ void ScriptedPlayer::listen() {
   }));
 }
 
-void ScriptedPlayer::endRun(std::ostream& out) {
+void ScriptedPlayer::endRun() {
+  std::ostream& out = *out_;
   running_ = false;
   ++runs_;
   out << "run " << runs_ << ": " << run_.describe() << "; " << LiveCounts::of(*app_).describe()
@@ -380,6 +387,9 @@ void ScriptedPlayer::endRun(std::ostream& out) {
 
 void ScriptedPlayer::checkTitle() {
   checkDataFile("on the title", false);
+  for (const auto& bug : app_->modules()->bugManager().bugs())
+    if (bug->channel())
+      fail("on the title a bug's buzz still plays on channel " + std::to_string(*bug->channel()));
   const LiveCounts counts = LiveCounts::of(*app_);
   if (!titleBaseline_) {
     titleBaseline_ = counts;

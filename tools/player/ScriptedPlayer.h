@@ -66,7 +66,6 @@ class ScriptedPlayer {
   void answerOffer();
   void shop();
   void answerAlert();
-  void startRun();
 
   void tap(engine::Point at);
   void tapObject(const engine::DisplayObject& object);
@@ -75,7 +74,7 @@ class ScriptedPlayer {
   void queue(engine::TouchPhase phase, engine::Point at);
 
   void listen();
-  void endRun(std::ostream& out);
+  void endRun();
   void checkTitle();
   /// Just after a save the coins in the file must be the balance the game shows.
   void checkDataFile(const char* when, bool justSaved);
@@ -101,7 +100,9 @@ class ScriptedPlayer {
   double nextPauseAt_ = 0;
   double nextSuspendAt_ = 0;
   double nextRandomTapAt_ = 0;
-  double leftTitleAt_ = -1;
+  static constexpr double titleSettleTime = 6000;  ///< the title's moves are over by then
+  double titleCheckAt_ = -1;
+  std::ostream* out_ = nullptr;
 
   Tally run_;
   Tally total_;
