@@ -15,6 +15,16 @@ namespace game {
 //   9. pause overlay            "transition", "reset", "dead"
 //  10. HUD controller           "transition", "begin", "dead", "pause", "resume", "reset"
 //  11. seated man               "talk"
-GameModules::GameModules(const Foundation& foundation) : foundation_(foundation) {}
+GameModules::GameModules(const Foundation& foundation)
+    : foundation_(foundation),
+      purchases_({.simulator = foundation.lib.simulator,
+                  .platform = foundation.lib.platform,
+                  .ledger = foundation.ledger,
+                  .registry = foundation.lib.registry,
+                  .services = foundation.lib.services,
+                  .alert = foundation.lib.alerts}),
+      store_(foundation, purchases_),
+      pauseMenu_(foundation),
+      hud_(foundation) {}
 
 }  // namespace game

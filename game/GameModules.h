@@ -8,6 +8,10 @@
 #pragma once
 
 #include "Foundation.h"
+#include "store/delegate.h"
+#include "view/hud.h"
+#include "view/pauseMenu.h"
+#include "view/store.h"
 
 namespace game {
 
@@ -17,9 +21,18 @@ class GameModules {
   GameModules(const GameModules&) = delete;
   GameModules& operator=(const GameModules&) = delete;
 
+  [[nodiscard]] PurchaseDelegate& purchases() { return purchases_; }
+  [[nodiscard]] StoreScreen& store() { return store_; }
+  [[nodiscard]] PauseMenu& pauseMenu() { return pauseMenu_; }
+  [[nodiscard]] Hud& hud() { return hud_; }
+
  private:
   const Foundation& foundation_;
   // One member per module, in the order of the constructor.
+  PurchaseDelegate purchases_;
+  StoreScreen store_;
+  PauseMenu pauseMenu_;
+  Hud hud_;
 };
 
 }  // namespace game
