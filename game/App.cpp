@@ -16,7 +16,9 @@ App::App(engine::Settings settings, engine::Backends backends,
             .randomSeed = static_cast<std::uint32_t>(engine_.clock().now())}),
       entry_({.lib = lib_, .ledger = ledger_}) {}
 
-void App::start() { engine_.systemEvents().send("applicationStart"); }
+void App::start() {
+  engine_.systemEvents().send("applicationStart");
+}
 
 int App::runFrames(int frames) {
   start();

@@ -8,7 +8,7 @@ TouchBlocker::TouchBlocker(const Options& options)
                                      .y = options.screen.screenTop,
                                      .width = options.screen.screenWidth,
                                      .height = options.screen.screenHeight})),
-      busListener_(Manager::makeListener([this](const Event& event) {
+      busListener_(Manager::makeHandle([this](const Event& event) {
         if (event.get("phase") == engine::Value("show")) show();
         if (event.get("phase") == engine::Value("hide")) hide();
       })) {

@@ -39,7 +39,7 @@ class TouchBlocker {
  private:
   Manager& bus_;
   std::shared_ptr<engine::Rect> rect_;
-  Manager::Listener busListener_;
+  Manager::Handle busListener_;
 };
 
 }  // namespace game

@@ -94,17 +94,17 @@ std::string formatNumber(double number) {
   return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-double Key::number() const {
+double TableKey::number() const {
   if (!isNumber()) wrongType("number", "text");
   return std::get<double>(data_);
 }
 
-const std::string& Key::text() const {
+const std::string& TableKey::text() const {
   if (!isText()) wrongType("text", "number");
   return std::get<std::string>(data_);
 }
 
-std::string Key::toText() const {
+std::string TableKey::toText() const {
   return isNumber() ? formatNumber(number()) : text();
 }
 
@@ -112,19 +112,19 @@ Table::Table(std::initializer_list<Entry> entries) {
   for (const auto& [key, value] : entries) set(key, value);
 }
 
-const Value& Table::get(const Key& key) const {
+const Value& Table::get(const TableKey& key) const {
   static const Value nil;
   auto it = std::find_if(entries_.begin(), entries_.end(),
                          [&](const Entry& entry) { return entry.first == key; });
   return it == entries_.end() ? nil : it->second;
 }
 
-bool Table::contains(const Key& key) const {
+bool Table::contains(const TableKey& key) const {
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](const Entry& entry) { return entry.first == key; });
 }
 
-void Table::set(const Key& key, Value value) {
+void Table::set(const TableKey& key, Value value) {
   if (value.isNil()) return erase(key);
   auto it = std::find_if(entries_.begin(), entries_.end(),
                          [&](const Entry& entry) { return entry.first == key; });
@@ -135,7 +135,7 @@ void Table::set(const Key& key, Value value) {
   }
 }
 
-void Table::erase(const Key& key) {
+void Table::erase(const TableKey& key) {
   std::erase_if(entries_, [&](const Entry& entry) { return entry.first == key; });
 }
 
@@ -217,7 +217,7 @@ std::string_view Value::typeName() const {
   return {};
 }
 
-std::ostream& operator<<(std::ostream& out, const Key& key) {
+std::ostream& operator<<(std::ostream& out, const TableKey& key) {
   return key.isText() ? out << '"' << key.text() << '"' : out << formatNumber(key.number());
 }
 

@@ -16,7 +16,7 @@ void writeEntry(std::string& out, const std::string& key, const engine::Value& v
   out += '~';
 }
 
-engine::Key readKey(std::string_view text) {
+engine::TableKey readKey(std::string_view text) {
   if (auto number = engine::parseNumber(text)) return *number;
   return text;
 }

@@ -6,7 +6,7 @@ namespace game {
 
 DebugVars::DebugVars(Registry& registry) : registry_(registry) {}
 
-void DebugVars::DebugVar(const engine::Key& key, DebugRange range, double start,
+void DebugVars::DebugVar(const engine::TableKey& key, DebugRange range, double start,
                          std::string title) {
   registry_.registerVar({.key = key, .value = start});
   variables_.push_back({.ref = key,

@@ -14,7 +14,7 @@ struct DebugRange {
 };
 
 struct DebugVariable {
-  engine::Key ref;
+  engine::TableKey ref;
   double value = 0;
   double min = 0;
   double max = 0;
@@ -27,7 +27,7 @@ class DebugVars {
   explicit DebugVars(Registry& registry);
 
   /// Registers the key with the start value and adds a slider record for it.
-  void DebugVar(const engine::Key& key, DebugRange range, double start, std::string title);
+  void DebugVar(const engine::TableKey& key, DebugRange range, double start, std::string title);
 
   [[nodiscard]] const std::vector<DebugVariable>& variables() const { return variables_; }
 

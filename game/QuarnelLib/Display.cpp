@@ -79,21 +79,21 @@ void Display::insert(engine::Group& group,
   }
 }
 
-std::shared_ptr<engine::Line> Display::newLine(const LineSpec& params) {
+std::shared_ptr<engine::Line> Display::newLine(const LineOptions& params) {
   auto line = std::make_shared<engine::Line>(
       engine::Line::Options{.points = {{params.x1, params.y1}, {params.x2, params.y2}}});
   adopt(line, params.parent, params.key);
   return line;
 }
 
-std::shared_ptr<engine::Circle> Display::newCircle(const CircleSpec& params) {
+std::shared_ptr<engine::Circle> Display::newCircle(const CircleOptions& params) {
   auto circle = std::make_shared<engine::Circle>(params.radius);
   adopt(circle, params.parent, params.key);
   placeAt(*circle, params.x, params.y);
   return circle;
 }
 
-std::shared_ptr<engine::Rect> Display::newRect(const RectSpec& params) {
+std::shared_ptr<engine::Rect> Display::newRect(const RectOptions& params) {
   return newRoundedRect({.parent = params.parent,
                          .x = params.x,
                          .y = params.y,
@@ -103,7 +103,7 @@ std::shared_ptr<engine::Rect> Display::newRect(const RectSpec& params) {
                          .key = params.key});
 }
 
-std::shared_ptr<engine::Rect> Display::newRoundedRect(const RoundedRectSpec& params) {
+std::shared_ptr<engine::Rect> Display::newRoundedRect(const RoundedRectOptions& params) {
   auto rect = std::make_shared<engine::Rect>(engine::Rect::Options{
       .width = params.width, .height = params.height, .cornerRadius = params.cornerRadius});
   adopt(rect, params.parent, params.key);
@@ -123,7 +123,7 @@ std::shared_ptr<engine::Image> Display::imageOrApology(
   return nullptr;
 }
 
-std::shared_ptr<engine::Image> Display::newImage(const ImageSpec& params) {
+std::shared_ptr<engine::Image> Display::newImage(const ImageOptions& params) {
   auto image = imageOrApology(parts_.textures.load(params.file), std::nullopt, std::nullopt);
   if (!image) return nullptr;
   placeAt(*image, params.x.value_or(parts_.screen.screenX) + image->width() / 2,
@@ -132,14 +132,14 @@ std::shared_ptr<engine::Image> Display::newImage(const ImageSpec& params) {
   return image;
 }
 
-std::shared_ptr<engine::Image> Display::newImageRect(const ImageRectSpec& params) {
+std::shared_ptr<engine::Image> Display::newImageRect(const ImageRectOptions& params) {
   auto image =
       imageOrApology(parts_.textures.loadVariant(params.file), params.width, params.height);
   if (image) adopt(image, params.parent, params.key);
   return image;
 }
 
-std::shared_ptr<engine::Text> Display::newText(const TextSpec& params) {
+std::shared_ptr<engine::Text> Display::newText(const TextOptions& params) {
   const auto twice = [](std::optional<double> length) {
     return length ? std::optional(*length * 2) : std::nullopt;
   };
@@ -154,7 +154,7 @@ std::shared_ptr<engine::Text> Display::newText(const TextSpec& params) {
   return text;
 }
 
-std::shared_ptr<engine::SheetSprite> Display::newSprite(const SpriteSpec& params) {
+std::shared_ptr<engine::SheetSprite> Display::newSprite(const SpriteOptions& params) {
   auto sprite = parts_.animation.newSheetSprite(params.set);
   adopt(sprite, nullptr, params.key);
   return sprite;

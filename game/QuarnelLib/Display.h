@@ -37,7 +37,7 @@ namespace game {
 
 using Parent = std::shared_ptr<engine::Group>;  ///< null: the stage
 
-struct LineSpec {
+struct LineOptions {
   Parent parent{};
   double x1 = 0;
   double y1 = 0;
@@ -46,7 +46,7 @@ struct LineSpec {
   std::string key{};
 };
 
-struct CircleSpec {
+struct CircleOptions {
   Parent parent{};
   double x = 0;
   double y = 0;
@@ -54,7 +54,7 @@ struct CircleSpec {
   std::string key{};
 };
 
-struct RectSpec {
+struct RectOptions {
   Parent parent{};
   double x = 0;
   double y = 0;
@@ -63,7 +63,7 @@ struct RectSpec {
   std::string key = "tl";
 };
 
-struct RoundedRectSpec {
+struct RoundedRectOptions {
   Parent parent{};
   double x = 0;
   double y = 0;
@@ -73,7 +73,7 @@ struct RoundedRectSpec {
   std::string key{};
 };
 
-struct ImageSpec {
+struct ImageOptions {
   Parent parent{};
   std::string file;
   std::optional<double> x{};  ///< the top-left corner; screenX and screenY when unset
@@ -81,7 +81,7 @@ struct ImageSpec {
   std::string key{};
 };
 
-struct ImageRectSpec {
+struct ImageRectOptions {
   Parent parent{};
   std::string file;
   double width = 380;  ///< content units; the resolution variant is the engine's choice
@@ -89,7 +89,7 @@ struct ImageRectSpec {
   std::string key{};
 };
 
-struct TextSpec {
+struct TextOptions {
   Parent parent{};
   std::string text;
   double x = 0;
@@ -101,7 +101,7 @@ struct TextSpec {
   std::string key{};
 };
 
-struct SpriteSpec {
+struct SpriteOptions {
   engine::SpriteSet set;
   std::string key{};
 };
@@ -157,16 +157,16 @@ class Display {
               const std::vector<std::shared_ptr<engine::DisplayObject>>& objects,
               InsertOptions options = {});
 
-  std::shared_ptr<engine::Line> newLine(const LineSpec& params);
-  std::shared_ptr<engine::Circle> newCircle(const CircleSpec& params);
-  std::shared_ptr<engine::Rect> newRect(const RectSpec& params);
-  std::shared_ptr<engine::Rect> newRoundedRect(const RoundedRectSpec& params);
+  std::shared_ptr<engine::Line> newLine(const LineOptions& params);
+  std::shared_ptr<engine::Circle> newCircle(const CircleOptions& params);
+  std::shared_ptr<engine::Rect> newRect(const RectOptions& params);
+  std::shared_ptr<engine::Rect> newRoundedRect(const RoundedRectOptions& params);
   /// Null when the file cannot be read.
-  std::shared_ptr<engine::Image> newImage(const ImageSpec& params);
-  std::shared_ptr<engine::Image> newImageRect(const ImageRectSpec& params);
-  std::shared_ptr<engine::Text> newText(const TextSpec& params);
+  std::shared_ptr<engine::Image> newImage(const ImageOptions& params);
+  std::shared_ptr<engine::Image> newImageRect(const ImageRectOptions& params);
+  std::shared_ptr<engine::Text> newText(const TextOptions& params);
   /// A sheet sprite over the set, played on the animation player's clock, on the stage.
-  std::shared_ptr<engine::SheetSprite> newSprite(const SpriteSpec& params);
+  std::shared_ptr<engine::SheetSprite> newSprite(const SpriteOptions& params);
 
   /// One text per line at x 0 and y = size x lineHeight x line number (from 1), in a new
   /// group on the stage.

@@ -64,7 +64,7 @@ bool GameNetwork::enable(const std::optional<GameNetworkInfo>& info) {
 }
 
 std::optional<std::string> GameNetwork::resolve(
-    const engine::Key& id, const std::map<std::string, double, std::less<>>& names,
+    const engine::TableKey& id, const std::map<std::string, double, std::less<>>& names,
     std::string_view invalidNumber, std::string_view unknownName) const {
   if (id.isNumber()) {
     std::string number = engine::formatNumber(id.number());
@@ -78,14 +78,15 @@ std::optional<std::string> GameNetwork::resolve(
   return std::nullopt;
 }
 
-void GameNetwork::Achieve(const engine::Key& achievement) {
+void GameNetwork::Achieve(const engine::TableKey& achievement) {
   if (simulator_) return;
   auto number = resolve(achievement, achievements, "Invalid achievement number",
                         "Cannot find that achievement");
   if (number) service_.unlockAchievement(*number);
 }
 
-bool GameNetwork::HighScore(const engine::Key& board, double score, std::string_view displayText) {
+bool GameNetwork::HighScore(const engine::TableKey& board, double score,
+                            std::string_view displayText) {
   auto number =
       resolve(board, leaderboards, "Invalid leaderboard number", "Cannot find that leaderboard");
   if (!number) return false;

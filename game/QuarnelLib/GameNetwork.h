@@ -78,9 +78,9 @@ class GameNetwork {
   /// Without info: "Please provide me with Open Feint info" and false (outside the simulator).
   bool enable(const std::optional<GameNetworkInfo>& info);
 
-  void Achieve(const engine::Key& achievement);
+  void Achieve(const engine::TableKey& achievement);
   /// False, with a message, for a malformed number or an unknown name.
-  bool HighScore(const engine::Key& board, double score, std::string_view displayText);
+  bool HighScore(const engine::TableKey& board, double score, std::string_view displayText);
   bool launchDashboard();
 
   /// Names to numbers.
@@ -89,7 +89,7 @@ class GameNetwork {
 
  private:
   [[nodiscard]] std::optional<std::string> resolve(
-      const engine::Key& id, const std::map<std::string, double, std::less<>>& names,
+      const engine::TableKey& id, const std::map<std::string, double, std::less<>>& names,
       std::string_view invalidNumber, std::string_view unknownName) const;
 
   GameNetworkService& service_;

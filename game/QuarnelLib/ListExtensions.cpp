@@ -2,7 +2,7 @@
 
 namespace game {
 
-std::optional<engine::Key> search(const engine::Table& table, const engine::Value& value) {
+std::optional<engine::TableKey> search(const engine::Table& table, const engine::Value& value) {
   for (const auto& [key, entry] : table)
     if (entry == value) return key;
   return std::nullopt;

@@ -13,8 +13,8 @@
 namespace game {
 
 /// The first key, in the table's order, whose value equals the value.
-[[nodiscard]] std::optional<engine::Key> search(const engine::Table& table,
-                                                const engine::Value& value);
+[[nodiscard]] std::optional<engine::TableKey> search(const engine::Table& table,
+                                                     const engine::Value& value);
 
 /// The lowest index whose element equals the value.
 template <typename T>

@@ -27,7 +27,7 @@ void Registry::registerBulk(const BulkRecord& record) {
   for (const auto& key : record.keys) registerVar({.key = key, .value = record.value});
 }
 
-engine::Value Registry::getVar(const engine::Key& key) const {
+engine::Value Registry::getVar(const engine::TableKey& key) const {
   const engine::Value& value = variables_.get(key);
   if (value.isText()) {
     if (auto number = value.toNumber()) return *number;
@@ -43,7 +43,7 @@ bool Registry::setVar(const VarRecord& record) {
   return true;
 }
 
-bool Registry::setNumber(const engine::Key& key, double number, bool replace) {
+bool Registry::setNumber(const engine::TableKey& key, double number, bool replace) {
   const engine::Value& current = variables_.get(key);
   if (!current.isSet()) {
     variables_.set(key, number);

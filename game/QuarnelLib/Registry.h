@@ -19,18 +19,18 @@
 namespace game {
 
 struct VarRecord {
-  engine::Key key;
+  engine::TableKey key;
   engine::Value value{};
   bool replace = false;  ///< a number replaces the current value instead of adding to it
 };
 
 struct RegisterRecord {
-  engine::Key key;
+  engine::TableKey key;
   engine::Value value{};
 };
 
 struct BulkRecord {
-  std::vector<engine::Key> keys{};
+  std::vector<engine::TableKey> keys{};
   engine::Value value{};
 };
 
@@ -45,7 +45,7 @@ class Registry {
   void registerBulk(const BulkRecord& record);
 
   /// A number, or numeric text as its number; anything else as stored; nil when absent.
-  [[nodiscard]] engine::Value getVar(const engine::Key& key) const;
+  [[nodiscard]] engine::Value getVar(const engine::TableKey& key) const;
 
   /// A number is added to the current value unless replace is set (a value that is not set
   /// takes the number). Adding to a value that is neither a number nor numeric text prints
@@ -55,7 +55,9 @@ class Registry {
 
   /// The same calls under the names the library object carries them.
   void registerVariable(const RegisterRecord& record) { registerVar(record); }
-  [[nodiscard]] engine::Value retrieveVariable(const engine::Key& key) const { return getVar(key); }
+  [[nodiscard]] engine::Value retrieveVariable(const engine::TableKey& key) const {
+    return getVar(key);
+  }
   bool setVariable(const VarRecord& record) { return setVar(record); }
 
   /// For every entry in order: data() takes the value, then setVar with replace set.
@@ -75,7 +77,7 @@ class Registry {
   [[nodiscard]] const engine::Table& data() const { return data_; }
 
  private:
-  bool setNumber(const engine::Key& key, double number, bool replace);
+  bool setNumber(const engine::TableKey& key, double number, bool replace);
 
   engine::Files& files_;
   const Printer& printer_;

@@ -6,7 +6,7 @@
 
 namespace game {
 
-Slider::Slider(Display& display, DisplayMethods& methods, SliderSpec params)
+Slider::Slider(Display& display, DisplayMethods& methods, SliderOptions params)
     : methods_(methods),
       params_(std::move(params)),
       group_(display.newGroup()),

@@ -12,7 +12,7 @@
 
 namespace game {
 
-struct SliderSpec {
+struct SliderOptions {
   Parent parent{};
   double x = 0;  ///< the left end of the track
   double y = 0;  ///< the track's centre line
@@ -25,7 +25,7 @@ class Slider {
  public:
   static constexpr double maximum = 100;
 
-  Slider(Display& display, DisplayMethods& methods, SliderSpec params);
+  Slider(Display& display, DisplayMethods& methods, SliderOptions params);
 
   [[nodiscard]] double value() const { return value_; }
   [[nodiscard]] const std::shared_ptr<engine::Group>& group() const { return group_; }
@@ -35,7 +35,7 @@ class Slider {
   void moveKnob();
 
   DisplayMethods& methods_;
-  SliderSpec params_;
+  SliderOptions params_;
   std::shared_ptr<engine::Group> group_;
   std::shared_ptr<engine::Circle> knob_;
   double value_;

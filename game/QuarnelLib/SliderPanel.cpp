@@ -28,14 +28,15 @@ SliderPanel::SliderPanel(const Parts& parts) : parts_(parts), group_(parts.displ
                             .key = "cl"});
     sliders_.push_back(std::make_unique<Slider>(
         parts_.display, parts_.methods,
-        SliderSpec{.parent = group_,
-                   .x = screen.screenX + 20,
-                   .y = y + 24,
-                   .width = screen.screenWidth - 40,
-                   .value = variable.unit != 0 ? variable.value / variable.unit : 0,
-                   .onChange = [this, key = variable.ref, unit = variable.unit](double slider) {
-                     parts_.registry.setVar({.key = key, .value = slider * unit, .replace = true});
-                   }}));
+        SliderOptions{.parent = group_,
+                      .x = screen.screenX + 20,
+                      .y = y + 24,
+                      .width = screen.screenWidth - 40,
+                      .value = variable.unit != 0 ? variable.value / variable.unit : 0,
+                      .onChange = [this, key = variable.ref, unit = variable.unit](double slider) {
+                        parts_.registry.setVar(
+                            {.key = key, .value = slider * unit, .replace = true});
+                      }}));
     y += 60;
   }
 }

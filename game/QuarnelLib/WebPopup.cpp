@@ -6,7 +6,7 @@ namespace game {
 
 WebPopup::WebPopup(Options options) : options_(std::move(options)) {}
 
-void WebPopup::showWebPopup(const WebPopupSpec& params) {
+void WebPopup::showWebPopup(const WebPopupOptions& params) {
   if (usesBrowser()) {
     options_.browser.open(params.url);
     return;

@@ -14,7 +14,7 @@
 
 namespace game {
 
-struct WebPopupSpec {
+struct WebPopupOptions {
   double x = 0;
   double y = 0;
   double width = 0;
@@ -33,7 +33,7 @@ class WebPopup {
 
   explicit WebPopup(Options options);
 
-  void showWebPopup(const WebPopupSpec& params);
+  void showWebPopup(const WebPopupOptions& params);
   void cancelWebPopup();
   /// False when no browser may be used or the address was refused.
   bool openURL(const std::string& url);

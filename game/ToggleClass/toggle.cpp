@@ -10,7 +10,7 @@ bool isOn(const engine::Value& value) {
   return value != engine::Value(false) && value != engine::Value("false");
 }
 
-struct ViewSpec {
+struct ViewOptions {
   const std::string& file;
   std::optional<double> width;
   std::optional<double> height;
@@ -18,8 +18,8 @@ struct ViewSpec {
   engine::Color color;
 };
 
-std::shared_ptr<engine::DisplayObject> makeView(Display& display, const ToggleParams& params,
-                                                const ViewSpec& look) {
+std::shared_ptr<engine::DisplayObject> makeView(Display& display, const ToggleOptions& params,
+                                                const ViewOptions& look) {
   std::shared_ptr<engine::DisplayObject> view;
   const std::string& key = params.referencePoint;
   if (look.width && look.height) {
@@ -42,7 +42,7 @@ std::shared_ptr<engine::DisplayObject> makeView(Display& display, const TogglePa
 
 }  // namespace
 
-std::shared_ptr<Toggle> Toggle::make(const ToggleParams& params, Display& display,
+std::shared_ptr<Toggle> Toggle::make(const ToggleOptions& params, Display& display,
                                      engine::Group& root) {
   std::shared_ptr<Toggle> toggle(new Toggle(params.callback));
   root.insert(toggle);

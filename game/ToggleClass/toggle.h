@@ -25,7 +25,7 @@ namespace game {
 
 class Toggle;
 
-struct ToggleParams {
+struct ToggleOptions {
   std::string on{};  ///< image files of the two views
   std::string off{};
   std::optional<double> onWidth{};
@@ -47,7 +47,7 @@ struct ToggleParams {
 class Toggle final : public engine::Group {
  public:
   /// Makes the toggle in the root group (the display's root) with its views.
-  static std::shared_ptr<Toggle> make(const ToggleParams& params, Display& display,
+  static std::shared_ptr<Toggle> make(const ToggleOptions& params, Display& display,
                                       engine::Group& root);
 
   /// On unless the value is false or the text "false"; with fire, calls the callback.

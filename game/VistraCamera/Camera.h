@@ -39,8 +39,8 @@
 #include "QuarnelLib/ScreenMetrics.h"
 #include "VistraCamera/DepthLayer.h"
 #include "VistraCamera/TileStrip.h"
-#include "engine/Easing.h"
 #include "engine/Engine.h"
+#include "engine/TweenEasing.h"
 #include "sheetPicker.h"
 
 namespace game {

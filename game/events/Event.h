@@ -20,7 +20,7 @@ struct Event {
   std::shared_ptr<engine::DisplayObject> targetObject{};
 
   /// The field's value, or nil.
-  [[nodiscard]] const engine::Value& get(const engine::Key& field) const {
+  [[nodiscard]] const engine::Value& get(const engine::TableKey& field) const {
     return fields.get(field);
   }
 };

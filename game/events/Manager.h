@@ -23,16 +23,16 @@ namespace game {
 class Manager {
  public:
   using Listeners = engine::Dispatcher<const Event&>;
-  using Listener = Listeners::Handle;
+  using Handle = Listeners::Handle;
 
-  /// Wraps a function into a listener; keep it to remove the registration later.
-  [[nodiscard]] static Listener makeListener(std::function<void(const Event&)> function) {
+  /// Wraps a function into a listener handle; keep it to remove the registration later.
+  [[nodiscard]] static Handle makeHandle(std::function<void(const Event&)> function) {
     return Listeners::makeHandle(std::move(function));
   }
 
-  void addEventListener(std::string_view name, Listener listener);
+  void addEventListener(std::string_view name, Handle listener);
   /// Does nothing when the pair is not registered.
-  void removeEventListener(std::string_view name, const Listener& listener);
+  void removeEventListener(std::string_view name, const Handle& listener);
   void dispatchEvent(const Event& event) const;
 
  private:

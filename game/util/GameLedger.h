@@ -53,10 +53,10 @@ class GameLedger {
   [[nodiscard]] engine::Value getInventory(std::string_view key) const;
   [[nodiscard]] const engine::Table& getInventory() const { return inventory_; }
 
-  void addEventListener(std::string_view name, Manager::Listener listener) {
+  void addEventListener(std::string_view name, Manager::Handle listener) {
     listeners_.addEventListener(name, std::move(listener));
   }
-  void removeEventListener(std::string_view name, const Manager::Listener& listener) {
+  void removeEventListener(std::string_view name, const Manager::Handle& listener) {
     listeners_.removeEventListener(name, listener);
   }
 

@@ -49,18 +49,18 @@ void Loop::init() {
   state_.isRunning = true;
 }
 
-void Loop::add(FrameFunction function) {
-  if (!function) return;
+void Loop::add(Handle handle) {
+  if (!handle) return;
   if (killedThisTick_) {
-    addedAfterKill_.push_back(std::move(function));
+    addedAfterKill_.push_back(std::move(handle));
   } else {
-    functions_.add(std::move(function));
+    functions_.add(std::move(handle));
   }
 }
 
-void Loop::remove(const FrameFunction& function) {
-  if (functions_.remove(function)) return;
-  auto it = std::find(addedAfterKill_.begin(), addedAfterKill_.end(), function);
+void Loop::remove(const Handle& handle) {
+  if (functions_.remove(handle)) return;
+  auto it = std::find(addedAfterKill_.begin(), addedAfterKill_.end(), handle);
   if (it != addedAfterKill_.end()) addedAfterKill_.erase(it);
 }
 

@@ -1,7 +1,7 @@
 // Loop: the game's frame clock, one listener on the engine's tick that calls
 // every frame function once a frame, in the order they were added.
 //
-// A frame function is a handle; adding one handle twice runs it twice, and
+// A frame function is added by its handle; adding one handle twice runs it twice, and
 // remove() takes out its first occurrence. The tick walks the list in place
 // without allocating: a function removed before its turn is not called, one
 // appended during the tick is called when the walk reaches it, and kill()
@@ -28,23 +28,23 @@ struct LoopState {
 
 class Loop {
  public:
-  using FrameFunction = engine::TickListeners::Handle;
+  using Handle = engine::TickListeners::Handle;
 
   explicit Loop(engine::TickListeners& tick);
   ~Loop();
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
 
-  /// Wraps a function into a frame function; keep it to remove it later.
-  [[nodiscard]] static FrameFunction makeFrameFunction(engine::TickListeners::Function function) {
+  /// Wraps a function into a frame function's handle; keep it to remove it later.
+  [[nodiscard]] static Handle makeHandle(engine::TickListeners::Function function) {
     return engine::TickListeners::makeHandle(std::move(function));
   }
 
   /// Attaches and marks the loop running, unless it is running already.
   void init();
   /// A null handle is ignored.
-  void add(FrameFunction function);
-  void remove(const FrameFunction& function);
+  void add(Handle handle);
+  void remove(const Handle& handle);
   void pause();
   void resume();
   void togglePause();
@@ -64,7 +64,7 @@ class Loop {
   bool attached_ = false;
   bool ticking_ = false;
   bool killedThisTick_ = false;
-  std::vector<FrameFunction> addedAfterKill_;
+  std::vector<Handle> addedAfterKill_;
   std::uint64_t lastFrame_ = 0;
 };
 

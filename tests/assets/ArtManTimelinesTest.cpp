@@ -72,7 +72,7 @@ std::map<std::string, Gap> jointDrift(const std::string& pose) {
   std::size_t chestLayer = 0;
   while (body.layers.at(chestLayer).name != "chest") ++chestLayer;
 
-  std::map<std::string, std::pair<engine::EasePoint, Spot>> anchors;
+  std::map<std::string, std::pair<engine::Point, Spot>> anchors;
   std::map<std::string, Gap> gaps;
   const double delta = body.step / 4;
   for (int update = 0; update < body.frameCount * 4; ++update) {
@@ -91,7 +91,7 @@ std::map<std::string, Gap> jointDrift(const std::string& pose) {
           continue;
         }
         const engine::ItemTransform& part = players[view]->layer(layer).front().transform;
-        const engine::EasePoint pivot = keyframe->elements.front().transformationPoint;
+        const engine::Point pivot = keyframe->elements.front().transformationPoint;
         const Spot offset = turned({pivot.x * part.xScale, pivot.y * part.yScale}, part.rotation);
         const Spot onChest =
             turned({part.x + offset.x - chest.x, part.y + offset.y - chest.y}, -chest.rotation);

@@ -58,7 +58,7 @@ constexpr std::array<TimelineFacts, 3> kTimelines{
      {"timeline_legs", "miniSheet", "", 0, false, 4, kLegLayers, false}}};
 constexpr std::array<PinnedValue, 2> kPins{
     {{"timeline_cloud", 0, 1, Field::alpha, 0}, {"timeline_cloud", 0, 4, Field::xScale, 2}}};
-constexpr std::array<EasePoint, 4> kCurve{{{0, 0}, {0.45, 0}, {0.6667, 0.6667}, {1, 1}}};
+constexpr std::array<Point, 4> kCurve{{{0, 0}, {0.45, 0}, {0.6667, 0.6667}, {1, 1}}};
 constexpr std::array<PinnedCurve, 1> kCurves{{{"timeline_cloud", 0, 1, kCurve}}};
 constexpr std::array<SameData, 1> kSame{
     {{"timeline_cloudCopy", "timeline_cloud", Likeness::bytes, 0, "", ""}}};

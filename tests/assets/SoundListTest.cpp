@@ -13,8 +13,8 @@ using soundgen::readSoundList;
 using soundgen::SoundKind;
 
 TEST(SoundList, ReadsKindsAndNamesSkippingCommentsAndBlankLines) {
-  const auto entries = readSoundList(
-      writeTempTextFile("# the list\n\nmusic a.mp3\nloop b.mp3\neffect dir/c.mp3\nvoice sfx/d.mp3\n"));
+  const auto entries = readSoundList(writeTempTextFile(
+      "# the list\n\nmusic a.mp3\nloop b.mp3\neffect dir/c.mp3\nvoice sfx/d.mp3\n"));
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].kind, SoundKind::music);
   EXPECT_EQ(entries[1].kind, SoundKind::loop);

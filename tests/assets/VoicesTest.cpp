@@ -22,7 +22,8 @@ TEST(VoiceLines, ReadsNameStyleAndTextTrimmed) {
 }
 
 TEST(VoiceLines, TextMayHoldBars) {
-  EXPECT_EQ(readVoiceLines(writeTempTextFile("a.mp3 | chat | this | that\n"))[0].text, "this | that");
+  EXPECT_EQ(readVoiceLines(writeTempTextFile("a.mp3 | chat | this | that\n"))[0].text,
+            "this | that");
 }
 
 TEST(VoiceLines, RejectsMalformedLines) {

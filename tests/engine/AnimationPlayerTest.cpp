@@ -33,6 +33,18 @@ TEST(AnimationPlayer, WithoutVariantsEveryScaleReadsTheBaseModule) {
   EXPECT_DOUBLE_EQ(player.spriteFactory("sheet")->pixelsPerUnit(), 1);
 }
 
+TEST(AnimationPlayer, OptionsChangeOnlyUntilTheFirstSheetLoads) {
+  TextureFolder folder;
+  writeSheetModules(folder);
+  Engine engine(settingsAt(folder, 2));
+  AnimationPlayer player(engine, {.resolutionVariants = false});
+  player.setOptions({.resolutionVariants = true});
+  EXPECT_EQ(player.resolution().suffix, "@2");
+  EXPECT_DOUBLE_EQ(player.spriteFactory("sheet")->pixelsPerUnit(), 2);
+  EXPECT_THROW(player.setOptions({.resolutionVariants = false}), std::runtime_error);
+  EXPECT_EQ(player.resolution().suffix, "@2");
+}
+
 class AnimationPlayerTick : public AnimationFixture {
  protected:
   AnimationPlayerTick() { writeTimelineModule("timeline_a", stillTimeline(10)); }

@@ -94,8 +94,8 @@ TEST_F(AudioTest, CompletionOfAnEndedSoundRunsInTheFrameAndFreesTheChannel) {
 
 TEST_F(AudioTest, ACompletionThatThrowsDelaysTheOthersButLosesNone) {
   std::vector<AudioCompletion> completions;
-  const int first =
-      audio.play(sfx, {.onComplete = [](const AudioCompletion&) { throw std::runtime_error("x"); }});
+  const int first = audio.play(
+      sfx, {.onComplete = [](const AudioCompletion&) { throw std::runtime_error("x"); }});
   const int second = audio.play(sfx, {.onComplete = recordTo(completions)});
   device.finish(first);
   device.finish(second);

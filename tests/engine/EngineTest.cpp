@@ -34,7 +34,8 @@ TEST(EngineTest, AFrameDeliversTouchesAfterTheTickAndRendersWhatTheyChanged) {
   button->y = 100;
   engine.stage().insert(button);
   std::vector<std::string> order;
-  engine.ticks().add(TickListeners::makeHandle([&](const FrameEvent&) { order.push_back("tick"); }));
+  engine.ticks().add(
+      TickListeners::makeHandle([&](const FrameEvent&) { order.push_back("tick"); }));
   button->addTouchListener(TouchListeners::Handle(
       std::make_shared<TouchListeners::Function>([&](const TouchEvent& event) {
         order.push_back("touch");
@@ -56,7 +57,8 @@ TEST(EngineTest, ContentScaleComesFromTheLetterboxedWindow) {
     double scale;
   } cases[] = {{320, 480, 1}, {480, 720, 1 / 1.5}, {640, 720, 1 / 1.5}, {640, 960, 0.5}};
   for (const auto& c : cases)
-    EXPECT_DOUBLE_EQ(letterboxContentScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
+    EXPECT_DOUBLE_EQ(letterboxContentScale(c.width, c.height), c.scale)
+        << c.width << "x" << c.height;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "engine/Group.h"
 #include "engine/Frame.h"
+#include "engine/Group.h"
 
 namespace engine {
 namespace {

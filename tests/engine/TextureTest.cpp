@@ -11,8 +11,8 @@ using ::testing::HasSubstr;
 
 TEST(Textures, SuffixFollowsThePixelsPerContentUnit) {
   const std::pair<double, std::string_view> cases[] = {
-      {1, ""},           {1 / 1.39, ""}, {1 / 1.4, "@1_5x"}, {1 / 1.5, "@1_5x"},
-      {1 / 1.79, "@1_5x"}, {1 / 1.8, "@2x"}, {0.5, "@2x"},     {0.3, "@2x"}};
+      {1, ""},          {1 / 1.39, ""}, {1 / 1.4, "@1_5x"}, {1 / 1.5, "@1_5x"}, {1 / 1.79, "@1_5x"},
+      {1 / 1.8, "@2x"}, {0.5, "@2x"},   {0.3, "@2x"}};
   for (const auto& [scale, suffix] : cases) EXPECT_EQ(imageSuffix(scale), suffix) << scale;
 }
 

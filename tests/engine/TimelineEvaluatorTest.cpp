@@ -49,7 +49,7 @@ TEST_P(PositionRule, RecomputesTheRegistrationPoint) {
                     .transformX = c.transformX,
                     .transformY = c.transformY,
                     .transformationPoint = {.x = c.pivotX, .y = c.pivotY}};
-  ContentPoint p = registrationPoint(e, c.xScale, c.yScale, c.rotation);
+  Point p = registrationPoint(e, c.xScale, c.yScale, c.rotation);
   EXPECT_NEAR(p.x, c.x, 1e-9);
   EXPECT_NEAR(p.y, c.y, 1e-9);
 }

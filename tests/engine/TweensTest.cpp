@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Group.h"
 #include "engine/Clock.h"
 #include "engine/DisplayObject.h"
+#include "engine/Group.h"
 #include "engine/Tweens.h"
 
 namespace engine {

@@ -46,7 +46,7 @@ class EntryModuleTest : public LibraryFixture {
 
   GameLedger ledger_;
   std::vector<std::string> heardInventory_;
-  Manager::Listener inventoryListener_ = Manager::makeListener(
+  Manager::Handle inventoryListener_ = Manager::makeHandle(
       [this](const Event& event) { heardInventory_.push_back(event.get("target").toText()); });
   std::unique_ptr<EntryModule> entry_;
 };

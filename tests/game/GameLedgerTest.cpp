@@ -23,7 +23,7 @@ std::string describe(const Event& event) {
 class GameLedgerTest : public ::testing::Test {
  protected:
   void listen(const std::string& name) {
-    ledger.addEventListener(name, Manager::makeListener([this](const Event& event) {
+    ledger.addEventListener(name, Manager::makeHandle([this](const Event& event) {
                               calls.push_back(describe(event));
                             }));
   }
@@ -92,7 +92,7 @@ TEST_F(GameLedgerTest, GetInventoryGivesZeroForMissingOrFalse) {
 TEST_F(GameLedgerTest, ANestedInventorySendReachesEveryListenerFirst) {
   // The coin multiplier replaces the coin count from inside its own listener.
   ledger.addEventListener(
-      "inventory", Manager::makeListener([&](const Event& event) {
+      "inventory", Manager::makeHandle([&](const Event& event) {
         calls.push_back("multiplier hears " + describe(event));
         if (event.get("target") == Value("coins") && ledger.getInventory("coins") == Value(10))
           ledger.addToInventory("coins", 20, true);

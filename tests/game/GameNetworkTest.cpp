@@ -62,7 +62,7 @@ TEST_F(GameNetworkTest, BoardsAreSixCharacterNumbersOrKnownNames) {
   GameNetwork device = network(false);
   device.leaderboards = {{"distance", 654321}};
   struct Case {
-    engine::Key board;
+    engine::TableKey board;
     bool submitted;
     const char* message;
   };

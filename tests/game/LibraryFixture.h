@@ -1,5 +1,7 @@
 // LibraryFixture: a headless engine on a fake clock, with sound files to load,
-// documents in memory, a fake HTTP client and the library over them.
+// documents in memory, a fake HTTP client and the library over them. Settings
+// that name a resource folder keep it; otherwise a temporary one holds three
+// small sound files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ class LibraryFixture : public ::testing::Test {
  protected:
   explicit LibraryFixture(engine::Settings settings = {}) {
     for (const char* name : {"title.mp3", "game.mp3", "chime.mp3"}) resources_.write(name, "x");
-    settings.resourceFolder = resources_.path();
+    if (settings.resourceFolder.empty()) settings.resourceFolder = resources_.path();
     auto clock = std::make_unique<engine::FakeClock>();
     auto audio = std::make_unique<engine::HeadlessAudioDevice>();
     auto files = std::make_unique<engine::MemoryFiles>();

@@ -9,15 +9,15 @@
 namespace game {
 namespace {
 
-using engine::Key;
 using engine::Table;
+using engine::TableKey;
 using engine::Value;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
 
 TEST(ListExtensions, SearchFindsTheFirstMatch) {
   const Table table{{"a", 1}, {"b", 2}, {"c", 2}};
-  EXPECT_EQ(search(table, Value(2)), Key("b"));
+  EXPECT_EQ(search(table, Value(2)), TableKey("b"));
   EXPECT_EQ(search(table, Value("2")), std::nullopt);
   const std::vector<std::string> list{"x", "y", "y"};
   EXPECT_EQ(search(list, std::string("y")), 1u);

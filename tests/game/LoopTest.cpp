@@ -14,9 +14,8 @@ using Calls = std::vector<std::string>;
 
 class LoopTest : public ::testing::Test {
  protected:
-  Loop::FrameFunction recorder(std::string label) {
-    return Loop::makeFrameFunction(
-        [this, label](const engine::FrameEvent&) { calls.push_back(label); });
+  Loop::Handle recorder(std::string label) {
+    return Loop::makeHandle([this, label](const engine::FrameEvent&) { calls.push_back(label); });
   }
 
   Calls step() {
@@ -48,15 +47,15 @@ TEST_F(LoopTest, RunsFunctionsInOrderAndTwiceWhenAddedTwice) {
 }
 
 TEST_F(LoopTest, ChangesDuringATick) {
-  Loop::FrameFunction a, b;
+  Loop::Handle a, b;
   auto c = recorder("c");
   auto d = recorder("d");
-  a = Loop::makeFrameFunction([&](const engine::FrameEvent&) {
+  a = Loop::makeHandle([&](const engine::FrameEvent&) {
     calls.push_back("a");
     loop.remove(a);  // removing itself: b and c still run
     loop.add(d);     // appended: runs in this tick, after c
   });
-  b = Loop::makeFrameFunction([&](const engine::FrameEvent&) {
+  b = Loop::makeHandle([&](const engine::FrameEvent&) {
     calls.push_back("b");
     loop.remove(c);  // not yet run: skipped in this tick
   });
@@ -71,7 +70,7 @@ TEST_F(LoopTest, ChangesDuringATick) {
 TEST_F(LoopTest, KillInsideATickStopsTheTick) {
   auto late = recorder("late");
   loop.init();
-  loop.add(Loop::makeFrameFunction([&](const engine::FrameEvent&) {
+  loop.add(Loop::makeHandle([&](const engine::FrameEvent&) {
     calls.push_back("killer");
     loop.kill();
     loop.add(late);  // waits for the next tick the loop runs
@@ -127,7 +126,7 @@ TEST_F(LoopTest, KillForgetsEverythingAndInitStartsAfresh) {
 
 TEST_F(LoopTest, PauseInsideATickTakesEffectNextFrame) {
   loop.init();
-  loop.add(Loop::makeFrameFunction([&](const engine::FrameEvent&) {
+  loop.add(Loop::makeHandle([&](const engine::FrameEvent&) {
     calls.push_back("pauser");
     loop.pause();
   }));
@@ -139,7 +138,7 @@ TEST_F(LoopTest, PauseInsideATickTakesEffectNextFrame) {
 TEST_F(LoopTest, ReattachingInsideATickRunsTheLoopOnceThatFrame) {
   auto late = recorder("late");
   loop.init();
-  loop.add(Loop::makeFrameFunction([&](const engine::FrameEvent&) {
+  loop.add(Loop::makeHandle([&](const engine::FrameEvent&) {
     calls.push_back("a");
     if (frame == 1) {
       loop.pause();
@@ -157,7 +156,7 @@ TEST_F(LoopTest, ReattachingInsideATickRunsTheLoopOnceThatFrame) {
 
 TEST_F(LoopTest, AThrowingFrameFunctionLeavesTheLoopWorking) {
   loop.init();
-  loop.add(Loop::makeFrameFunction([&](const engine::FrameEvent&) {
+  loop.add(Loop::makeHandle([&](const engine::FrameEvent&) {
     loop.kill();
     throw std::runtime_error("boom");
   }));

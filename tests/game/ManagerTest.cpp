@@ -14,8 +14,8 @@ using Calls = std::vector<std::string>;
 
 class ManagerTest : public ::testing::Test {
  protected:
-  Manager::Listener recorder(std::string label) {
-    return Manager::makeListener(
+  Manager::Handle recorder(std::string label) {
+    return Manager::makeHandle(
         [this, label](const Event& event) { calls.push_back(label + ":" + event.name); });
   }
 
@@ -44,7 +44,7 @@ TEST_F(ManagerTest, CallsListenersOfTheNameInRegistrationOrder) {
 TEST_F(ManagerTest, ADispatchWorksOnItsSnapshot) {
   auto b = recorder("b");
   auto late = recorder("late");
-  bus.addEventListener("health", Manager::makeListener([&](const Event&) {
+  bus.addEventListener("health", Manager::makeHandle([&](const Event&) {
                          calls.push_back("a");
                          bus.removeEventListener("health", b);
                          bus.addEventListener("health", late);
@@ -60,13 +60,13 @@ TEST_F(ManagerTest, ADispatchWorksOnItsSnapshot) {
 
 TEST_F(ManagerTest, NestedSendsRunToTheirEndFirst) {
   // bite -> health -> dead, all inside one dispatch, as the health meter chains them.
-  bus.addEventListener("bite", Manager::makeListener([&](const Event& event) {
+  bus.addEventListener("bite", Manager::makeHandle([&](const Event& event) {
                          calls.push_back("meter bites " + event.get("type").text());
                          bus.dispatchEvent({.name = "health",
                                             .fields = {{"task", "updateHealth"}, {"health", 0.2}}});
                          calls.push_back("meter done");
                        }));
-  bus.addEventListener("health", Manager::makeListener([&](const Event& event) {
+  bus.addEventListener("health", Manager::makeHandle([&](const Event& event) {
                          if (event.get("health").number() < 0.5)
                            bus.dispatchEvent({.name = "dead"});
                        }));
@@ -77,9 +77,9 @@ TEST_F(ManagerTest, NestedSendsRunToTheirEndFirst) {
 }
 
 TEST_F(ManagerTest, AListenerMayDropItselfAndIsFreedOnlyAfterItsCall) {
-  Manager::Listener self;
-  std::weak_ptr<Manager::Listener::element_type> watch;
-  self = Manager::makeListener([&](const Event&) {
+  Manager::Handle self;
+  std::weak_ptr<Manager::Handle::element_type> watch;
+  self = Manager::makeHandle([&](const Event&) {
     bus.removeEventListener("clean", self);
     self.reset();
     calls.push_back("still alive");
@@ -93,7 +93,7 @@ TEST_F(ManagerTest, AListenerMayDropItselfAndIsFreedOnlyAfterItsCall) {
 }
 
 TEST_F(ManagerTest, AFailingListenerLeavesTheRegistrationsIntact) {
-  auto failing = Manager::makeListener([](const Event&) { throw std::runtime_error("failed"); });
+  auto failing = Manager::makeHandle([](const Event&) { throw std::runtime_error("failed"); });
   bus.addEventListener("begin", failing);
   bus.addEventListener("begin", recorder("b"));
   EXPECT_THROW(bus.dispatchEvent({.name = "begin"}), std::runtime_error);
@@ -108,7 +108,7 @@ TEST_F(ManagerTest, ASwatCarriesTheBugsViewAsItsTargetObject) {
   view->x = 120;
   view->y = 40;
   double seenX = 0;
-  bus.addEventListener("swat", Manager::makeListener([&](const Event& event) {
+  bus.addEventListener("swat", Manager::makeHandle([&](const Event& event) {
                          seenX = event.targetObject->x;
                          calls.push_back(event.get("type").text());
                        }));

@@ -19,7 +19,7 @@ class ToggleTest : public LibraryFixture {
     writeSolidPng(resources_.path() / "off.png", 40, 20);
   }
 
-  std::shared_ptr<Toggle> textToggle(ToggleParams params = {}) {
+  std::shared_ptr<Toggle> textToggle(ToggleOptions params = {}) {
     params.onText = "ON";
     params.offText = "OFF";
     params.textSize = 20;

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "Palette.h"
+#include "engine/Point.h"
 
 namespace artgen {
 
-struct Point {
-  double x = 0, y = 0;
-};
+using engine::Point;
 
 class Kit {
  public:

@@ -200,8 +200,7 @@ SequenceSheetArt titleSheet() {
   p["legFrontRight"] = scaled(bugLeg(BugKind::mosquito, 0.5, 24), small);
   p["legFrontRightFull"] = scaled(bugLeg(BugKind::mosquito, 0.5, 24), full);
   p["zumbrelLogo"] = lettering("ZUMBREL", 332, 108, {.fill = "yellow", .outline = 4, .shade = 5});
-  p["mosquito"] =
-      lettering("MOSQUITO", 250, 46, {.fill = "orange", .outline = 1, .shade = 2});
+  p["mosquito"] = lettering("MOSQUITO", 250, 46, {.fill = "orange", .outline = 1, .shade = 2});
   p["pupil"] = manPupil(3.2);
   p["shirtBelly"] = seatedTankBelly();
   p["shirtChest"] = seatedTankChest();

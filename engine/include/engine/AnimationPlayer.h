@@ -12,7 +12,8 @@
 // Resolution: with variants on, the content scale fixed at start-up picks the
 // sequence sheet module "@2" or "@1_5" by the same thresholds as the images
 // (Textures), falling back to the base module when that variant is missing.
-// Items are drawn at base size whatever the module.
+// Items are drawn at base size whatever the module. The options may change
+// until the first sequence sheet is loaded, never after.
 //
 // Lifetime: the Engine must outlive the player. Factories, views and sprites
 // keep what they draw from alive by themselves; after the player is gone they
@@ -60,9 +61,13 @@ class AnimationPlayer {
   /// Builds sheets of frame-list modules over the engine's textures.
   TextureSheetFactory& sheets();
   [[nodiscard]] const SheetResolution& resolution() const;
+  /// Replaces the options given at construction; throws std::runtime_error once any sprite
+  /// or group factory has loaded a sheet.
+  void setOptions(AnimationPlayerOptions options);
 
  private:
   TickListeners& ticks_;
+  double contentScale_;
   std::shared_ptr<PlayerCore> core_;
   TickListeners::Handle tick_;
 };

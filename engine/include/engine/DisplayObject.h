@@ -20,6 +20,7 @@
 
 #include <memory>
 
+#include "engine/Point.h"
 #include "engine/ReferencePoint.h"
 #include "engine/TouchEvent.h"
 
@@ -31,11 +32,6 @@ struct DisplayInternals;
 
 /// The properties a tween can animate.
 enum class Property { x, y, xScale, yScale, rotation, alpha };
-
-struct Point {
-  double x = 0;
-  double y = 0;
-};
 
 /// An axis-aligned box.
 struct Bounds {

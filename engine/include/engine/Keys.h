@@ -31,15 +31,15 @@ struct KeysOptions {
 class Keys {
  public:
   using Listeners = ListenerList<bool(const KeyEvent&)>;
-  using Listener = Listeners::Function;
+  using Function = Listeners::Function;
   using Handle = Listeners::Handle;
 
   explicit Keys(KeysOptions options = {});
 
-  static Handle makeHandle(Listener listener) { return Listeners::makeHandle(std::move(listener)); }
-  void add(Handle listener) { listeners_.add(std::move(listener)); }
+  static Handle makeHandle(Function function) { return Listeners::makeHandle(std::move(function)); }
+  void add(Handle handle) { listeners_.add(std::move(handle)); }
   /// Removes the first registration of the listener; false when there is none.
-  bool remove(const Handle& listener) { return listeners_.remove(listener); }
+  bool remove(const Handle& handle) { return listeners_.remove(handle); }
 
   void queue(KeyEvent event);
   /// Delivers one event at once; true when a listener swallowed it.

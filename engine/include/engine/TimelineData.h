@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "engine/ArtData.h"
+#include "engine/Point.h"
 
 namespace engine {
 
@@ -39,13 +40,7 @@ enum class SymbolType { movieClip, graphic };
 enum class PlayType { loop, playOnce, singleFrame };
 enum class TweenType { none, motion };
 
-struct EasePoint {
-  double x = 0;
-  double y = 0;
-  bool operator==(const EasePoint&) const = default;
-};
-
-using EaseCurve = std::vector<EasePoint>;
+using EaseCurve = std::vector<Point>;
 
 /// One curve per tweened property; an empty curve means the property eases linearly.
 struct CustomEase {
@@ -75,7 +70,7 @@ struct TimelineElement {
   double diffYScale = 0;
   double rotation = 0;
   double diffRotation = 0;
-  EasePoint transformationPoint;
+  Point transformationPoint;
   int firstFrame = 1;
   PlayType loop = PlayType::loop;
   std::string libraryItemName;

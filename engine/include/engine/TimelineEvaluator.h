@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Ease.h"
+#include "engine/KeyframeEase.h"
 #include "engine/TimelineData.h"
 
 namespace engine {
@@ -66,15 +66,10 @@ struct ItemTransform {
   double alpha = 1;
 };
 
-struct ContentPoint {
-  double x = 0;
-  double y = 0;
-};
-
 /// The position rule: where an element's registration point lies at this scale and turn,
 /// before any pivot travel. At the element's own scale and rotation it is its `x`, `y`.
-ContentPoint registrationPoint(const TimelineElement& element, double xScale, double yScale,
-                               double rotation);
+Point registrationPoint(const TimelineElement& element, double xScale, double yScale,
+                        double rotation);
 
 /// floor(playedTime / step) + 1, the frame a clock shows; a played time that is a whole number
 /// of steps counts as that frame even when it lands a hair below it.

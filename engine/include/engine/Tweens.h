@@ -24,7 +24,7 @@
 
 #include "engine/Clock.h"
 #include "engine/DisplayObject.h"
-#include "engine/Easing.h"
+#include "engine/TweenEasing.h"
 
 namespace engine {
 

@@ -38,14 +38,14 @@ namespace engine {
 /// 14 significant digits, independent of the locale.
 [[nodiscard]] std::string formatNumber(double number);
 
-class Key {
+class TableKey {
  public:
-  Key(double number) : data_(number) {}
+  TableKey(double number) : data_(number) {}
   template <std::integral T>
-  requires(!std::same_as<T, bool>) Key(T number) : data_(static_cast<double>(number)) {}
-  Key(const char* text) : data_(std::string(text)) {}
-  Key(std::string text) : data_(std::move(text)) {}
-  Key(std::string_view text) : data_(std::string(text)) {}
+  requires(!std::same_as<T, bool>) TableKey(T number) : data_(static_cast<double>(number)) {}
+  TableKey(const char* text) : data_(std::string(text)) {}
+  TableKey(std::string text) : data_(std::move(text)) {}
+  TableKey(std::string_view text) : data_(std::string(text)) {}
 
   [[nodiscard]] bool isNumber() const { return std::holds_alternative<double>(data_); }
   [[nodiscard]] bool isText() const { return !isNumber(); }
@@ -56,7 +56,7 @@ class Key {
   /// The text itself, or the number in formatNumber() form.
   [[nodiscard]] std::string toText() const;
 
-  friend bool operator==(const Key&, const Key&) = default;
+  friend bool operator==(const TableKey&, const TableKey&) = default;
 
  private:
   std::variant<double, std::string> data_;
@@ -66,17 +66,17 @@ class Value;
 
 class Table {
  public:
-  using Entry = std::pair<Key, Value>;
+  using Entry = std::pair<TableKey, Value>;
 
   Table() = default;
   Table(std::initializer_list<Entry> entries);
 
   /// The value under the key, or nil.
-  [[nodiscard]] const Value& get(const Key& key) const;
-  [[nodiscard]] bool contains(const Key& key) const;
+  [[nodiscard]] const Value& get(const TableKey& key) const;
+  [[nodiscard]] bool contains(const TableKey& key) const;
   /// Setting nil removes the key.
-  void set(const Key& key, Value value);
-  void erase(const Key& key);
+  void set(const TableKey& key, Value value);
+  void erase(const TableKey& key);
 
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
   [[nodiscard]] bool empty() const { return entries_.empty(); }
@@ -135,7 +135,7 @@ class Value {
 
 /// Diagnostic forms for logs and test failures: numbers and texts as toText(), texts in
 /// quotes, tables as {key=value, ...}.
-std::ostream& operator<<(std::ostream& out, const Key& key);
+std::ostream& operator<<(std::ostream& out, const TableKey& key);
 std::ostream& operator<<(std::ostream& out, const Value& value);
 std::ostream& operator<<(std::ostream& out, const Table& table);
 

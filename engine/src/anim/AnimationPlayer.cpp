@@ -14,12 +14,21 @@ const SheetResolution& sequenceSheetResolution(double contentScale) {
   return kSequenceSheetResolutions.front();
 }
 
+namespace {
+
+const SheetResolution& resolutionFor(AnimationPlayerOptions options, double contentScale) {
+  return options.resolutionVariants ? sequenceSheetResolution(contentScale)
+                                    : kSequenceSheetResolutions.front();
+}
+
+}  // namespace
+
 AnimationPlayer::AnimationPlayer(Engine& engine, AnimationPlayerOptions options)
     : ticks_(engine.ticks()),
-      core_(std::make_shared<PlayerCore>(
-          engine.clock(), engine.textures(), engine.resources().folder(),
-          options.resolutionVariants ? sequenceSheetResolution(engine.contentScale())
-                                     : kSequenceSheetResolutions.front())),
+      contentScale_(engine.contentScale()),
+      core_(std::make_shared<PlayerCore>(engine.clock(), engine.textures(),
+                                         engine.resources().folder(),
+                                         resolutionFor(options, contentScale_))),
       tick_(TickListeners::makeHandle([core = core_](const FrameEvent&) { core->tick(); })) {
   ticks_.add(tick_);
 }
@@ -48,6 +57,10 @@ TextureSheetFactory& AnimationPlayer::sheets() {
 
 const SheetResolution& AnimationPlayer::resolution() const {
   return core_->resolution();
+}
+
+void AnimationPlayer::setOptions(AnimationPlayerOptions options) {
+  core_->setResolution(resolutionFor(options, contentScale_));
 }
 
 }  // namespace engine

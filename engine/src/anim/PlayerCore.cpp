@@ -1,5 +1,6 @@
 #include "PlayerCore.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/AnimationView.h"
@@ -20,13 +21,22 @@ LoadedSheet::~LoadedSheet() {
 
 PlayerCore::PlayerCore(const Clock& clock, Textures& textures, std::filesystem::path folder,
                        const SheetResolution& resolution)
-    : clock_(clock), folder_(std::move(folder)), resolution_(resolution), sheetFactory_(textures) {}
+    : clock_(clock),
+      folder_(std::move(folder)),
+      resolution_(&resolution),
+      sheetFactory_(textures) {}
+
+void PlayerCore::setResolution(const SheetResolution& resolution) {
+  if (loadedSheet_)
+    throw std::runtime_error("the sprite factory options must be set before the first sheet loads");
+  resolution_ = &resolution;
+}
 
 std::shared_ptr<LoadedSheet> PlayerCore::sheet(std::string_view sheetName) {
   if (auto it = sheets_.find(sheetName); it != sheets_.end())
     if (auto shared = it->second.lock()) return shared;
-  std::string module = std::string(sheetName).append(resolution_.suffix);
-  double pixelsPerUnit = resolution_.pixelsPerUnit;
+  std::string module = std::string(sheetName).append(resolution_->suffix);
+  double pixelsPerUnit = resolution_->pixelsPerUnit;
   std::error_code error;
   if (!std::filesystem::is_regular_file(folder_ / artFileName(module), error)) {
     module = sheetName;
@@ -35,6 +45,7 @@ std::shared_ptr<LoadedSheet> PlayerCore::sheet(std::string_view sheetName) {
   auto loaded = std::make_shared<LoadedSheet>(
       std::string(sheetName), readSequenceSheet(readArtFile(folder_, module), artFileName(module)),
       pixelsPerUnit, sheetFactory_);
+  loadedSheet_ = true;
   sheets_.insert_or_assign(std::string(sheetName), loaded);
   return loaded;
 }

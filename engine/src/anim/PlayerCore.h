@@ -43,7 +43,9 @@ class PlayerCore {
              const SheetResolution& resolution);
 
   [[nodiscard]] const Clock& clock() const { return clock_; }
-  [[nodiscard]] const SheetResolution& resolution() const { return resolution_; }
+  [[nodiscard]] const SheetResolution& resolution() const { return *resolution_; }
+  /// Throws std::runtime_error once a sheet has been loaded.
+  void setResolution(const SheetResolution& resolution);
   TextureSheetFactory& sheetFactory() { return sheetFactory_; }
 
   /// The sheet's module at the player's resolution (the base module when that variant does
@@ -59,7 +61,8 @@ class PlayerCore {
  private:
   const Clock& clock_;
   std::filesystem::path folder_;
-  const SheetResolution& resolution_;
+  const SheetResolution* resolution_;
+  bool loadedSheet_ = false;
   TextureSheetFactory sheetFactory_;
   std::map<std::string, std::weak_ptr<LoadedSheet>, std::less<>> sheets_;
   std::vector<std::weak_ptr<SheetSprite>> sprites_;

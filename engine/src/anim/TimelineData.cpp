@@ -54,7 +54,7 @@ constexpr std::array<CurveSlot, 4> kCurves{{{"position", &CustomEase::position},
                                             {"scale", &CustomEase::scale},
                                             {"color", &CustomEase::color}}};
 
-EasePoint readEasePoint(const JsonField& f) {
+Point readPoint(const JsonField& f) {
   return {.x = f.at("x").number(), .y = f.at("y").number()};
 }
 
@@ -63,7 +63,7 @@ CustomEase readCustomEase(const JsonField& f) {
   f.forEachMember([&](const std::string& key, const JsonField& list) {
     for (const auto& slot : kCurves) {
       if (key != slot.name) continue;
-      list.forEachItem([&](const JsonField& p) { (ease.*slot.curve).push_back(readEasePoint(p)); });
+      list.forEachItem([&](const JsonField& p) { (ease.*slot.curve).push_back(readPoint(p)); });
       return;
     }
     list.fail("not a property with an ease curve");
@@ -90,7 +90,7 @@ TimelineElement readElement(const JsonField& f) {
           .diffYScale = f.at("diffYScale").number(),
           .rotation = f.at("rotation").number(),
           .diffRotation = f.at("diffRotation").number(),
-          .transformationPoint = readEasePoint(f.at("transformationPoint")),
+          .transformationPoint = readPoint(f.at("transformationPoint")),
           .firstFrame = f.at("firstFrame").wholeAtLeast(1),
           .loop = readChoice(f.at("loop"), kPlayTypes),
           .libraryItemName = f.at("libraryItemName").text()};
@@ -129,7 +129,7 @@ TimelineLayer readLayer(const JsonField& f) {
   return layer;
 }
 
-OrderedJson pointJson(const EasePoint& p) {
+OrderedJson pointJson(const Point& p) {
   return {{"x", finite(p.x)}, {"y", finite(p.y)}};
 }
 

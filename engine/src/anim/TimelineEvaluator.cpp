@@ -24,8 +24,7 @@ const TimelineData* TimelineLibrary::timeline(std::string_view name) const {
   return found == timelines_.end() ? nullptr : found->second.get();
 }
 
-ContentPoint registrationPoint(const TimelineElement& e, double xScale, double yScale,
-                               double rotation) {
+Point registrationPoint(const TimelineElement& e, double xScale, double yScale, double rotation) {
   double u = e.startX + e.transformationPoint.x * (1 - xScale) - e.transformX;
   double v = e.startY + e.transformationPoint.y * (1 - yScale) - e.transformY;
   double a = rotation * std::numbers::pi / 180;
@@ -220,7 +219,7 @@ void TimelineEvaluator::pose(Layer& layer, double playedTime, bool frameChanged)
         travelY = builtInEase(t, 0, e.diffTransformY, strength);
         item.transform.alpha = builtInEase(t, e.alpha, e.diffAlpha, strength);
       }
-      ContentPoint at = registrationPoint(e, sx, sy, a);
+      Point at = registrationPoint(e, sx, sy, a);
       item.transform.x = at.x + travelX;
       item.transform.y = at.y + travelY;
       item.transform.rotation = a;

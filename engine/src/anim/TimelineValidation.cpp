@@ -52,7 +52,7 @@ void checkCurve(const EaseCurve& curve, std::string_view property, Report& repor
     report.add(name + " has " + std::to_string(curve.size()) + " points, not 3k + 1");
     return;
   }
-  if (curve.front() != EasePoint{0, 0} || curve.back() != EasePoint{1, 1}) {
+  if (curve.front() != Point{0, 0} || curve.back() != Point{1, 1}) {
     report.add(name + " does not run from (0, 0) to (1, 1)");
   }
   for (const auto& p : curve) {
@@ -77,7 +77,7 @@ void checkEase(const Keyframe& k, Report& report) {
 void checkElement(const TimelineElement& e, std::size_t index, Report& report) {
   std::string element = "element " + std::to_string(index);
   if (e.alpha < 0 || e.alpha > 1) report.add(element + " has alpha " + number(e.alpha));
-  ContentPoint p = registrationPoint(e, e.xScale, e.yScale, e.rotation);
+  Point p = registrationPoint(e, e.xScale, e.yScale, e.rotation);
   if (!near(p.x, e.x) || !near(p.y, e.y)) {
     report.add(element + " is at (" + number(e.x) + ", " + number(e.y) +
                ") but the position rule puts it at (" + number(p.x) + ", " + number(p.y) + ")");

@@ -17,8 +17,8 @@ std::unique_ptr<Interface> orHeadless(std::unique_ptr<Interface> given) {
 }  // namespace
 
 double letterboxContentScale(int windowWidth, int windowHeight) {
-  const double pixelsPerUnit = std::min(windowWidth / Stage::contentWidth,
-                                        windowHeight / Stage::contentHeight);
+  const double pixelsPerUnit =
+      std::min(windowWidth / Stage::contentWidth, windowHeight / Stage::contentHeight);
   return pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;
 }
 

@@ -21,7 +21,9 @@ FontTable fontTableOf(const Settings& settings) {
   return {.faces = settings.fonts, .systemFace = settings.systemFont};
 }
 
-FontTable defaultFontTable() { return fontTableOf(Settings{}); }
+FontTable defaultFontTable() {
+  return fontTableOf(Settings{});
+}
 
 Font::Font(std::shared_ptr<Session> session, std::string file, double size, TTF_Font* ttfFont)
     : session_(std::move(session)),

@@ -5,7 +5,7 @@
 namespace artcheck {
 namespace {
 
-using engine::EasePoint;
+using engine::Point;
 using Names = std::string_view;
 constexpr Tween M = Tween::motion;
 constexpr Tween N = Tween::none;
@@ -425,10 +425,10 @@ constexpr auto kPinnedValues = std::to_array<PinnedValue>({
     {"timeline_toughMosquitoBiting", 0, 0, F::rotation, 43.68},
 });
 
-constexpr std::array<EasePoint, 4> kSwingIn{{{0, 0}, {0.75, 0}, {0.6667, 0.6667}, {1, 1}}};
-constexpr std::array<EasePoint, 4> kSwingOut{{{0, 0}, {0.6002, 0.1819}, {0.5907, 0.7098}, {1, 1}}};
-constexpr std::array<EasePoint, 4> kLegOut{{{0, 0}, {0.3333, 0.3333}, {0.5833, 0.85}, {1, 1}}};
-constexpr std::array<EasePoint, 4> kLegBack{{{0, 0}, {0.45, 0}, {0.6667, 0.6667}, {1, 1}}};
+constexpr std::array<Point, 4> kSwingIn{{{0, 0}, {0.75, 0}, {0.6667, 0.6667}, {1, 1}}};
+constexpr std::array<Point, 4> kSwingOut{{{0, 0}, {0.6002, 0.1819}, {0.5907, 0.7098}, {1, 1}}};
+constexpr std::array<Point, 4> kLegOut{{{0, 0}, {0.3333, 0.3333}, {0.5833, 0.85}, {1, 1}}};
+constexpr std::array<Point, 4> kLegBack{{{0, 0}, {0.45, 0}, {0.6667, 0.6667}, {1, 1}}};
 
 constexpr std::array<PinnedCurve, 4> kPinnedCurves{{{"timeline_guyWalkingLeftArm", 0, 1, kSwingIn},
                                                     {"timeline_guyWalkingLeftArm", 0, 3, kSwingOut},

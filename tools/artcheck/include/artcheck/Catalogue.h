@@ -119,7 +119,7 @@ struct PinnedCurve {
   std::string_view timeline;
   int layer;
   int keyframe;
-  std::span<const engine::EasePoint> points;
+  std::span<const engine::Point> points;
 };
 
 enum class Likeness {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Easing.h"
+#include "engine/TweenEasing.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/Ease.h"
+#include "engine/KeyframeEase.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Easing.h"
+#include "engine/TweenEasing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// Ease: the eases of a timeline's motion tweens — the built-in one, set by a
+// KeyframeEase: the eases of a timeline's motion tweens — the built-in one, set by a
 // keyframe's `tweenEasing` strength, and custom cubic curves read through a
 // segment cursor.
 //

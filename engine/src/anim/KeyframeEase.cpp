@@ -1,4 +1,4 @@
-#include "engine/Ease.h"
+#include "engine/KeyframeEase.h"
 
 #include <algorithm>
 
@@ -15,10 +15,10 @@ double CurveCursor::value(const EaseCurve& curve, double t) {
   if (curve.size() < 4 || (curve.size() - 1) % 3 != 0) return t;
   std::size_t segments = (curve.size() - 1) / 3;
   while (segment_ + 1 < segments && t >= curve[3 * segment_ + 3].x) ++segment_;
-  const EasePoint& a = curve[3 * segment_];
-  const EasePoint& b = curve[3 * segment_ + 1];
-  const EasePoint& c = curve[3 * segment_ + 2];
-  const EasePoint& d = curve[3 * segment_ + 3];
+  const Point& a = curve[3 * segment_];
+  const Point& b = curve[3 * segment_ + 1];
+  const Point& c = curve[3 * segment_ + 2];
+  const Point& d = curve[3 * segment_ + 3];
   double span = d.x - a.x;
   double v = span > 0 ? std::clamp((t - a.x) / span, 0.0, 1.0) : (t >= d.x ? 1.0 : 0.0);
   double w = 1 - v;

@@ -1,0 +1,132 @@
+#include "timeline.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t index(AnimationGroup group) {
+  return static_cast<std::size_t>(group);
+}
+
+constexpr std::array<std::string_view, 4> sheets{"spritesTitle", "spritesAnimations",
+                                                 "spritesAnimations", "spritesAnimations"};
+
+std::vector<std::string> withVariant(std::initializer_list<std::string_view> names,
+                                     std::string_view variant) {
+  std::vector<std::string> list;
+  for (std::string_view name : names) list.push_back(std::string(name).append(variant));
+  return list;
+}
+
+}  // namespace
+
+bool ownsShirt(const Registry& registry) {
+  return registry.getVar("shirt").isSet();
+}
+
+Timeline::Timeline(const Options& options)
+    : lib_(options.lib),
+      ledger_(options.ledger),
+      bus_(options.bus),
+      inventoryListener_(Manager::makeHandle([this](const Event& e) { onInventory(e); })),
+      cleanListener_(Manager::makeHandle([this](const Event& e) { onClean(e); })) {
+  lib_.animation.setOptions({.resolutionVariants = true});
+  buildLists();
+  factory(AnimationGroup::title);
+  ledger_.addEventListener("inventory", inventoryListener_);
+  bus_.addEventListener("clean", cleanListener_);
+}
+
+Timeline::~Timeline() {
+  ledger_.removeEventListener("inventory", inventoryListener_);
+  bus_.removeEventListener("clean", cleanListener_);
+}
+
+void Timeline::buildLists() {
+  const std::string_view w = ownsShirt(lib_.registry) ? "Shirt" : "";
+  lists_[index(AnimationGroup::title)] =
+      withVariant({"timeline_guySitting", "timeline_guySittingTalking"}, w);
+  lists_[index(AnimationGroup::title)].emplace_back("timeline_logo");
+  lists_[index(AnimationGroup::bugs)] =
+      withVariant({"timeline_toughMosquito", "timeline_toughMosquito2", "timeline_toughMosquito3",
+                   "timeline_toughMosquitoBiting", "timeline_toughMosquito2Biting",
+                   "timeline_toughMosquito3Biting", "timeline_malaria", "timeline_malariaBiting",
+                   "timeline_malaria2", "timeline_malaria2Biting", "timeline_gasCloud"},
+                  "");
+  lists_[index(AnimationGroup::dude)] =
+      withVariant({"timeline_guyWalking", "timeline_guyFalling", "timeline_guyDown"}, w);
+  lists_[index(AnimationGroup::arms)] = withVariant(
+      {"timeline_guyDownRightArmRarUdu", "timeline_guyDownRightArm", "timeline_guyFallingRightArm",
+       "timeline_guyFallingRightArmRarUdu", "timeline_guyFallingLeftArm",
+       "timeline_guyFallingLeftArmBoost", "timeline_guyDownLeftArm", "timeline_guyDownLeftArmBoost",
+       "timeline_guyWalkingRightArm", "timeline_guyWalkingRightArmRarUdu",
+       "timeline_guyWalkingLeftArm", "timeline_guyWalkingLeftArmBoost"},
+      "");
+}
+
+const std::vector<std::string>& Timeline::list(AnimationGroup group) const {
+  return lists_[index(group)];
+}
+
+engine::GroupFactory& Timeline::factory(AnimationGroup group) {
+  if (lists_[index(group)].empty()) buildLists();
+  auto& slot = factories_[index(group)];
+  if (!slot)
+    slot = lib_.animation.groupFactory(
+        {.sheet = std::string(sheets[index(group)]), .timelines = lists_[index(group)]});
+  return *slot;
+}
+
+std::shared_ptr<engine::AnimationView> Timeline::getView(AnimationGroup group,
+                                                         std::string_view name) {
+  const auto& names = list(group);
+  const auto found = std::ranges::find(names, name);
+  if (found == names.end()) return factory(group).newView();
+  return getView(group, static_cast<int>(found - names.begin()) + 1);
+}
+
+std::shared_ptr<engine::AnimationView> Timeline::getView(AnimationGroup group, int position) {
+  engine::GroupFactory& made = factory(group);
+  const auto& names = list(group);
+  if (position < 1 || position > static_cast<int>(names.size())) return made.newView();
+  return made.newView(names[static_cast<std::size_t>(position - 1)]);
+}
+
+void Timeline::clean(AnimationGroup group) {
+  factories_[index(group)].reset();
+}
+
+void Timeline::clean() {
+  for (auto& slot : factories_) {
+    if (slot) slot->dispose();
+    slot.reset();
+  }
+  for (auto& names : lists_) names.clear();
+}
+
+void Timeline::onInventory(const Event& event) {
+  const engine::Value& target = event.get("target");
+  if (target == engine::Value("rarudu") && event.get("value") == engine::Value("added")) {
+    lib_.registry.setVar({.key = "rarudu", .value = 3, .replace = true});
+  } else if (target == engine::Value("shirt")) {
+    putOnShirt();
+  }
+}
+
+void Timeline::putOnShirt() {
+  lib_.registry.setVar({.key = "shirt", .value = true, .replace = true});
+  buildLists();
+  clean(AnimationGroup::dude);
+  clean(AnimationGroup::title);
+}
+
+void Timeline::onClean(const Event& event) {
+  if (event.get("target") != engine::Value("game")) return;
+  clean(AnimationGroup::dude);
+  buildLists();
+}
+
+}  // namespace game
