@@ -139,14 +139,14 @@ void TitleScene::buildBands() {
 
 void TitleScene::buildStrips() {
   for (const StripRow& row : kStrips) {
-    auto strip = camera_.tile({.source = SpritePieces{.sheet = sheet_,
-                                                      .prefix = row.prefix,
-                                                      .extraScale = row.extraScale},
-                               .width = row.width,
-                               .height = row.height,
-                               .depth = row.depth,
-                               .axisLock = AxisLock::y,
-                               .gap = row.gap});
+    auto strip = camera_.tile(
+        {.source =
+             SpritePieces{.sheet = sheet_, .prefix = row.prefix, .extraScale = row.extraScale},
+         .width = row.width,
+         .height = row.height,
+         .depth = row.depth,
+         .axisLock = AxisLock::y,
+         .gap = row.gap});
     strip->position(row.dx, row.dy);
     if (row.sparse) strip->totalWidth = propsSpan;
     strips_.push_back(std::move(strip));
@@ -192,11 +192,11 @@ void TitleScene::reveal() {
     lib_.tweens.to(target, {.y = 0, .time = riseTime, .delay = riseDelay, .easing = ease});
   if (buzzStarted_) lib_.engine.audio().fadeOut(buzzChannel, riseTime);
   if (logo_)
-    lib_.tweens.to(logo_->view(), {.y = -200,
-                                   .time = riseTime,
-                                   .delay = riseDelay,
-                                   .easing = ease,
-                                   .onComplete = [this] { logoGone(); }});
+    lib_.tweens.to(
+        logo_->view(),
+        {.y = -200, .time = riseTime, .delay = riseDelay, .easing = ease, .onComplete = [this] {
+           logoGone();
+         }});
   else
     lib_.delayedCalls.performWithDelay({.delay = riseDelay + riseTime},
                                        [this](const auto&) { logoGone(); });

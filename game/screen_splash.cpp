@@ -76,8 +76,11 @@ bool SplashScreen::answerKey(const engine::KeyEvent& event) const {
 void SplashScreen::buildMark(const std::shared_ptr<engine::Group>& mark) {
   const ScreenMetrics& screen = lib_.screen;
   auto image = [&](const MarkImage& spec, double x, double y, const char* key = "c") {
-    auto made = lib_.display.newImageRect(
-        {.parent = mark, .file = spec.file, .width = spec.width, .height = spec.height, .key = key});
+    auto made = lib_.display.newImageRect({.parent = mark,
+                                           .file = spec.file,
+                                           .width = spec.width,
+                                           .height = spec.height,
+                                           .key = key});
     if (made) {
       made->x = x;
       made->y = y;
@@ -142,8 +145,8 @@ void SplashScreen::buildCoMaker() {
                    .easing = engine::Easing::outQuad});
 
   after(2000, [this] {
-    const std::pair<double, bool> blinks[] = {{1000, true}, {1100, false}, {1600, true},
-                                              {1750, false}};
+    const std::pair<double, bool> blinks[] = {
+        {1000, true}, {1100, false}, {1600, true}, {1750, false}};
     for (const auto& [delay, shown] : blinks)
       after(delay, [this, shown] {
         if (blinkPatch_) blinkPatch_->isVisible = shown;
@@ -168,15 +171,12 @@ void SplashScreen::buildPublisher() {
     logo->x = screen.centerX;
     logo->y = screen.centerY + 20;
   }
-  tweenFrom(logo, {.xScale = 0.1,
-                   .yScale = 0.1,
-                   .time = 2420,
-                   .easing = engine::Easing::outBounce});
+  tweenFrom(logo,
+            {.xScale = 0.1, .yScale = 0.1, .time = 2420, .easing = engine::Easing::outBounce});
   tweenTo(logo, {.y = screen.centerY + 60, .time = 30, .delay = 2900});
-  tweenTo(logo, {.y = screen.centerY + 20,
-                 .time = 80,
-                 .delay = 2950,
-                 .easing = engine::Easing::inOutQuad});
+  tweenTo(
+      logo,
+      {.y = screen.centerY + 20, .time = 80, .delay = 2950, .easing = engine::Easing::inOutQuad});
 
   constexpr double kKidHeight = 140;
   auto kid = lib_.display.newImageRect({.parent = group_,

@@ -39,9 +39,8 @@ bool isStoreLink(std::string_view url, std::span<const std::string> storeHosts) 
   return std::any_of(storeHosts.begin(), storeHosts.end(), [&](const std::string& listed) {
     const std::string store = lowered(listed);
     if (store.empty()) return false;
-    return *host == store ||
-           (host->size() > store.size() && host->ends_with(store) &&
-            (*host)[host->size() - store.size() - 1] == '.');
+    return *host == store || (host->size() > store.size() && host->ends_with(store) &&
+                              (*host)[host->size() - store.size() - 1] == '.');
   });
 }
 

@@ -36,10 +36,22 @@ HelpPanel::HelpPanel(QuarnelLib& lib) : group_(lib.display.newGroup()) {
     noSign->y = cy - 5;
   }
   menuText(lib,
-           {.parent = group_, .text = "SQUISH", .x = cx - 100, .y = cy + 50, .font = "kingCool", .size = 40, .key = "c"},
+           {.parent = group_,
+            .text = "SQUISH",
+            .x = cx - 100,
+            .y = cy + 50,
+            .font = "kingCool",
+            .size = 40,
+            .key = "c"},
            kMenuBlue);
   menuText(lib,
-           {.parent = group_, .text = "DON'T SQUISH", .x = cx + 95, .y = cy + 50, .font = "kingCool", .size = 40, .key = "c"},
+           {.parent = group_,
+            .text = "DON'T SQUISH",
+            .x = cx + 95,
+            .y = cy + 50,
+            .font = "kingCool",
+            .size = 40,
+            .key = "c"},
            engine::Color{.r = 255, .g = 0, .b = 0});
   group_->y = screen.screenTop - screen.screenHeight;
 }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextSpec spec,
+std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextOptions spec,
                                        std::optional<engine::Color> color) {
   spec.font = lib.fonts.font(spec.font).value_or("");
   auto text = lib.display.newText(spec);

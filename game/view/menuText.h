@@ -15,7 +15,7 @@ namespace game {
 inline constexpr engine::Color kMenuBlue{.r = 68, .g = 121, .b = 131};
 
 /// The spec's font is a font global; a text given no colour keeps the default text colour.
-std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextSpec spec,
+std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextOptions spec,
                                        std::optional<engine::Color> color = std::nullopt);
 
 }  // namespace game

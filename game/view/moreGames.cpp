@@ -40,7 +40,7 @@ MoreGamesPage::MoreGamesPage(Options options)
   webView_->y = screen.screenTop - screen.screenHeight;
 }
 
-WebPopupSpec MoreGamesPage::popupSpec() const {
+WebPopupOptions MoreGamesPage::popupOptions() const {
   return {.x = lib_.screen.centerX - width_ / 2,
           .y = lib_.screen.screenTop,
           .width = width_,
@@ -51,7 +51,7 @@ WebPopupSpec MoreGamesPage::popupSpec() const {
 void MoreGamesPage::show() {
   if (kind_ == Kind::placeholder) {
     if (placeholder_) placeholder_->removeSelf();
-    const WebPopupSpec spec = popupSpec();
+    const WebPopupOptions spec = popupOptions();
     placeholder_ =
         lib_.display.newRect({.x = spec.x, .y = spec.y, .width = width_, .height = height_});
   } else if (kind_ == Kind::popup) {
@@ -60,19 +60,21 @@ void MoreGamesPage::show() {
 }
 
 void MoreGamesPage::hide() {
-  if (kind_ == Kind::placeholder && placeholder_) std::exchange(placeholder_, nullptr)->removeSelf();
+  if (kind_ == Kind::placeholder && placeholder_)
+    std::exchange(placeholder_, nullptr)->removeSelf();
   if (kind_ == Kind::popup) lib_.webPopup.cancelWebPopup();
 }
 
-void MoreGamesPage::openPopup() { lib_.webPopup.showWebPopup(popupSpec()); }
+void MoreGamesPage::openPopup() {
+  lib_.webPopup.showWebPopup(popupOptions());
+}
 
 bool MoreGamesPage::urlRequested(const std::string& url) {
   if (!isStoreLink(url, storeHosts_)) return true;
   lib_.webPopup.openURL(url);
   if (kind_ == Kind::popup) {
-    lib_.delayedCalls.performWithDelay({.delay = 10}, [this](const auto&) {
-      lib_.webPopup.cancelWebPopup();
-    });
+    lib_.delayedCalls.performWithDelay({.delay = 10},
+                                       [this](const auto&) { lib_.webPopup.cancelWebPopup(); });
     lib_.delayedCalls.performWithDelay({.delay = 20}, [this](const auto&) { openPopup(); });
   }
   return kind_ == Kind::popup;

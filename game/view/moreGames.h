@@ -60,7 +60,7 @@ class MoreGamesPage {
  private:
   enum class Kind { none, placeholder, webView, popup };
 
-  [[nodiscard]] WebPopupSpec popupSpec() const;
+  [[nodiscard]] WebPopupOptions popupOptions() const;
   void openPopup();
 
   QuarnelLib& lib_;

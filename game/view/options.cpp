@@ -9,18 +9,30 @@ OptionsPanel::OptionsPanel(const Options& options)
   const ScreenMetrics& screen = lib_.screen;
   const double row = screen.centerY + 20;
   menuText(lib_, {.parent = group_,
-                   .text = "Options",
-                   .x = screen.centerX,
-                   .y = screen.screenHeight * 0.1,
-                   .font = "kingCool",
-                   .size = 60,
-                   .key = "tc"});
+                  .text = "Options",
+                  .x = screen.centerX,
+                  .y = screen.screenHeight * 0.1,
+                  .font = "kingCool",
+                  .size = 60,
+                  .key = "tc"});
   menuText(lib_,
-            {.parent = group_, .text = "Music", .x = screen.centerX + 80, .y = row, .font = "kingCool", .size = 40, .key = "cr"},
-            kMenuBlue);
+           {.parent = group_,
+            .text = "Music",
+            .x = screen.centerX + 80,
+            .y = row,
+            .font = "kingCool",
+            .size = 40,
+            .key = "cr"},
+           kMenuBlue);
   menuText(lib_,
-            {.parent = group_, .text = "Sfx", .x = screen.centerX - 120, .y = row, .font = "kingCool", .size = 40, .key = "cr"},
-            kMenuBlue);
+           {.parent = group_,
+            .text = "Sfx",
+            .x = screen.centerX - 120,
+            .y = row,
+            .font = "kingCool",
+            .size = 40,
+            .key = "cr"},
+           kMenuBlue);
   auto buttonBack = [&](double x) {
     auto back = lib_.display.newImageRect(
         {.parent = group_, .file = "png_buttonBg.png", .width = 61, .height = 40, .key = "c"});
@@ -33,17 +45,16 @@ OptionsPanel::OptionsPanel(const Options& options)
   buttonBack(screen.centerX + 120);
 
   auto toggle = [&](const char* variable, double x, auto onFlip) {
-    auto made = Toggle::make({.onText = "ON",
-                              .offText = "OFF",
-                              .font = lib_.fonts.font("dinMedium").value_or(""),
-                              .textSize = 20,
-                              .textColorOn = engine::Color{.r = 0, .g = 0, .b = 0},
-                              .textColorOff = engine::Color{.r = 0, .g = 0, .b = 0},
-                              .referencePoint = "c",
-                              .callback = [this, onFlip](Toggle& flipped) {
-                                (this->*onFlip)(flipped.state());
-                              }},
-                             lib_.display, lib_.engine.stage());
+    auto made = Toggle::make(
+        {.onText = "ON",
+         .offText = "OFF",
+         .font = lib_.fonts.font("dinMedium").value_or(""),
+         .textSize = 20,
+         .textColorOn = engine::Color{.r = 0, .g = 0, .b = 0},
+         .textColorOff = engine::Color{.r = 0, .g = 0, .b = 0},
+         .referencePoint = "c",
+         .callback = [this, onFlip](Toggle& flipped) { (this->*onFlip)(flipped.state()); }},
+        lib_.display, lib_.engine.stage());
     made->setState(lib_.registry.getVar(variable), false);
     made->x = x;
     made->y = lib_.platform.android ? row : row + 4;

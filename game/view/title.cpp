@@ -45,8 +45,8 @@ TitleMenu::TitleMenu(Options options)
     return made;
   };
   auto helpIcon = sprite("helpIcon", screen.screenRight - 50, screen.screenBottom - 170);
-  auto leaderboard = sprite(lib_.platform.ios ? "gameCenter" : "openFeint",
-                            screen.screenLeft + 180, screen.screenBottom - 40);
+  auto leaderboard = sprite(lib_.platform.ios ? "gameCenter" : "openFeint", screen.screenLeft + 180,
+                            screen.screenBottom - 40);
   auto dirtArrow = lib_.display.newImageRect(
       {.parent = group_, .file = "png_dirtArrow.png", .width = 172, .height = 91, .key = "br"});
   if (dirtArrow) {
@@ -64,8 +64,8 @@ TitleMenu::TitleMenu(Options options)
   downArrow_->y = screen.screenTop - 60;
   listen(downArrow_, "downArrow");
 
-  exitStore_ = Manager::makeListener([this](const Event&) { back("exitStore"); });
-  ramp_ = Loop::makeFrameFunction([this](const auto&) { rampStep(); });
+  exitStore_ = Manager::makeHandle([this](const Event&) { back("exitStore"); });
+  ramp_ = Loop::makeHandle([this](const auto&) { rampStep(); });
 }
 
 void TitleMenu::listen(const std::shared_ptr<engine::DisplayObject>& control, std::string name) {
@@ -138,14 +138,12 @@ void TitleMenu::openUpperPanel(const std::string& name) {
 
 void TitleMenu::openStore() {
   const ScreenMetrics& screen = lib_.screen;
-  tween(camera_.getStage(), {.y = -screen.screenHeight,
-                             .time = moveTime,
-                             .easing = kEase,
-                             .onComplete = [this] {
-                               blocker_.hide();
-                               bus_.addEventListener("exitStore", exitStore_);
-                               if (store_.group) store_.group->addTouchListener(store_.drag);
-                             }});
+  tween(camera_.getStage(),
+        {.y = -screen.screenHeight, .time = moveTime, .easing = kEase, .onComplete = [this] {
+           blocker_.hide();
+           bus_.addEventListener("exitStore", exitStore_);
+           if (store_.group) store_.group->addTouchListener(store_.drag);
+         }});
   const double above = screen.screenTop - screen.screenHeight;
   tween(store_.group, {.y = above, .time = storeMoveTime, .easing = kEase});
   tween(group_, {.y = above, .time = storeMoveTime, .easing = kEase});
@@ -154,10 +152,7 @@ void TitleMenu::openStore() {
 
 void TitleMenu::openMoreGames() {
   const double below = lib_.screen.screenTop + lib_.screen.screenHeight + 40;
-  tween(camera_.getStage(), {.y = below,
-                             .time = moveTime,
-                             .easing = kEase,
-                             .onComplete = [this] {
+  tween(camera_.getStage(), {.y = below, .time = moveTime, .easing = kEase, .onComplete = [this] {
                                blocker_.hide();
                                moreGames_.show();
                              }});
@@ -199,16 +194,15 @@ void TitleMenu::runStarted() {
     camera_.add(man);
   }
   camera_.setTrackingPoint(screen.centerX, screen.screenBottom * 0.6);
-  lib_.delayedCalls.performWithDelay(
-      {.delay = 100}, [this, weakMan = std::weak_ptr(man)](const auto&) {
-        call(links.cleanTitleAnimations);
-        if (auto tracked = weakMan.lock()) camera_.track(tracked);
-        loop_.add(ramp_);
-      });
+  lib_.delayedCalls.performWithDelay({.delay = 100},
+                                     [this, weakMan = std::weak_ptr(man)](const auto&) {
+                                       call(links.cleanTitleAnimations);
+                                       if (auto tracked = weakMan.lock()) camera_.track(tracked);
+                                       loop_.add(ramp_);
+                                     });
   bus_.dispatchEvent({.name = "begin"});
   call(links.prepareGame);
-  bus_.dispatchEvent(
-      {.name = "transition", .fields = {{"target", "game"}, {"phase", "complete"}}});
+  bus_.dispatchEvent({.name = "transition", .fields = {{"target", "game"}, {"phase", "complete"}}});
 }
 
 void TitleMenu::rampStep() {

@@ -144,8 +144,8 @@ class TitleMenu {
   std::string from_;
   std::optional<OptionsPanel> options_;
   std::optional<HelpPanel> help_;
-  Manager::Listener exitStore_;
-  Loop::FrameFunction ramp_;
+  Manager::Handle exitStore_;
+  Loop::Handle ramp_;
   double ease_ = 1;
 };
 

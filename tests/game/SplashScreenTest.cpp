@@ -153,8 +153,7 @@ struct KeyCase {
 TEST_F(SplashScreenTest, BackAndVolumeKeysReachTheSystemAndEveryOtherKeyIsSwallowed) {
   makeSplash();
   for (const KeyCase& c : {KeyCase{"back", false}, KeyCase{"volumeUp", false},
-                           KeyCase{"volumeDown", false}, KeyCase{"menu", true},
-                           KeyCase{"a", true}})
+                           KeyCase{"volumeDown", false}, KeyCase{"menu", true}, KeyCase{"a", true}})
     EXPECT_EQ(engine_->keys().deliver({.keyName = c.key}), c.swallowed) << c.key;
 
   splash_->onKey = [](const engine::KeyEvent& event) { return event.keyName == "back"; };

@@ -53,11 +53,10 @@ class TitleFixture : public ::testing::Test {
     loop_->init();
     camera_ = std::make_unique<Camera>(
         Camera::Options{.engine = *engine_, .display = lib_->display, .screen = lib_->screen});
-    sheets_ = std::make_unique<SheetPicker>(
-        SheetPicker::Options{.display = lib_->display,
-                             .sheets = lib_->animation.sheets(),
-                             .resourceFolder = ZUMBREL_RES_DIR,
-                             .screen = lib_->screen});
+    sheets_ = std::make_unique<SheetPicker>(SheetPicker::Options{.display = lib_->display,
+                                                                 .sheets = lib_->animation.sheets(),
+                                                                 .resourceFolder = ZUMBREL_RES_DIR,
+                                                                 .screen = lib_->screen});
     blocker_ = std::make_unique<TouchBlocker>(
         TouchBlocker::Options{.display = lib_->display, .screen = lib_->screen, .bus = bus_});
   }
@@ -78,7 +77,7 @@ class TitleFixture : public ::testing::Test {
   /// Records the names of the bus events given, in the order sent.
   void record(std::vector<std::string> names) {
     for (const auto& name : names) {
-      auto listener = Manager::makeListener([this](const Event& event) {
+      auto listener = Manager::makeHandle([this](const Event& event) {
         std::string line = event.name;
         for (const auto& [key, value] : event.fields) line += " " + value.toText();
         sent_.push_back(line);
@@ -105,7 +104,7 @@ class TitleFixture : public ::testing::Test {
   std::unique_ptr<SheetPicker> sheets_;
   std::unique_ptr<TouchBlocker> blocker_;
   std::vector<std::string> sent_;
-  std::vector<Manager::Listener> recorders_;
+  std::vector<Manager::Handle> recorders_;
 };
 
 }  // namespace game

@@ -30,18 +30,17 @@ class TitleMenuTest : public TitleFixture {
         .sheets = *sheets_,
         .moreGames = {.lib = *lib_},
         .store = {.group = store_, .drag = storeDrag_},
-        .menuLinks = {
-            .showLeaderboard = [this] { calls_.push_back("showLeaderboard"); },
-            .stopTalking = [this] { calls_.push_back("stopTalking"); },
-            .prepareGame = [this] { calls_.push_back("prepareGame"); },
-            .cleanTitleAnimations = [this] { calls_.push_back("cleanTitle"); },
-            .resetScenery = [this] { calls_.push_back("resetScenery"); },
-            .initDude =
-                [this] {
-                  calls_.push_back("initDude");
-                  man_ = lib_->display.newRect({.width = 20, .height = 40});
-                  return man_;
-                }},
+        .menuLinks = {.showLeaderboard = [this] { calls_.push_back("showLeaderboard"); },
+                      .stopTalking = [this] { calls_.push_back("stopTalking"); },
+                      .prepareGame = [this] { calls_.push_back("prepareGame"); },
+                      .cleanTitleAnimations = [this] { calls_.push_back("cleanTitle"); },
+                      .resetScenery = [this] { calls_.push_back("resetScenery"); },
+                      .initDude =
+                          [this] {
+                            calls_.push_back("initDude");
+                            man_ = lib_->display.newRect({.width = 20, .height = 40});
+                            return man_;
+                          }},
     });
     record({"begin", "transition"});
     runFor(3400);  // the scene at rest

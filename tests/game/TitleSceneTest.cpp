@@ -53,9 +53,9 @@ TEST_F(TitleSceneTest, TheBackYardIsTwelveLayersDrawnInTheirOrder) {
     AxisLock lock;
   };
   const std::vector<Layer> expected = {
-      {0.68, AxisLock::x}, {0.4, AxisLock::y},  {0.6, AxisLock::y},   {0.72, AxisLock::y},
+      {0.68, AxisLock::x}, {0.4, AxisLock::y},  {0.6, AxisLock::y},    {0.72, AxisLock::y},
       {0.75, AxisLock::y}, {0.84, AxisLock::y}, {0.8, AxisLock::none}, {0.83, AxisLock::y},
-      {0.81, AxisLock::y}, {0.8, AxisLock::y},  {0.82, AxisLock::y},  {1, AxisLock::none}};
+      {0.81, AxisLock::y}, {0.8, AxisLock::y},  {0.82, AxisLock::y},   {1, AxisLock::none}};
   const auto& stage = *camera_->getStage();
   ASSERT_EQ(stage.numChildren(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
