@@ -20,11 +20,11 @@ void App::start() {
   engine_.systemEvents().send("applicationStart");
 }
 
-int App::runFrames(int frames) {
+int App::runFrames(int frames, const std::function<bool()>& closeRequested) {
   start();
-  for (int i = 0; i < frames; ++i) stepFrame();
+  for (int i = 0; i < frames && !(closeRequested && closeRequested()); ++i) stepFrame();
   engine_.systemEvents().send("applicationExit");
-  return 0;
+  return exitCode();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // reverse order, before the engine.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "EntryModule.h"
@@ -26,9 +27,11 @@ class App {
   /// Sends "applicationStart" at once.
   void start();
   engine::FrameEvent stepFrame() { return engine_.stepFrame(); }
-  /// Starts, runs the given number of frames, then sends "applicationExit"; returns the exit
-  /// code.
-  int runFrames(int frames);
+  /// Starts, runs the given number of frames (fewer once `closeRequested` answers true), then
+  /// sends "applicationExit"; returns exitCode().
+  int runFrames(int frames, const std::function<bool()>& closeRequested = {});
+  /// 1 when the latest save of the data file failed, else 0.
+  [[nodiscard]] int exitCode() const { return lib_.registry.lastSaveSucceeded() ? 0 : 1; }
 
   engine::Engine& engine() { return engine_; }
   QuarnelLib& lib() { return lib_; }

@@ -58,6 +58,7 @@ void EntryModule::onSystemEvent(const engine::SystemEvent& event) {
 
 void EntryModule::start() {
   lib_.registry.Load();
+  keepFileOfUnusableCounts();
   lib_.registry.Save();
   ledger_.init();
   seedInventory();
@@ -65,19 +66,31 @@ void EntryModule::start() {
     if (step) step();
 }
 
-// A count that is not a number would put text into the ledger and break its arithmetic.
+// A count that is not a number would put text into the ledger and break its arithmetic, so it
+// starts from 0; the file that held it is kept before the start's save writes over it.
+void EntryModule::keepFileOfUnusableCounts() {
+  for (std::string_view item : countedItems) {
+    const std::string key(item);
+    const engine::Value stored = lib_.registry.getVar(key);
+    if (stored.isNumber()) continue;
+    lib_.printer.print("The stored count of " + key + " is not a number (" + stored.toText() +
+                       "); starting from 0.");
+    lib_.registry.keepLoadedFileAsDamaged();
+  }
+}
+
 void EntryModule::seedInventory() {
   for (std::string_view item : countedItems) {
     const std::string key(item);
     const engine::Value stored = lib_.registry.getVar(key);
-    double count = 0;
-    if (stored.isNumber()) {
-      count = stored.number();
-    } else {
-      lib_.printer.print("The stored count of " + key + " is not a number (" + stored.toText() +
-                         "); starting from 0.");
-    }
-    ledger_.addToInventory(key, count, true);
+    ledger_.addToInventory(key, stored.isNumber() ? stored.number() : 0, true);
+  }
+}
+
+void persistItemCounts(Registry& registry, const GameLedger& ledger) {
+  for (std::string_view item : EntryModule::countedItems) {
+    const std::string key(item);
+    registry.setVar({.key = key, .value = ledger.getInventory(key), .replace = true});
   }
 }
 
@@ -86,10 +99,7 @@ void EntryModule::saveOnLeave(bool suspending) {
     rememberedMusicPath_ = lib_.registry.getVar("musicPath");
     lib_.engine.audio().pauseAll();
   }
-  for (std::string_view item : countedItems) {
-    const std::string key(item);
-    lib_.registry.setVar({.key = key, .value = ledger_.getInventory(key), .replace = true});
-  }
+  persistItemCounts(lib_.registry, ledger_);
   lib_.registry.setVar({.key = "musicPath", .value = titleMusic, .replace = true});
   lib_.registry.Save();
 }

@@ -4,9 +4,11 @@
 // listeners run first), it sets the build flags, declares the sixteen
 // persisted variables, registers the three fonts, starts analytics and
 // registers its system listener, in that order. Then it answers:
-//   "applicationStart"   load and re-save the data file, initialise the
-//                        ledger, seed its five item counts from the persisted
-//                        variables, then run the later start steps;
+//   "applicationStart"   load and re-save the data file (first keeping a
+//                        file whose counts are not numbers as damaged),
+//                        initialise the ledger, seed its five item counts
+//                        from the persisted variables (0 for one that is not
+//                        a number), then run the later start steps;
 //   "applicationSuspend" remember the music path, pause all audio, save;
 //   "applicationExit"    save;
 //   "applicationResume"  restore the music path, resume audio after 100 ms.
@@ -46,6 +48,9 @@ struct StartSteps {
                                                        const BuildFlags& flags,
                                                        std::string_view model);
 
+/// Copies the five counted items of the inventory into their persisted variables.
+void persistItemCounts(Registry& registry, const GameLedger& ledger);
+
 class EntryModule {
  public:
   static constexpr std::string_view titleMusic = "mp3_titleMusic.mp3";
@@ -74,6 +79,7 @@ class EntryModule {
   void start();
   void saveOnLeave(bool suspending);
   void resume();
+  void keepFileOfUnusableCounts();
   void seedInventory();
 
   QuarnelLib& lib_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "App.h"
+#include "engine/CloseSignals.h"
 #include "engine/Files.h"
 #include "engine/SdlBackend.h"
 #include "engine/Settings.h"
@@ -42,47 +43,61 @@ std::filesystem::path freeScreenshotName(const std::filesystem::path& folder) {
   }
 }
 
-/// The player's saves live on disk in the documents folder, in every kind of run.
+/// The player's saves live on disk in the documents folder, in every kind of run; what a
+/// killed save left behind goes first.
 engine::Backends withDocumentsOnDisk(engine::Backends backends, const engine::Settings& settings) {
-  backends.files = std::make_unique<engine::DiskFiles>(settings.documentsFolder);
+  auto files = std::make_unique<engine::DiskFiles>(settings.documentsFolder);
+  if (int removed = files->removeUnfinishedSaves())
+    std::fprintf(stderr, "zumbrel: removed %d unfinished save(s) from %s\n", removed,
+                 settings.documentsFolder.c_str());
+  backends.files = std::move(files);
   return backends;
 }
 
 int runHeadless(const engine::Settings& settings, int frames,
-                const std::optional<std::filesystem::path>& screenshot) {
-  if (!screenshot) return game::App(settings, withDocumentsOnDisk({}, settings)).runFrames(frames);
+                const std::optional<std::filesystem::path>& screenshot,
+                engine::CloseSignals& closeSignals) {
+  const auto closeRequested = [&closeSignals] { return closeSignals.takeRequest(); };
+  if (!screenshot)
+    return game::App(settings, withDocumentsOnDisk({}, settings)).runFrames(frames, closeRequested);
   engine::SdlBackend backend(
       {.window = false, .width = settings.windowWidth, .height = settings.windowHeight});
   game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings));
-  app.runFrames(frames);
-  return backend.saveScreenshot(*screenshot) ? 0 : 1;
+  const int exitCode = app.runFrames(frames, closeRequested);
+  return backend.saveScreenshot(*screenshot) ? exitCode : 1;
 }
 
 int runWindowed(const engine::Settings& settings, int frames,
-                const std::optional<std::filesystem::path>& screenshot) {
+                const std::optional<std::filesystem::path>& screenshot,
+                engine::CloseSignals& closeSignals) {
   engine::SdlBackend backend({.width = settings.windowWidth, .height = settings.windowHeight});
   game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings));
   backend.connectInput(app.engine().keys(), app.engine().systemEvents(), app.engine().touch());
   app.start();
   for (int frame = 1; !backend.exitRequested(); ++frame) {
+    if (closeSignals.takeRequest()) {
+      app.engine().systemEvents().send("applicationExit");  // a signal ends as a close does
+      return app.exitCode();
+    }
     app.stepFrame();
-    if (backend.takeScreenshotRequest())
+    if (backend.takeScreenshotRequest() && !settings.documentsFolder.empty())
       backend.saveScreenshot(freeScreenshotName(settings.documentsFolder));
     if (frames > 0 && frame == frames) {
       const bool saved = !screenshot || backend.saveScreenshot(*screenshot);
       backend.present();
       app.engine().systemEvents().send("applicationExit");  // a counted run ends as a close does
-      return saved ? 0 : 1;
+      return saved ? app.exitCode() : 1;
     }
     backend.present();
     backend.waitForNextFrame();
   }
-  return 0;
+  return app.exitCode();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::CloseSignals closeSignals;  // before any thread starts, so that every one inherits it
   try {
     const Arguments arguments = splitArguments(argc, argv);
     const engine::CommandLine line = engine::parseCommandLine(arguments.engine);
@@ -92,8 +107,9 @@ int main(int argc, char** argv) {
                               .executableFolder = engine::executableFolder(argv[0])});
     if (arguments.screenshot && line.frames == 0)
       throw std::runtime_error("--screenshot needs --frames N: the frame to write");
-    if (line.headless) return runHeadless(settings, line.frames, arguments.screenshot);
-    return runWindowed(settings, line.frames, arguments.screenshot);
+    if (line.headless)
+      return runHeadless(settings, line.frames, arguments.screenshot, closeSignals);
+    return runWindowed(settings, line.frames, arguments.screenshot, closeSignals);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumbrel: %s\n", error.what());
     return 2;

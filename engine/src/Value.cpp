@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
@@ -108,35 +110,56 @@ std::string TableKey::toText() const {
   return isNumber() ? formatNumber(number()) : text();
 }
 
+std::size_t TableKeyHash::operator()(const TableKey& key) const {
+  if (key.isText()) return std::hash<std::string>()(key.text());
+  const double number = key.number();
+  return std::hash<double>()(number == 0 ? 0.0 : number);
+}
+
 Table::Table(std::initializer_list<Entry> entries) {
   for (const auto& [key, value] : entries) set(key, value);
 }
 
 const Value& Table::get(const TableKey& key) const {
   static const Value nil;
-  auto it = std::find_if(entries_.begin(), entries_.end(),
-                         [&](const Entry& entry) { return entry.first == key; });
-  return it == entries_.end() ? nil : it->second;
+  auto place = places_.find(key);
+  return place == places_.end() ? nil : entries_[place->second].second;
+}
+
+Value* Table::find(const TableKey& key) {
+  auto place = places_.find(key);
+  return place == places_.end() ? nullptr : &entries_[place->second].second;
 }
 
 bool Table::contains(const TableKey& key) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& entry) { return entry.first == key; });
+  return places_.contains(key);
 }
 
 void Table::set(const TableKey& key, Value value) {
   if (value.isNil()) return erase(key);
-  auto it = std::find_if(entries_.begin(), entries_.end(),
-                         [&](const Entry& entry) { return entry.first == key; });
-  if (it == entries_.end()) {
+  auto [place, added] = places_.try_emplace(key, entries_.size());
+  if (added) {
     entries_.emplace_back(key, std::move(value));
   } else {
-    it->second = std::move(value);
+    entries_[place->second].second = std::move(value);
   }
 }
 
 void Table::erase(const TableKey& key) {
-  std::erase_if(entries_, [&](const Entry& entry) { return entry.first == key; });
+  auto place = places_.find(key);
+  if (place == places_.end()) return;
+  const std::size_t removed = place->second;
+  places_.erase(place);
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(removed));
+  for (auto& [placedKey, at] : places_)
+    if (at > removed) --at;
+}
+
+std::size_t Table::size() const {
+  return entries_.size();
+}
+bool Table::empty() const {
+  return entries_.empty();
 }
 
 std::vector<Table::Entry>::const_iterator Table::begin() const {

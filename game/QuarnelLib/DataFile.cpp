@@ -53,21 +53,29 @@ std::string encodeDataFile(const engine::Table& table) {
   return out;
 }
 
-engine::Table decodeDataFile(std::string_view text) {
-  engine::Table result;
+DataFileContents decodeDataFile(std::string_view text) {
+  DataFileContents result;
+  engine::Table& table = result.table;
   for (const std::string& piece : split(text, "~")) {
     auto [outer, nested] = cut(piece, ':');
     const std::string_view entry = nested ? *nested : outer;
     auto [key, value] = cut(entry, '=');
-    if (key.empty() || (nested && outer.empty()) || !value || value->empty()) continue;
-    if (!nested) {
-      result.set(readKey(key), readValue(*value));
+    if (key.empty() || (nested && outer.empty()) || !value) {
+      ++result.skippedPieces;
       continue;
     }
-    engine::Value inner = result.get(readKey(outer));
-    if (!inner.isTable()) inner = engine::Table{};
-    inner.table().set(readKey(key), readValue(*value));
-    result.set(readKey(outer), std::move(inner));
+    if (value->empty()) continue;  // an empty text, as a save writes it: the default stands
+    if (!nested) {
+      table.set(readKey(key), readValue(*value));
+      continue;
+    }
+    const engine::TableKey outerKey = readKey(outer);
+    engine::Value* inner = table.find(outerKey);
+    if (!inner || !inner->isTable()) {
+      table.set(outerKey, engine::Table{});
+      inner = table.find(outerKey);
+    }
+    inner->table().set(readKey(key), readValue(*value));
   }
   return result;
 }

@@ -8,6 +8,7 @@
 // read back as they were, and a table nested in a table is not written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,16 @@ namespace game {
 
 [[nodiscard]] std::string encodeDataFile(const engine::Table& table);
 
-/// Reads every entry, the last one also without its "~". "true" and "false" become
-/// booleans and numeric text numbers, keys included. An entry with an empty or missing
-/// value adds nothing, and the later of two entries for a key wins. Malformed pieces (an
-/// empty piece, no key, nothing after ":") are skipped.
-[[nodiscard]] engine::Table decodeDataFile(std::string_view text);
+struct DataFileContents {
+  engine::Table table;
+  /// Malformed pieces, which no save writes: a sign that the file was damaged.
+  std::size_t skippedPieces = 0;
+};
+
+/// Reads every entry, the last one also without its "~", in time linear in the text.
+/// "true" and "false" become booleans and numeric text numbers, keys included. An entry
+/// with an empty value adds nothing, and the later of two entries for a key wins. Malformed
+/// pieces (an empty piece, no "=", no key, nothing after ":") are skipped and counted.
+[[nodiscard]] DataFileContents decodeDataFile(std::string_view text);
 
 }  // namespace game

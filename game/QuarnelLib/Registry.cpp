@@ -72,15 +72,60 @@ void Registry::Defaults(const engine::Table& values) {
 }
 
 bool Registry::Save(const engine::Table& table, std::string_view fileName) {
+  if (fileName == defaultFile) {
+    lastSaveSucceeded_ = writeDefaultFile(table);
+    return lastSaveSucceeded_;
+  }
   if (files_.writeDocument(fileName, encodeDataFile(table))) return true;
   printer_.print("Could not save " + std::string(fileName) + "; the last saved data stays.");
   return false;
 }
 
+bool Registry::writeDefaultFile(const engine::Table& table) {
+  const std::string file(defaultFile);
+  if (unreadableFile_) {
+    printer_.print("Not saving " + file + ": it could not be read at start (" + *unreadableFile_ +
+                   ").");
+    return false;
+  }
+  if (keepDamagedCopy_ && loadedText_) {
+    const std::string copy(damagedCopyFile);
+    if (!files_.writeDocument(copy, *loadedText_)) {
+      printer_.console("Not saving " + file + ": it is damaged and no copy of it could be kept.");
+      return false;
+    }
+    printer_.console(file + " was damaged; it is kept as it was in " + copy + ".");
+    keepDamagedCopy_ = false;
+  }
+  if (!files_.writeDocument(file, encodeDataFile(table))) {
+    printer_.print("Could not save " + file + "; the last saved data stays.");
+    return false;
+  }
+  loadedText_.reset();
+  return true;
+}
+
+void Registry::keepLoadedFileAsDamaged() {
+  if (loadedText_) keepDamagedCopy_ = true;
+}
+
 std::optional<engine::Table> Registry::Load() {
-  auto result = Load(defaultFile);
-  if (result) Defaults(*result);
-  return result;
+  engine::DocumentRead found = files_.read(defaultFile);
+  if (found.outcome == engine::DocumentRead::Outcome::unreadable) {
+    printer_.console(std::string(defaultFile) + " cannot be read (" + found.problem +
+                     "); it is left as it is, and nothing is saved in this run.");
+    unreadableFile_ = found.problem;
+    return std::nullopt;
+  }
+  if (found.outcome == engine::DocumentRead::Outcome::missing) {
+    printer_.print("No data to load yet.");
+    return std::nullopt;
+  }
+  DataFileContents contents = decodeDataFile(found.bytes);
+  loadedText_ = std::move(found.bytes);
+  if (contents.skippedPieces > 0) keepLoadedFileAsDamaged();
+  Defaults(contents.table);
+  return std::move(contents.table);
 }
 
 std::optional<engine::Table> Registry::Load(std::string_view fileName) {
@@ -89,7 +134,7 @@ std::optional<engine::Table> Registry::Load(std::string_view fileName) {
     printer_.print("No data to load yet.");
     return std::nullopt;
   }
-  return decodeDataFile(*text);
+  return decodeDataFile(*text).table;
 }
 
 }  // namespace game

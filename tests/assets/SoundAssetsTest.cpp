@@ -1,18 +1,15 @@
 // Every sound file the game plays exists in the build's resource folder, decodes the way
 // the game decodes it (SDL_mixer), is levelled, and loops or ends cleanly as its kind needs.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
+#include "DecodedSound.h"
 #include "Level.h"
 #include "SoundList.h"
 
@@ -30,35 +27,7 @@ using soundgen::Audio;
 using soundgen::SoundEntry;
 using soundgen::SoundKind;
 
-const std::filesystem::path kResourceDir = ZUMBREL_RES_DIR;
-
-class SoundFileTest : public ::testing::TestWithParam<SoundEntry> {
- protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(soundgen::kSampleRate, AUDIO_F32SYS, 2, 1024), 0) << Mix_GetError();
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    ASSERT_EQ(rate, soundgen::kSampleRate);
-    ASSERT_EQ(format, AUDIO_F32SYS);
-    ASSERT_EQ(channels, 2);
-  }
-  static void TearDownTestSuite() {
-    Mix_CloseAudio();
-    SDL_Quit();
-  }
-
-  static Audio decode(const std::string& name) {
-    Mix_Chunk* chunk = Mix_LoadWAV((kResourceDir / name).string().c_str());
-    if (chunk == nullptr) throw std::runtime_error(name + " does not decode: " + Mix_GetError());
-    Audio audio{.channels = 2};
-    audio.samples.resize(chunk->alen / sizeof(float));
-    std::memcpy(audio.samples.data(), chunk->abuf, audio.samples.size() * sizeof(float));
-    Mix_FreeChunk(chunk);
-    return audio;
-  }
-};
+class SoundFileTest : public DecodedSoundTest, public ::testing::WithParamInterface<SoundEntry> {};
 
 // Largest jump between the last frame and the first, against the typical step between
 // neighbouring frames; a loop without a seam keeps this near 1.
@@ -75,6 +44,12 @@ double seamRatio(const Audio& audio) {
   return seam / std::sqrt(stepPower / double(audio.channels * (frames - 1)));
 }
 
+// The bugs' buzz loops hold little above 15 kHz, where a tick at the join would show at once;
+// the music tracks are judged from 10 kHz up, where their own content is dense enough to compare.
+double tickBandHz(SoundKind kind) {
+  return kind == SoundKind::loop ? 15000.0 : 10000.0;
+}
+
 bool loops(SoundKind kind) {
   return kind == SoundKind::music || kind == SoundKind::loop;
 }
@@ -89,6 +64,8 @@ TEST_P(SoundFileTest, DecodesAndIsLevelled) {
   if (entry.kind == SoundKind::music) {
     EXPECT_GE(audio.frames(), soundgen::framesFor(60000));
     EXPECT_NEAR(rms, -22.0, 2.0);
+  } else if (entry.kind == SoundKind::loop) {
+    EXPECT_NEAR(rms, -27.0, 2.0);
   } else {
     EXPECT_NEAR(rms, -19.0, 3.0);
   }
@@ -99,6 +76,9 @@ TEST_P(SoundFileTest, LoopsWithoutASeamOrEndsInSilence) {
   const Audio audio = decode(entry.name);
   if (loops(entry.kind)) {
     EXPECT_LT(seamRatio(audio), 4.0);
+    // A step at the join that is small beside the wave can still click: it shows as a burst
+    // of high frequencies that the rest of the loop lacks.
+    EXPECT_LT(soundgen::seamHighBandDb(audio, tickBandHz(entry.kind)), 6.0);
   } else {
     const float quiet = static_cast<float>(soundgen::fromDb(-40.0));
     for (const std::size_t f : {std::size_t{0}, audio.frames() - 1}) {
@@ -122,8 +102,19 @@ INSTANTIATE_TEST_SUITE_P(GameSounds, SoundFileTest,
 // The seam check must notice a loop that was cut short at an arbitrary point.
 TEST_F(SoundFileTest, SeamCheckNoticesACutLoop) {
   Audio buzz = decode("sfx_mosquito.mp3");
-  buzz.samples.resize(buzz.samples.size() - 2 * 777);
+  buzz.samples.resize(buzz.samples.size() / 2 + 2 * 777);
   EXPECT_GT(seamRatio(buzz), 4.0);
+}
+
+// The high-band seam check must hear a click too small for the wave check: a loop whose last
+// few frames were nudged by a step of 4 % of full scale.
+TEST_F(SoundFileTest, HighBandSeamCheckHearsASmallStep) {
+  Audio buzz = decode("sfx_mosquito.mp3");
+  EXPECT_LT(soundgen::seamHighBandDb(buzz, tickBandHz(SoundKind::loop)), 6.0);
+  for (std::size_t i = buzz.samples.size() - 2 * 40; i < buzz.samples.size(); ++i)
+    buzz.samples[i] += 0.04f;
+  EXPECT_LT(seamRatio(buzz), 4.0);
+  EXPECT_GT(soundgen::seamHighBandDb(buzz, tickBandHz(SoundKind::loop)), 6.0);
 }
 
 }  // namespace

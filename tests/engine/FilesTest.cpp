@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <sys/resource.h>
 
@@ -86,6 +87,53 @@ TEST_F(DiskFilesTest, FailedRenameRemovesTheTemporary) {
   EXPECT_FALSE(files.writeDocument("data.json", "new"));
   EXPECT_TRUE(fs::is_directory(root_ / "data.json"));
   EXPECT_EQ(entriesInFolder(), 1u);
+}
+
+TEST_F(DiskFilesTest, ReadTellsAMissingFileFromOneThatCannotBeRead) {
+  DiskFiles files(root_);
+  fs::create_directory(root_ / "folder.txt");
+  ASSERT_EQ(::mkfifo((root_ / "fifo.txt").c_str(), 0600), 0);  // opening it must not block
+  fs::create_symlink("/dev/zero", root_ / "endless.txt");
+  folder_.write("huge.txt", "");
+  fs::resize_file(root_ / "huge.txt", maxDocumentBytes + 1);
+  folder_.write("data.txt", "coins=5~");
+
+  using Outcome = DocumentRead::Outcome;
+  const std::pair<const char*, Outcome> cases[] = {
+      {"missing.txt", Outcome::missing}, {"folder.txt", Outcome::unreadable},
+      {"fifo.txt", Outcome::unreadable}, {"endless.txt", Outcome::unreadable},
+      {"huge.txt", Outcome::unreadable}, {"../data.txt", Outcome::unreadable},
+      {"data.txt", Outcome::read},
+  };
+  for (const auto& [name, outcome] : cases) {
+    const DocumentRead found = files.read(name);
+    EXPECT_EQ(found.outcome, outcome) << name;
+    EXPECT_EQ(found.problem.empty(), outcome != Outcome::unreadable) << name;
+  }
+  EXPECT_EQ(files.read("data.txt").bytes, "coins=5~");
+}
+
+TEST_F(DiskFilesTest, WithoutAFolderNothingIsReadOrWritten) {
+  const fs::path workingFolder = fs::current_path();
+  fs::current_path(root_);
+  folder_.write("data.txt", "coins=5~");
+  DiskFiles files{fs::path()};
+  EXPECT_EQ(files.read("data.txt").outcome, DocumentRead::Outcome::unreadable);
+  EXPECT_FALSE(files.writeDocument("data.txt", "coins=0~"));
+  fs::current_path(workingFolder);
+  EXPECT_EQ(entriesInFolder(), 1u);
+  EXPECT_EQ(DiskFiles(root_).readDocument("data.txt"), "coins=5~");
+}
+
+TEST_F(DiskFilesTest, RemovesOnlyTheTemporariesOfUnfinishedSaves) {
+  for (const char* name : {".data.txt.AbC123", ".leaderboards.json.x1Y2z3", "data.txt",
+                           ".data.txt.12345", "data.txt.damaged", ".hidden", ".data.txt.ab-123"})
+    folder_.write(name, "x");
+  fs::create_directory(root_ / ".folder.txt.ABCDEF");
+  EXPECT_EQ(DiskFiles(root_).removeUnfinishedSaves(), 2);
+  EXPECT_FALSE(fs::exists(root_ / ".data.txt.AbC123"));
+  EXPECT_FALSE(fs::exists(root_ / ".leaderboards.json.x1Y2z3"));
+  EXPECT_EQ(entriesInFolder(), 6u);
 }
 
 TEST(MemoryFilesTest, FailNextWriteKeepsTheOldContentsOnce) {

@@ -112,6 +112,18 @@ TEST(SequenceSheetData, BrokenJsonIsReportedWithTheFileName) {
   }
 }
 
+TEST(SequenceSheetData, ANumberOutOfRangeIsAnArtDataErrorNamingTheField) {
+  const char* text = R"({"texture": "a.png", "sequences": [{"name": "x"}, {"xReference": 1e999}]})";
+  try {
+    readSequenceSheet(text, "spritesTitle.json");
+    FAIL() << "no error";
+  } catch (const ArtDataError& error) {
+    EXPECT_STREQ(error.what(),
+                 "spritesTitle.json: not valid JSON at line 1, column 66, in "
+                 "sequences[1].xReference: a number is out of range");
+  }
+}
+
 TEST(SequenceSheetData, ModuleFileNamesRefuseAnythingButAPlainName) {
   EXPECT_EQ(artFileName("spritesAnimations@2"), "spritesAnimations@2.json");
   for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b"}) {

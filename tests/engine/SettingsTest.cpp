@@ -81,6 +81,26 @@ TEST_F(SettingsTest, DocumentsFolderFollowsXdgDataHome) {
   EXPECT_EQ(load().documentsFolder, fs::path("/home/player/.local/share/zumbrel"));
 }
 
+TEST_F(SettingsTest, WithoutAHomeThereIsNoDocumentsFolderRatherThanTheWorkingFolder) {
+  for (const char* home : std::initializer_list<const char*>{"", "relative", nullptr}) {
+    environment_ = {{"XDG_DATA_HOME", "also/relative"}};
+    if (home) environment_["HOME"] = home;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(load().documentsFolder, fs::path()) << (home ? home : "unset");
+    EXPECT_THAT(
+        ::testing::internal::GetCapturedStderr(),
+        HasSubstr("neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved"));
+  }
+  EXPECT_EQ(load({"--documents", "/flag"}).documentsFolder, fs::path("/flag"));
+}
+
+TEST_F(SettingsTest, AnEmptyDocumentsFolderIsRefusedNotReplacedByTheDefault) {
+  EXPECT_THROW((void)load({"--documents", ""}), std::runtime_error);
+  environment_["ZUMBREL_DOCUMENTS"] = "";
+  EXPECT_THROW((void)load(), std::runtime_error);
+  EXPECT_EQ(load({"--documents", "/flag"}).documentsFolder, fs::path("/flag"));
+}
+
 TEST_F(SettingsTest, ResourceFolderFromEnvironmentOrFlag) {
   environment_["ZUMBREL_RESOURCES"] = "/env/res";
   EXPECT_EQ(load().resourceFolder, fs::path("/env/res"));
@@ -97,6 +117,16 @@ TEST_F(SettingsTest, UnparsableFileIsReportedWithItsLineAndTheDefaultsStand) {
   EXPECT_THAT(output, Not(HasSubstr("SECRETKEY")));
   EXPECT_EQ(settings.model, "desktop");
   EXPECT_TRUE(settings.analyticsKeys.android.empty());
+}
+
+TEST_F(SettingsTest, ANumberOutOfRangeAnywhereIsReportedWithItsPlaceAndTheDefaultsStand) {
+  writeSettings("{\"model\": \"tablet\",\n \"unknown\": {\"deep\": [1, 1e999]}}\n");
+  ::testing::internal::CaptureStderr();
+  const Settings settings = load();
+  const std::string output = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(output, HasSubstr((resources_ / "settings.json").string() +
+                                ", line 2, column 26: a number is out of range"));
+  EXPECT_EQ(settings.model, "desktop");
 }
 
 TEST_F(SettingsTest, UnknownOrMistypedSettingsAreReportedByNameAndIgnored) {

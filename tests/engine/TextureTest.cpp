@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "TextureFixture.h"
 #include "engine/Image.h"
 #include "engine/Textures.h"
@@ -53,6 +58,44 @@ TEST(Textures, AMissingImageIsNullWithOneMessage) {
   EXPECT_THAT(messages, HasSubstr("png_nothere.png"));
   EXPECT_EQ(messages.find("Textures:"), messages.rfind("Textures:")) << messages;
   EXPECT_THROW(Image({.texture = nullptr}), std::runtime_error);
+}
+
+TEST(Textures, ADamagedOrHostileFileIsRefusedBeforeDecodingWithOneMessage) {
+  TextureFolder folder;
+  folder.writePng("good.png", 4, 4);
+  std::ifstream in(folder.path() / "good.png", std::ios::binary);
+  const std::string good{std::istreambuf_iterator<char>(in), {}};
+  const auto write = [&](const std::string& name, std::string bytes) {
+    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+  };
+  std::string longChunk = good;
+  longChunk[34] = '\x70';  // the length of the chunk after the header now runs far past the end
+  write("longChunk.png", longChunk);
+  write("truncated.png", good.substr(0, good.size() - 6));
+  std::string wide = good;
+  wide[16] = '\x01';  // the header's width becomes 16,777,220 pixels
+  write("wide.png", wide);
+  write("notPng.png", "GIF89a");
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo.png").c_str(), 0600), 0);
+
+  Textures textures({.resourceFolder = folder.path()});
+  ASSERT_NE(textures.load("good.png"), nullptr);
+  const std::pair<const char*, const char*> cases[] = {
+      {"longChunk.png", "a chunk runs past the end of the file"},
+      {"truncated.png", "it ends before its last chunk"},
+      {"wide.png", "it is larger than 16384 pixels a side"},
+      {"notPng.png", "it is not a PNG image"},
+      {"fifo.png", "it is not a regular file"},
+  };
+  for (const auto& [name, problem] : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(textures.load(name), nullptr);
+    EXPECT_EQ(textures.load(name), nullptr);
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(messages, HasSubstr(std::string(name) + "\" from "));
+    EXPECT_THAT(messages, HasSubstr(problem)) << name;
+    EXPECT_EQ(messages.find("Textures:"), messages.rfind("Textures:")) << messages;
+  }
 }
 
 TEST(Textures, ImageShowsAtItsContentSizeWhateverTheVariant) {

@@ -76,5 +76,18 @@ TEST(Table, KeepsInsertionOrderAndNilRemoves) {
   EXPECT_EQ(table.get("2"), Value("text key"));
 }
 
+TEST(Table, FindsEveryKeyAfterARemovalAndTreatsMinusZeroAsZero) {
+  Table table;
+  for (int i = 0; i < 6; ++i) table.set(i, i * 10);
+  table.erase(2);
+  table.set(4, "four");
+  table.set(-0.0, "zero");
+  std::vector<std::string> entries;
+  for (const auto& [key, value] : table) entries.push_back(key.toText() + "=" + value.toText());
+  EXPECT_THAT(entries, ::testing::ElementsAre("0=zero", "1=10", "3=30", "4=four", "5=50"));
+  for (int i : {0, 1, 3, 4, 5}) EXPECT_TRUE(table.contains(i)) << i;
+  EXPECT_EQ(table.get(5), Value(50));
+}
+
 }  // namespace
 }  // namespace engine

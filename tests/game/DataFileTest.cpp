@@ -12,6 +12,7 @@ struct DecodeCase {
   const char* what;
   const char* text;
   Table expected;
+  std::size_t skipped = 0;
 
   friend void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.what; }
 };
@@ -19,7 +20,9 @@ struct DecodeCase {
 class DecodeDataFile : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeDataFile, ReadsEntries) {
-  EXPECT_EQ(decodeDataFile(GetParam().text), GetParam().expected);
+  const DataFileContents contents = decodeDataFile(GetParam().text);
+  EXPECT_EQ(contents.table, GetParam().expected);
+  EXPECT_EQ(contents.skippedPieces, GetParam().skipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,16 +36,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{
                           "nested", "list:1=1~list:2=two~", {{"list", Table{{1, 1}, {2, "two"}}}}},
                       DecodeCase{"emptyValueAddsNothing", "clothing=~sfx=true~", {{"sfx", true}}},
-                      DecodeCase{"missingValueAddsNothing", "clothing~list:1~", {}},
+                      DecodeCase{"missingValueSkipped", "clothing~list:1~", {}, 2},
                       DecodeCase{"laterWins",
                                  "a=1~a=2~b:x=1~b=3~c=4~c:y=5~",
                                  {{"a", 2}, {"b", 3}, {"c", Table{{"y", 5}}}}},
                       DecodeCase{"secondEqualsCuts", "a=b=c~", {{"a", "b"}}},
                       DecodeCase{"secondColonCuts", "o:i=v:w~", {{"o", Table{{"i", "v"}}}}},
                       DecodeCase{"leadingEmptyPieceDropped", "~a=1~", {{"a", 1}}},
-                      DecodeCase{"emptyPiecesSkipped", "a=1~~~b=2~", {{"a", 1}, {"b", 2}}},
-                      DecodeCase{"nothingAfterColonSkipped", "x:~a=1~y::~", {{"a", 1}}},
-                      DecodeCase{"noKeySkipped", "=1~:i=2~o:=3~a=4~", {{"a", 4}}}),
+                      DecodeCase{"emptyPiecesSkipped", "a=1~~~b=2~", {{"a", 1}, {"b", 2}}, 2},
+                      DecodeCase{"nothingAfterColonSkipped", "x:~a=1~y::~", {{"a", 1}}, 2},
+                      DecodeCase{"noKeySkipped", "=1~:i=2~o:=3~a=4~", {{"a", 4}}, 3},
+                      DecodeCase{"emptyNestedValueAddsNothing", "o:i=~", {}}),
     [](const auto& test) { return std::string(test.param.what); });
 
 TEST(EncodeDataFile, WritesPlainAndNestedEntriesInTableOrder) {
@@ -57,7 +61,7 @@ TEST(EncodeDataFile, WritesPlainAndNestedEntriesInTableOrder) {
 
 TEST(EncodeDataFile, RoundTripOfWhatSaveWrites) {
   const Table table{{"a", 1}, {"b", "text"}, {"c", Table{{1, true}, {"k", 2.5}}}};
-  EXPECT_EQ(decodeDataFile(encodeDataFile(table)), table);
+  EXPECT_EQ(decodeDataFile(encodeDataFile(table)).table, table);
 }
 
 }  // namespace

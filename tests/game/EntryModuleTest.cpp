@@ -40,7 +40,7 @@ class EntryModuleTest : public LibraryFixture {
 
   void writeDataFile(const std::string& text) { files_->writeDocument("data.txt", text); }
   [[nodiscard]] Table savedData() const {
-    return decodeDataFile(files_->documents().at("data.txt"));
+    return decodeDataFile(files_->documents().at("data.txt")).table;
   }
   void send(std::string_view type) { engine_->systemEvents().send(type); }
 
@@ -89,6 +89,18 @@ TEST_F(EntryModuleTest, ACountThatIsNoNumberIsSeededAsZeroWithAMessage) {
   EXPECT_THAT(out_, HasSubstr("The stored count of coins is not a number (abc)"));
   ledger_.addToInventory("coins", 5);
   EXPECT_EQ(ledger_.getInventory("coins"), Value(5));
+}
+
+TEST_F(EntryModuleTest, AFileWhoseBalanceIsDamagedIsKeptBesideItBeforeTheStartSaves) {
+  const std::string damaged = "coins=1234|multiplier=2~medkit=3~";  // a "~" became "|"
+  writeDataFile(damaged);
+  load();
+  send("applicationStart");
+  send("applicationExit");
+
+  EXPECT_EQ(files_->documents().at("data.txt.damaged"), damaged);
+  EXPECT_EQ(savedData().get("coins"), Value(0));
+  EXPECT_EQ(savedData().get("medkit"), Value(3));
 }
 
 TEST_F(EntryModuleTest, SuspendDuringARunSavesTheTitleTrackAndResumeBringsTheGameTrackBack) {

@@ -156,15 +156,55 @@ TEST_F(RegistryTest, AnEmptyTextDoesNotComeBackAndTheDefaultStands) {
 }
 
 TEST_F(RegistryTest, KeysFromAnOlderBuildAreKeptAndWrittenBack) {
-  ASSERT_TRUE(files.writeDocument("data.txt", "coins=30~legacyHat=true~7=seven"));
+  ASSERT_TRUE(
+      files.writeDocument("data.txt", "coins=30~legacyHat=true~hats:1=red~hats:top=2~7=seven"));
   registry.Defaults({{"coins", 0}});
   ASSERT_TRUE(registry.Load());
   EXPECT_EQ(registry.getVar("coins"), Value(30));
   EXPECT_EQ(registry.getVar("legacyHat"), Value(true));
+  EXPECT_EQ(registry.getVar("hats"), Value(Table{{1, "red"}, {"top", 2}}));
   EXPECT_EQ(registry.getVar(7), Value("seven"));
   registry.setVar({.key = "coins", .value = 5});
   ASSERT_TRUE(registry.Save());
-  EXPECT_EQ(files.readDocument("data.txt"), "coins=35~legacyHat=true~7=seven~");
+  EXPECT_EQ(files.readDocument("data.txt"),
+            "coins=35~legacyHat=true~hats:1=red~hats:top=2~7=seven~");
+  EXPECT_FALSE(files.documents().contains("data.txt.damaged"));
+}
+
+TEST_F(RegistryTest, AFileThatCannotBeReadIsNeverWrittenOverAndTheConsoleSaysSo) {
+  std::string deviceConsole;
+  const Printer device{{.console = [&](std::string_view text) { deviceConsole += text; }}};
+  Registry onDevice(files, device);
+  ASSERT_TRUE(files.writeDocument("data.txt", "coins=1234~"));
+  files.makeUnreadable("data.txt");
+  onDevice.Defaults({{"coins", 0}});
+
+  EXPECT_FALSE(onDevice.Load());
+  EXPECT_THAT(deviceConsole, HasSubstr("data.txt cannot be read (Input/output error)"));
+  EXPECT_FALSE(onDevice.Save());
+  EXPECT_FALSE(onDevice.lastSaveSucceeded());
+  EXPECT_EQ(files.documents().at("data.txt"), "coins=1234~");
+  EXPECT_EQ(onDevice.getVar("coins"), Value(0));  // the game plays on from the defaults
+}
+
+TEST_F(RegistryTest, ADamagedFileIsKeptAsItWasBeforeTheFirstSaveWritesOverIt) {
+  const std::string damaged = "coins=1234~multiplier2~shirt=true~";  // an "=" lost
+  ASSERT_TRUE(files.writeDocument("data.txt", damaged));
+  registry.Defaults({{"coins", 0}, {"multiplier", 1}});
+  ASSERT_TRUE(registry.Load());
+  EXPECT_FALSE(files.documents().contains("data.txt.damaged"));
+
+  ASSERT_TRUE(registry.Save());
+  EXPECT_EQ(files.documents().at("data.txt.damaged"), damaged);
+  EXPECT_THAT(console, HasSubstr("data.txt was damaged; it is kept as it was in data.txt.damaged"));
+  EXPECT_EQ(files.documents().at("data.txt"), "coins=1234~multiplier=1~shirt=true~");
+
+  ASSERT_TRUE(files.writeDocument("data.txt", damaged));
+  Registry next = freshRegistry();
+  ASSERT_TRUE(next.Load());
+  files.failNextWrite();  // a copy that cannot be kept stops the save
+  EXPECT_FALSE(next.Save());
+  EXPECT_EQ(files.documents().at("data.txt"), damaged);
 }
 
 TEST_F(RegistryTest, AMissingFileLeavesTheDefaults) {
@@ -191,8 +231,10 @@ TEST_F(RegistryTest, AFailedSaveKeepsTheOldFileAndReportsIt) {
   EXPECT_FALSE(registry.Save());
   EXPECT_EQ(files.readDocument("data.txt"), "coins=10~");
   EXPECT_THAT(console, HasSubstr("Could not save data.txt"));
+  EXPECT_FALSE(registry.lastSaveSucceeded());
   EXPECT_TRUE(registry.Save());
   EXPECT_EQ(files.readDocument("data.txt"), "coins=15~");
+  EXPECT_TRUE(registry.lastSaveSucceeded());
 }
 
 TEST_F(RegistryTest, SaveRefusesAFileNameOutsideTheFolder) {

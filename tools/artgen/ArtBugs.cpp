@@ -1,5 +1,6 @@
 #include "ArtBugs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,27 +10,44 @@ namespace {
 struct BugStyle {
   const char* body;
   const char* detail;
-  double slim;  ///< abdomen height factor
+  double slim;    ///< abdomen height factor
+  double length;  ///< abdomen half length
+  double thorax;  ///< thorax radius
 };
 
+// The tough mosquito is the bulky one: a long, deep, armoured abdomen on a big thorax. The
+// malaria bug is slim and spotted.
 BugStyle styleOf(BugKind kind) {
   switch (kind) {
     case BugKind::tough:
-      return {"tough", "toughPlate", 1.1};
+      return {"tough", "toughPlate", 1.4, 19, 11.5};
     case BugKind::malaria:
-      return {"malaria", "malariaSpot", 1.0};
+      return {"malaria", "malariaSpot", 0.8, 15, 8.5};
     case BugKind::mosquito:
-      return {"mosquito", "mosquitoBelly", 0.7};
+      return {"mosquito", "mosquitoBelly", 0.7, 16, 9.5};
     case BugKind::bee:
-      return {"bee", "beeStripe", 1.15};
+      return {"bee", "beeStripe", 1.15, 16, 9.5};
   }
-  return {"mosquito", "mosquitoBelly", 1};
+  return {"mosquito", "mosquitoBelly", 1, 16, 9.5};
+}
+
+// A sticking plaster across (x, y), turned by `angle` degrees: big enough to read at game size.
+void plaster(Kit& kit, double x, double y, double angle) {
+  KitScope scope(kit);
+  kit.translate(x, y);
+  kit.rotate(angle);
+  kit.setOutline(1.4);
+  kit.roundedRect(-7, -2.8, 14, 5.6, 2);
+  kit.paint(kit["paper"], 0.8);
+  kit.roundedRect(-2.2, -1.8, 4.4, 3.6, 1);
+  kit.flat(kit["pink"]);
 }
 
 // Thorax centred on the origin, abdomen trailing to the left.
 void drawBody(Kit& kit, BugKind kind, int damage, double swell) {
   const BugStyle style = styleOf(kind);
   const double ry = 8.5 * style.slim * (1 + swell * 0.55);
+  const double rx = style.length * (1 + swell * 0.12);
   Color belly = kit[style.body];
   if (swell > 0 && kind != BugKind::bee) {
     belly = {belly.r + (0.75 - belly.r) * swell * 0.7, belly.g * (1 - swell * 0.5),
@@ -37,9 +55,9 @@ void drawBody(Kit& kit, BugKind kind, int damage, double swell) {
   }
   {
     KitScope scope(kit);
-    kit.translate(-16, 4);
+    kit.translate(-style.length - 1, 4);
     kit.rotate(-12);
-    kit.ellipse(0, 0, 16, ry);
+    kit.ellipse(0, 0, rx, ry);
     kit.paint(belly, 3);
     if (kind == BugKind::bee) {
       kit.blob({{-17, 0}, {-24, 1}, {-17, 3}});
@@ -48,21 +66,23 @@ void drawBody(Kit& kit, BugKind kind, int damage, double swell) {
         kit.roundedRect(x - 2.2, -ry, 4.4, ry * 2, 2);
         kit.flat(kit["beeStripe"]);
       }
-      kit.ellipse(0, 0, 16, ry);
+      kit.ellipse(0, 0, rx, ry);
       kit.stroke(kit.outline());
     } else if (kind == BugKind::tough) {
-      for (double x : {-8.0, -1.0, 6.0}) {
-        kit.curve({x, -ry + 1}, {x + 3, -3}, {x + 3, 3}, {x, ry - 1});
-        kit.stroke(1.6);
+      for (double x : {-11.0, -3.5, 4.0, 11.0}) {
+        const double h = ry * std::sqrt(std::max(0.0, 1 - x * x / (rx * rx)));
+        kit.curve({x, -h + 1}, {x + 3, -3}, {x + 3, 3}, {x, h - 1});
+        kit.stroke(1.8);
       }
-      for (double x : {-6.0, 2.0}) {
-        kit.polygon({{x - 2.5, -ry + 1}, {x, -ry - 4}, {x + 2.5, -ry + 1}});
+      for (double x : {-8.0, 0.0, 8.0}) {
+        const double h = ry * std::sqrt(std::max(0.0, 1 - x * x / (rx * rx)));
+        kit.polygon({{x - 3, -h + 1.5}, {x, -h - 4.5}, {x + 3, -h + 1.5}});
         kit.paint(kit[style.detail], 0);
       }
     } else if (kind == BugKind::malaria) {
-      kit.circle(-6, -2, 2.6);
-      kit.circle(3, 2, 2);
-      kit.circle(-10, 3, 1.6);
+      kit.circle(-6, -2, 2.4);
+      kit.circle(3, 1.5, 1.8);
+      kit.circle(-11, 2, 1.5);
       kit.flat(kit[style.detail]);
     } else {
       for (double x : {-7.0, 0.0, 7.0}) {
@@ -71,26 +91,24 @@ void drawBody(Kit& kit, BugKind kind, int damage, double swell) {
       }
     }
     if (damage >= 2) {
-      kit.polyline({{-4, -ry + 1}, {-1, -2}, {-5, 1}, {-2, 5}});
-      kit.stroke(1.3);
+      kit.polyline({{-6, -ry + 1}, {-2, -ry * 0.3}, {-7, ry * 0.1}, {-3, ry * 0.6}});
+      kit.stroke(2.2);
+      plaster(kit, 6, -ry * 0.35, 28);
     }
     if (damage >= 3) {
-      kit.polyline({{6, -ry + 2}, {9, -1}, {6, 3}});
-      kit.stroke(1.3);
-      kit.roundedRect(-14, -3, 8, 5, 1.5);
-      kit.paint(kit["paper"], 0);
+      kit.polyline({{-rx * 0.75, -ry * 0.5}, {-rx * 0.55, 0}, {-rx * 0.8, ry * 0.45}});
+      kit.stroke(2.2);
+      plaster(kit, -rx * 0.35, ry * 0.45, -22);
     }
   }
-  kit.ellipse(0, 0, 10, 9);
+  kit.ellipse(0, 0, style.thorax + 0.5, style.thorax);
   kit.paint(kit[style.body], 3);
   if (kind == BugKind::tough) {
-    kit.roundedRect(-7, -8, 14, 8, 4);
+    kit.roundedRect(-8, -10, 16, 9, 4);
     kit.paint(kit[style.detail], 1.5);
+    if (damage >= 3) plaster(kit, 1, 3, -35);
   }
-  if (kind == BugKind::malaria && damage >= 2) {
-    kit.circle(2, 2, 3);
-    kit.flat(kit["malariaSpot"].darker(0.7));
-  }
+  if (kind == BugKind::malaria && damage >= 2) plaster(kit, 0, 1, -30);
 }
 
 // Neck on the origin, facing right.
@@ -156,15 +174,15 @@ void drawLegs(Kit& kit, double spread) {
 }  // namespace
 
 Picture bugBody(BugKind kind, int damage) {
-  return {60, 38, {38, 18}, [=](Kit& kit) {
-            kit.translate(38, 18);
+  return {74, 48, {46, 24}, [=](Kit& kit) {
+            kit.translate(46, 24);
             drawBody(kit, kind, damage, 0);
           }};
 }
 
 Picture bugBodyLanded(BugKind kind, double swell) {
-  return {62, 44, {38, 20}, [=](Kit& kit) {
-            kit.translate(38, 20);
+  return {80, 58, {48, 29}, [=](Kit& kit) {
+            kit.translate(48, 29);
             drawBody(kit, kind, 1, swell);
           }};
 }
@@ -236,22 +254,33 @@ Picture bugFlipbookFrame(BugKind kind, double wing, double bob, double swell, bo
           }};
 }
 
+// Puffs of gas without an outline, each fading out to its rim, so the cloud keeps a soft edge
+// when the timeline blows it up to several times its size.
 Picture gasCloud() {
-  return {76, 60, {38, 30}, [](Kit& kit) {
-            kit.blob({{6, 38},
-                      {10, 20},
-                      {24, 10},
-                      {40, 6},
-                      {58, 12},
-                      {70, 26},
-                      {68, 44},
-                      {50, 54},
-                      {28, 54},
-                      {12, 50}});
-            kit.paint(kit["cloud"].withAlpha(0.9), 6);
-            kit.circle(26, 26, 7);
-            kit.circle(46, 22, 5);
-            kit.flat(kit["cloudShade"].withAlpha(0.6));
+  constexpr double kWidth = 100, kHeight = 80;
+  return {kWidth, kHeight, {kWidth / 2, kHeight / 2}, [](Kit& kit) {
+            struct Puff {
+              double x, y, r;
+            };
+            constexpr Puff kPuffs[] = {{30, 48, 22}, {50, 36, 26}, {72, 46, 22}, {38, 28, 18},
+                                       {64, 26, 18}, {50, 56, 20}, {20, 38, 14}, {82, 34, 14}};
+            cairo_t* cr = kit.cairo();
+            const auto puff = [&](const Puff& p, Color color, double shift) {
+              cairo_pattern_t* soft =
+                  cairo_pattern_create_radial(p.x - shift, p.y - shift, p.r * 0.1, p.x, p.y, p.r);
+              cairo_pattern_add_color_stop_rgba(soft, 0, color.r, color.g, color.b, color.a);
+              cairo_pattern_add_color_stop_rgba(soft, 0.55, color.r, color.g, color.b,
+                                                color.a * 0.8);
+              cairo_pattern_add_color_stop_rgba(soft, 1, color.r, color.g, color.b, 0);
+              cairo_set_source(cr, soft);
+              cairo_arc(cr, p.x, p.y, p.r, 0, 2 * std::numbers::pi);
+              cairo_fill(cr);
+              cairo_pattern_destroy(soft);
+            };
+            for (const Puff& p : kPuffs) puff(p, kit["cloudShade"].withAlpha(0.75), 0);
+            for (const Puff& p : kPuffs)
+              puff({p.x - p.r * 0.15, p.y - p.r * 0.2, p.r * 0.75}, kit["cloud"].withAlpha(0.8),
+                   p.r * 0.2);
           }};
 }
 

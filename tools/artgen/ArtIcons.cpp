@@ -74,10 +74,11 @@ Picture hintArrow() {
 
 Picture bugBombIcon(double width, double height, int count) {
   return centred(width, height, [=](Kit& kit) {
-    const double r = std::min(width, height) * 0.34;
-    if (count > 1) bomb(kit, width * 0.34, height * 0.62, r * 0.8);
-    bomb(kit, count > 1 ? width * 0.6 : width / 2, height * 0.6, r);
-    if (count > 1) countBadge(kit, width - 18, 13, count);
+    const double r = std::min(width, height) * (count > 1 ? 0.3 : 0.34);
+    if (count > 1) bomb(kit, width * 0.34, height * 0.66, r * 0.8);
+    bomb(kit, count > 1 ? width * 0.6 : width / 2, height * (count > 1 ? 0.64 : 0.6), r);
+    // The badge sits at the lower right, clear of the fuses.
+    if (count > 1) countBadge(kit, width - 19, height - 14, count);
   });
 }
 
@@ -176,14 +177,52 @@ Picture leaderboardIcon(bool trophy) {
   });
 }
 
+namespace {
+
+// The health meter's frame, in content units: the game scales the frame to 209 wide and draws the
+// bar, masked to the window, beneath it.
+struct MeterShape {
+  double width = 209, height = 22, corner = 8;
+  double border = 4, windowCorner = 5;
+};
+constexpr MeterShape kMeter{};
+
+void meterWindow(Kit& kit, double grow) {
+  kit.roundedRect(kMeter.border - grow, kMeter.border - grow,
+                  kMeter.width - 2 * (kMeter.border - grow),
+                  kMeter.height - 2 * (kMeter.border - grow), kMeter.windowCorner + grow);
+}
+
+}  // namespace
+
 Picture healthBar() {
-  return centred(209, 18, [](Kit& kit) {
-    kit.setOutline(0);
-    cairo_rectangle(kit.cairo(), 0, 0, 209, 18);
-    kit.flat(kit["red"]);
-    cairo_rectangle(kit.cairo(), 0, 2, 209, 4);
-    kit.flat(kit["white"].withAlpha(0.35));
+  return centred(kMeter.width, kMeter.height, [](Kit& kit) {
+    cairo_t* cr = kit.cairo();
+    kit.setOutline(1.4);
+    {
+      KitScope scope(kit);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      kit.roundedRect(1.4, 1.4, kMeter.width - 2.8, kMeter.height - 2.8, kMeter.corner);
+      meterWindow(kit, 0);
+      kit.paint(kit["ui"], 1);
+    }
+    // A gloss over the top of the window, so the bar beneath reads as a glass tube.
+    kit.roundedRect(kMeter.border + 4, kMeter.border + 1.6, kMeter.width - 2 * kMeter.border - 8, 3,
+                    1.5);
+    kit.flat(kit["white"].withAlpha(0.4));
   });
+}
+
+Picture healthBarMask() {
+  // Mask pixels are half a content unit: the game draws the mask at half scale. The light part
+  // reaches a unit under the frame's border so no gap shows at the window's edge.
+  return {kMeter.width * 2, kMeter.height * 2, {kMeter.width, kMeter.height}, [](Kit& kit) {
+            cairo_rectangle(kit.cairo(), 0, 0, kMeter.width * 2, kMeter.height * 2);
+            kit.flat(kit["black"]);
+            kit.scale(2, 2);
+            meterWindow(kit, 1);
+            kit.flat(kit["white"]);
+          }};
 }
 
 Picture helpIcon() {
@@ -277,13 +316,13 @@ Picture dirtArrow() {
 
 Picture noCircle() {
   return centred(60, 60, [](Kit& kit) {
-    kit.circle(30, 30, 26);
+    kit.circle(30, 30, 24);
     kit.stroke(10);
-    kit.circle(30, 30, 26);
+    kit.circle(30, 30, 24);
     kit.stroke(6, kit["red"]);
-    kit.polyline({{12, 12}, {48, 48}});
+    kit.polyline({{14, 14}, {46, 46}});
     kit.stroke(10);
-    kit.polyline({{12, 12}, {48, 48}});
+    kit.polyline({{14, 14}, {46, 46}});
     kit.stroke(6, kit["red"]);
   });
 }

@@ -60,11 +60,15 @@ void drawCan(Kit& kit, CanKind can, double x, double y, double w, double h) {
 
 }  // namespace
 
+// He wears his socks up to the knee, under the shorts' hem, so no skin shows on a leg: the far
+// leg is one image in the plain and the pale look and reads right in both.
 Picture manLeg(ManLook look) {
   return {34, 96, {15, 8}, [look](Kit& kit) {
             capsule(kit, {15, 10}, {17, 76}, 8.5, skinOf(kit, look));
-            kit.roundedRect(8, 66, 17, 14, 4);
+            kit.roundedRect(7.5, 40, 18, 40, 5);
             kit.paint(kit["sock"], 1.5);
+            kit.polyline({{8.5, 46}, {24.5, 46}});
+            kit.stroke(1.8, kit["red"]);
             kit.blob({{7, 80}, {22, 76}, {32, 84}, {31, 92}, {8, 92}});
             kit.paint(kit["shoe"], 2);
           }};
@@ -273,8 +277,9 @@ Picture manShadow() {
 
 Picture rarUduGlove(double size) {
   return {size, size, {size / 2, size / 2}, [size](Kit& kit) {
-            kit.scale(size / 46, size / 46);
-            manMitt({}).draw(kit);
+            const Picture mitt = padded(manMitt({}), 3);
+            kit.scale(size / mitt.width, size / mitt.height);
+            mitt.draw(kit);
           }};
 }
 

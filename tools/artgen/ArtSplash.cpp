@@ -45,8 +45,9 @@ Picture makerButton() {
 
 Picture makerType(double height, bool isBlurred) {
   return centred(156, height, [=](Kit& kit) {
-    auto type = [height](Kit& k) {
-      drawLettering(k, "TAVORIN", 156, height, 3, {.fill = "white", .outline = 2, .shade = 2});
+    auto type = [height, isBlurred](Kit& k) {
+      drawLettering(k, "TAVORIN", 156, height, isBlurred ? 12 : 3,
+                    {.fill = "white", .outline = 2, .shade = 2});
     };
     if (isBlurred)
       blurred(kit, 156, height, type);
@@ -67,13 +68,36 @@ Picture makerLogoBlur() {
   });
 }
 
+// The card is cut to the screen's width when it is shown (scaled to cover a portrait screen, so
+// only its middle 430 of 1024 units show on a tall one): the word and the creature stay inside
+// that middle. The blink patch, a black box of 90 by 40 at (482, 274), covers the creature's
+// eyes, so showing it closes them.
 Picture coMakerCard() {
   return centred(1024, 768, [](Kit& kit) {
-    cairo_rectangle(kit.cairo(), 0, 0, 1024, 768);
-    kit.flat(kit["outline"]);
+    cairo_t* cr = kit.cairo();
+    cairo_pattern_t* glow = cairo_pattern_create_radial(512, 330, 40, 512, 384, 620);
+    cairo_pattern_add_color_stop_rgb(glow, 0, 0.16, 0.36, 0.42);
+    cairo_pattern_add_color_stop_rgb(glow, 1, 0.03, 0.06, 0.10);
+    cairo_rectangle(cr, 0, 0, 1024, 768);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+
+    const Color black = kit["black"];
+    kit.circle(482, 296, 104);
+    for (const double side : {-1.0, 1.0}) {
+      kit.polygon({{482 + side * 30, 214}, {482 + side * 78, 146}, {482 + side * 92, 250}});
+    }
+    kit.flat(black);
+    for (const double x : {462.0, 502.0}) {
+      kit.ellipse(x, 274, 14, 16);
+      kit.flat(kit["yellow"]);
+      kit.ellipse(x + 3, 277, 6, 8);
+      kit.flat(black);
+    }
     KitScope scope(kit);
-    kit.translate(212, 280);
-    drawLettering(kit, "QUARNEL", 600, 200, 10, {.fill = "orange", .outline = 8, .shade = 10});
+    kit.translate(322, 420);
+    drawLettering(kit, "QUARNEL", 380, 110, 6, {.fill = "orange", .outline = 8, .shade = 8});
   });
 }
 
@@ -105,11 +129,13 @@ Picture tumbleKid() {
   });
 }
 
+// The maker's mark is shown over the middle of this image, so the game's name keeps to the top
+// fifth, clear of it.
 Picture launchImage(double width, double height) {
   return centred(width, height, [=](Kit& kit) {
     backdrop(kit, width, height);
     KitScope scope(kit);
-    kit.translate(width * 0.08, height * 0.3);
+    kit.translate(width * 0.08, height * 0.1);
     drawLettering(kit, "ZUMBREL", width * 0.84, height * 0.2, 2,
                   {.fill = "yellow", .outline = width / 80, .shade = width / 64});
   });

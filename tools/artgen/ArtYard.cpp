@@ -1,6 +1,8 @@
 #include "ArtYard.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace artgen {
 
@@ -24,48 +26,78 @@ Picture tree() {
   });
 }
 
+// A tree far off: paler than the near trees and out of focus, drawn as copies spread round a
+// ring and laid over each other faintly.
 Picture blurryTree() {
   return centred(46, 55, [](Kit& kit) {
-    kit.setOutline(1.2);
-    kit.roundedRect(20, 34, 6, 20, 2);
-    kit.paint(kit["bark"].withAlpha(0.8), 1.5);
-    kit.blob({{4, 30}, {10, 10}, {24, 3}, {38, 10}, {43, 30}, {30, 40}, {14, 40}});
-    kit.paint(kit["leafLight"].withAlpha(0.85), 4);
+    cairo_t* cr = kit.cairo();
+    const auto tree = [&kit] {
+      kit.roundedRect(20, 34, 6, 17, 2);
+      kit.flat(kit["bark"].withAlpha(0.7));
+      kit.blob({{5, 30}, {10, 11}, {24, 4}, {37, 11}, {42, 30}, {30, 39}, {14, 39}});
+      kit.flat(kit["leafLight"]);
+      kit.blob({{12, 22}, {18, 13}, {26, 12}, {22, 22}});
+      kit.flat(kit["sky"].withAlpha(0.5));
+    };
+    cairo_push_group(cr);
+    constexpr int kCopies = 8;
+    for (int i = 0; i <= kCopies; ++i) {
+      KitScope scope(kit);
+      if (i < kCopies) {
+        const double angle = i * 2 * std::numbers::pi / kCopies;
+        kit.translate(1.6 * std::cos(angle), 1.6 * std::sin(angle));
+      }
+      cairo_push_group(cr);
+      tree();
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, 1.0 / (kCopies + 1) * 1.6);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.75);
   });
 }
 
+// The fence's rails run through both ends of the piece and its posts keep one spacing across
+// the join, so the pieces tile without a seam.
 Picture fence() {
   return centred(234, 69, [](Kit& kit) {
     for (double y : {18.0, 46.0}) {
-      kit.roundedRect(2, y, 230, 8, 2);
+      kit.roundedRect(-6, y, 246, 8, 2);
       kit.paint(kit["woodDark"], 2);
     }
     for (int i = 0; i < 9; ++i) {
-      const double x = 4 + i * 25.5;
+      const double x = 3 + i * 26.0;
       kit.polygon({{x, 12}, {x + 10, 3}, {x + 20, 12}, {x + 20, 67}, {x, 67}});
       kit.paint(kit["fence"], 3);
     }
   });
 }
 
+// The grass runs on past both ends and the bottom of its piece, so its outline is only along
+// the blades and the pieces tile without a seam.
 Picture grassStrip() {
   return centred(466, 40, [](Kit& kit) {
-    std::vector<Point> edge{{466, 40}, {0, 40}};
-    for (int i = 0; i <= 58; ++i) edge.push_back({i * 466.0 / 58, i % 2 ? 6.0 : 14.0});
+    const double blade = 466.0 / 58;
+    std::vector<Point> edge{{466 + blade, 48}, {-blade, 48}};
+    for (int i = -1; i <= 59; ++i) edge.push_back({i * blade, i % 2 ? 6.0 : 14.0});
     kit.polygon(edge);
     kit.paint(kit["grass"], 3);
   });
 }
 
+// The tuft stands on the ground at its bottom edge; the smallest take the thinnest outline.
 Picture tuft(double width, double height, int blades) {
   return centred(width, height, [=](Kit& kit) {
-    kit.setOutline(std::min(2.0, height / 5));
-    std::vector<Point> shape{{width - 1, height - 0.5}, {1, height - 0.5}};
+    const double outline = std::min(1.6, height / 8);
+    const double in = outline / 2 + 0.5;
+    kit.setOutline(outline);
+    std::vector<Point> shape{{width - in, height + 2}, {in, height + 2}};
     for (int i = 0; i < blades; ++i) {
-      const double x = 1 + (width - 2) * (i + 0.5) / blades;
-      shape.push_back({x - (width - 2) / blades * 0.45, height * 0.6});
-      shape.push_back({x + (i % 2 ? 2 : -2) * height / 20, 1});
-      shape.push_back({x + (width - 2) / blades * 0.45, height * 0.6});
+      const double room = (width - 2 * in) / blades;
+      const double x = in + room * (i + 0.5);
+      shape.push_back({x - room * 0.45, height * 0.6});
+      shape.push_back({x + (i % 2 ? 1 : -1) * std::min(2 * height / 20, room * 0.3), in});
+      shape.push_back({x + room * 0.45, height * 0.6});
     }
     kit.polygon(shape);
     kit.paint(kit["grassLight"], height / 10);

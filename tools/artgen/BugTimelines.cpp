@@ -116,20 +116,31 @@ engine::TimelineData toughFlying(int damage, double travel) {
   return makeTimeline(18, std::move(layers));
 }
 
+// What a biting bug's body shows: its swollen body, and over it, once hit, its hurt body, whose
+// plasters and cracks then show on a belly that stays full.
+struct BitingBody {
+  std::string swollen;
+  std::string hurt;  ///< empty while not hit
+};
+
 // The abdomen pumps while the sucker is in; the legs grip.
 std::vector<engine::TimelineLayer> bitingUpperLayers(
-    const std::string& bodyItem, const std::string& headItem, const std::string& suckerItem,
+    const BitingBody& bodyItems, const std::string& headItem, const std::string& suckerItem,
     Point suckerTwitch, const std::string& wingsItem, const std::vector<int>& pumpFrames,
     int frameCount) {
   std::vector<engine::TimelineLayer> layers;
-  LayerSpec body{.name = "body", .item = bodyItem, .pivot = {14, 0}, .keys = {}};
-  for (size_t i = 0; i < pumpFrames.size(); ++i) {
-    const double swell = i % 2 ? 1.1 : 1;
-    const bool last = i + 1 == pumpFrames.size();
-    body.keys.push_back(
-        {pumpFrames[i], last ? TweenType::none : TweenType::motion, Pose{{0, 0}, 0, swell, swell}});
-  }
-  layers.push_back(buildLayer(body, frameCount));
+  auto pumping = [&](const std::string& name, const std::string& item) {
+    LayerSpec body{.name = name, .item = item, .pivot = {14, 0}, .keys = {}};
+    for (size_t i = 0; i < pumpFrames.size(); ++i) {
+      const double swell = i % 2 ? 1.1 : 1;
+      const bool last = i + 1 == pumpFrames.size();
+      body.keys.push_back({pumpFrames[i], last ? TweenType::none : TweenType::motion,
+                           Pose{{0, 0}, 0, swell, swell}});
+    }
+    return buildLayer(body, frameCount);
+  };
+  layers.push_back(pumping("body", bodyItems.swollen));
+  if (!bodyItems.hurt.empty()) layers.push_back(pumping("hurt body", bodyItems.hurt));
   layers.push_back(still("head", headItem, Pose{kNeck, 0}, {1}, frameCount));
   if (!suckerItem.empty()) {
     const Point tip{18, 1};
@@ -148,7 +159,7 @@ std::vector<engine::TimelineLayer> bitingUpperLayers(
   return layers;
 }
 
-engine::TimelineData toughBiting(const std::string& bodyItem) {
+engine::TimelineData toughBiting(const BitingBody& bodyItem) {
   std::vector<engine::TimelineLayer> layers{
       still("front leg", "legLeftTough", Pose{kFrontLeg, 43.68}, {1, 19}, 19),
       still("back leg", "backLegTough", Pose{kBackLeg, -20}, {1, 19}, 19),
@@ -183,7 +194,7 @@ engine::TimelineData malariaFlying(int damage) {
   return makeTimeline(20, std::move(layers));
 }
 
-engine::TimelineData malariaBiting(const std::string& bodyItem, Point suckerTwitch) {
+engine::TimelineData malariaBiting(const BitingBody& bodyItem, Point suckerTwitch) {
   std::vector<engine::TimelineLayer> layers{
       still("front leg", "legLeftMalaria", Pose{kFrontLeg, 35}, {1}, 20),
       still("back leg", "legBackMalaria", Pose{kBackLeg, -25}, {1}, 20)};
@@ -220,18 +231,18 @@ engine::TimelineData gasCloudTimeline() {
 }  // namespace
 
 std::vector<NamedTimeline> bugTimelines() {
-  engine::TimelineData hurtBiting = toughBiting("body2Tough");
+  engine::TimelineData hurtBiting = toughBiting({"bodyLanded", "body2Tough"});
   return {
       {"timeline_toughMosquito", toughFlying(1, 0)},
       {"timeline_toughMosquito2", toughFlying(2, 0.05)},
       {"timeline_toughMosquito3", toughFlying(3, 0.05)},
-      {"timeline_toughMosquitoBiting", toughBiting("bodyLanded")},
+      {"timeline_toughMosquitoBiting", toughBiting({"bodyLanded", ""})},
       {"timeline_toughMosquito2Biting", hurtBiting},
       {"timeline_toughMosquito3Biting", hurtBiting},
       {"timeline_malaria", malariaFlying(1)},
-      {"timeline_malariaBiting", malariaBiting("bodyLanded2", {0.25, 0.5})},
+      {"timeline_malariaBiting", malariaBiting({"bodyLanded2", ""}, {0.25, 0.5})},
       {"timeline_malaria2", malariaFlying(2)},
-      {"timeline_malaria2Biting", malariaBiting("bodyMalaria2", {0.3, 0.55})},
+      {"timeline_malaria2Biting", malariaBiting({"bodyLanded2", "bodyMalaria2"}, {0.3, 0.55})},
       {"timeline_gasCloud", gasCloudTimeline()},
   };
 }

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "EdgeInk.h"
 #include "Generator.h"
 #include "LooseImages.h"
 
@@ -55,6 +56,13 @@ bool checkOutput(const std::filesystem::path& out) {
   for (const std::string& problem : artcheck::checkArt(out, catalogue)) faults.add(problem);
 
   for (const LooseImage& image : looseImages()) checkFile(out, image.file, faults);
+  if (faults.none()) {
+    try {
+      for (const std::string& problem : edgeInkFaults(out)) faults.add(problem);
+    } catch (const std::exception& error) {
+      faults.add(error.what());
+    }
+  }
 
   for (const auto& sheet : catalogue.frameLists) {
     for (const auto& resolution : engine::kFrameListResolutions) {

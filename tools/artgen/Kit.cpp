@@ -79,6 +79,14 @@ void Kit::curve(Point from, Point control1, Point control2, Point to) {
 
 void Kit::paint(Color fill, double shade) {
   cairo_path_t* path = cairo_copy_path(cr_);
+  shadeFill(fill, shade);
+  cairo_append_path(cr_, path);
+  cairo_path_destroy(path);
+  stroke(outline_);
+}
+
+void Kit::shadeFill(Color fill, double shade) {
+  cairo_path_t* path = cairo_copy_path(cr_);
   cairo_save(cr_);
   cairo_clip_preserve(cr_);
   setColor(fill.darker());
@@ -89,9 +97,7 @@ void Kit::paint(Color fill, double shade) {
   cairo_fill(cr_);
   cairo_restore(cr_);
   cairo_new_path(cr_);
-  cairo_append_path(cr_, path);
   cairo_path_destroy(path);
-  stroke(outline_);
 }
 
 void Kit::flat(Color fill) {

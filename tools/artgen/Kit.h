@@ -43,6 +43,8 @@ class Kit {
   /// Fills the current path flat, shades its lower right with a darker tone shifted by `shade`
   /// units, outlines it, and clears the path.
   void paint(Color fill, double shade = 3);
+  /// Fills the current path as `paint` does, without the outline, and clears it.
+  void shadeFill(Color fill, double shade = 3);
   /// Fills the current path flat without shade or outline, and clears it.
   void flat(Color fill);
   /// Strokes the current path in the outline colour (or `color`) with round ends, and clears it.

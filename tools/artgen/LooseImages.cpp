@@ -46,7 +46,7 @@ std::vector<LooseImage> looseImages() {
   };
   for (const auto& [name, picture] : fixedSize) addAtEveryResolution(images, name, picture);
 
-  images.push_back({"png_healthBarMask.png", maskImage(420, 44, 10), 1});
+  images.push_back({"png_healthBarMask.png", healthBarMask(), 1});
   images.push_back({"png_moreGamesMask.png", maskImage(140, 400, 12), 1});
   images.push_back({"splash/quarnelDefault-Landscape.png", coMakerCard(), 1});
   images.push_back({"splash/nestwickBg.png", publisherBackground(380, 570), 1});

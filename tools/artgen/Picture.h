@@ -39,3 +39,19 @@ inline Picture centred(double width, double height, std::function<void(Kit&)> dr
 }
 
 }  // namespace artgen
+
+namespace artgen {
+
+/// The same drawing in a frame grown by `pad` units on every side, registration point kept on
+/// the same spot of the drawing: for a picture whose ink would reach its frame's edge.
+inline Picture padded(const Picture& picture, double pad) {
+  return {picture.width + 2 * pad,
+          picture.height + 2 * pad,
+          {picture.registration.x + pad, picture.registration.y + pad},
+          [draw = picture.draw, pad](Kit& kit) {
+            kit.translate(pad, pad);
+            draw(kit);
+          }};
+}
+
+}  // namespace artgen

@@ -64,6 +64,17 @@ std::vector<int> countUp(int count) {
 // C two, B four, A once.
 const std::vector<int> kTalking{0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 2, 2, 1, 1, 1, 1, 0};
 
+// The word of the title logo in its 332 by 108 frame. The logo is shown centred 20 units right of
+// the screen's centre, so the word keeps its ink to the left 300 units of the frame and the whole
+// logo stays on a 320-unit screen.
+Picture logoWord() {
+  return {332, 108, {166, 54}, [](Kit& kit) {
+            kit.translate(4, 0);
+            drawLettering(kit, "ZUMBREL", 296, 108, 2,
+                          {.fill = "yellow", .outline = 4, .shade = 5});
+          }};
+}
+
 }  // namespace
 
 SequenceSheetArt animationSheet() {
@@ -85,9 +96,9 @@ SequenceSheetArt animationSheet() {
       paleShirt{.pale = true, .shirt = true};
   auto& p = art.pictures;
   p["arm_side"] = manArm(plain);
-  p["backLegTough"] = bugLeg(BugKind::tough, 1, 30);
+  p["backLegTough"] = padded(bugLeg(BugKind::tough, 1, 30), 3);
   p["rarUdu"] = rarUduGlove(60);
-  p["belly_shirt_side"] = manBelly(shirt);
+  p["belly_shirt_side"] = padded(manBelly(shirt), 3);
   p["belly_side"] = manBelly(plain);
   p["body1Tough"] = bugBody(BugKind::tough, 1);
   p["body2Tough"] = bugBody(BugKind::tough, 2);
@@ -107,34 +118,34 @@ SequenceSheetArt animationSheet() {
   p["fist_side"] = manFist(plain);
   p["guy_arm_left_beer"] = manCanArm(plain, CanKind::beer);
   p["guy_arm_left_boost"] = manCanArm(plain, CanKind::boost);
-  p["head_side"] = manHead(plain);
-  p["leg_left_side"] = manLeg(plain);
-  p["leg_right_side"] = manLeg(plain);
-  p["legBackMalaria"] = bugLeg(BugKind::malaria, 1, 28);
+  p["head_side"] = padded(manHead(plain), 3);
+  p["leg_left_side"] = padded(manLeg(plain), 3);
+  p["leg_right_side"] = padded(manLeg(plain), 3);
+  p["legBackMalaria"] = padded(bugLeg(BugKind::malaria, 1, 28), 3);
   p["legLeftMalaria"] = bugLeg(BugKind::malaria, 0, 28);
   p["legLeftTough"] = bugLeg(BugKind::tough, 0, 30);
   p["legRightMalaria"] = bugLeg(BugKind::malaria, 0.5, 26);
   p["legRightTough"] = bugLeg(BugKind::tough, 0.5, 28);
-  p["mit_side"] = manMitt(plain);
+  p["mit_side"] = padded(manMitt(plain), 3);
   p["moustache_forward"] = manMoustache(plain);
   p["mouth_open"] = manMouthOpen(plain);
   p["paleArmSide"] = manArm(pale);
   p["paleBeerHand"] = manCanHand(pale, CanKind::beer);
   p["paleBelly"] = manBelly(pale);
-  p["paleBellyShirt"] = manBelly(paleShirt);
+  p["paleBellyShirt"] = padded(manBelly(paleShirt), 3);
   p["paleBoostHand"] = manCanHand(pale, CanKind::boost);
   p["paleChest"] = manChest(pale);
   p["paleChestShirt"] = manChest(paleShirt);
   p["paleFist"] = manFist(pale);
-  p["paleHead"] = manHead(pale);
-  p["paleLegRight"] = manLeg(pale);
-  p["paleMitSide"] = manMitt(pale);
+  p["paleHead"] = padded(manHead(pale), 3);
+  p["paleLegRight"] = padded(manLeg(pale), 3);
+  p["paleMitSide"] = padded(manMitt(pale), 3);
   p["paleMoustache"] = manMoustache(pale);
   p["paleMouth"] = manMouthOpen(pale);
-  p["pupil"] = manPupil(2.6);
+  p["pupil"] = padded(manPupil(2.6), 1);
   p["pupilTough"] = bugPupil(BugKind::tough);
-  p["shorts_left_forward"] = manShorts();
-  p["shorts_right_forward"] = manShorts();
+  p["shorts_left_forward"] = padded(manShorts(), 3);
+  p["shorts_right_forward"] = padded(manShorts(), 3);
   p["suckerBiting"] = bugSucker(BugKind::tough);
   p["suckerEyesMalaria"] = bugHead(BugKind::malaria, false);
   p["suckerMalaria"] = bugSucker(BugKind::malaria);
@@ -144,23 +155,29 @@ SequenceSheetArt animationSheet() {
   p["wingLeftTough"] = bugWing(BugKind::tough, false);
   p["wingRightMalaria"] = bugWing(BugKind::malaria, true);
   p["wingRightTough"] = bugWing(BugKind::tough, true);
-  p["wingsMalaria"] = bugWingsBlur(BugKind::malaria);
-  p["wingsTough"] = bugWingsBlur(BugKind::tough);
+  p["wingsMalaria"] = padded(bugWingsBlur(BugKind::malaria), 3);
+  p["wingsTough"] = padded(bugWingsBlur(BugKind::tough), 3);
 
   for (int i = 0; i < 20; ++i) {
     const double phase = i / 20.0;
-    p[frameKey("timeline_bee", i)] = bugFlipbookFrame(
-        BugKind::bee, phase * 4, 2 * std::sin(phase * 2 * std::numbers::pi), 0, false);
+    p[frameKey("timeline_bee", i)] =
+        padded(bugFlipbookFrame(BugKind::bee, phase * 4, 2 * std::sin(phase * 2 * std::numbers::pi),
+                                0, false),
+               5);
   }
   for (int i = 0; i < 14; ++i) {
     const double phase = i / 14.0;
-    p[frameKey("timeline_mosquito", i)] = bugFlipbookFrame(
-        BugKind::mosquito, phase * 3, 2.5 * std::sin(phase * 2 * std::numbers::pi), 0, false);
+    p[frameKey("timeline_mosquito", i)] =
+        padded(bugFlipbookFrame(BugKind::mosquito, phase * 3,
+                                2.5 * std::sin(phase * 2 * std::numbers::pi), 0, false),
+               5);
   }
+  // The biting loop shows picture 0 at both ends and picture 12 for most of its second half, so
+  // the two are one pose: the full abdomen pumps once in between and the loop joins unseen.
   for (int i = 0; i < 14; ++i) {
-    const double swell = i <= 12 ? i / 12.0 : 0.85;
+    const double swell = i <= 12 ? 0.8 + 0.2 * std::sin(i * std::numbers::pi / 12) : 0.88;
     p[frameKey("timeline_mosquitoBiting", i)] =
-        bugFlipbookFrame(BugKind::mosquito, i * 0.5, 0, swell, true);
+        padded(bugFlipbookFrame(BugKind::mosquito, i * 0.5, 0, swell, true), 5);
   }
   return art;
 }
@@ -190,22 +207,22 @@ SequenceSheetArt titleSheet() {
   p["eye_right_forward"] = seatedEye();
   p["eyes"] = scaled(bugHead(BugKind::mosquito, false, false), small);
   p["eyeSuckerFull"] = scaled(bugHead(BugKind::mosquito, false), full);
-  p["hand_left_chair"] = seatedRestingHand();
+  p["hand_left_chair"] = padded(seatedRestingHand(), 3);
   p["leftFrontLeft"] = scaled(bugLeg(BugKind::mosquito, 0, 26), small);
   p["leg_left_forward"] = seatedLeg();
   p["leg_right_forward"] = seatedLeg();
-  p["legBack"] = scaled(bugLeg(BugKind::mosquito, 1, 26), small);
-  p["legBackFull"] = scaled(bugLeg(BugKind::mosquito, 1, 26), full);
+  p["legBack"] = padded(scaled(bugLeg(BugKind::mosquito, 1, 26), small), 3);
+  p["legBackFull"] = padded(scaled(bugLeg(BugKind::mosquito, 1, 26), full), 3);
   p["legFrontLeftFull"] = scaled(bugLeg(BugKind::mosquito, 0, 26), full);
   p["legFrontRight"] = scaled(bugLeg(BugKind::mosquito, 0.5, 24), small);
   p["legFrontRightFull"] = scaled(bugLeg(BugKind::mosquito, 0.5, 24), full);
-  p["zumbrelLogo"] = lettering("ZUMBREL", 332, 108, {.fill = "yellow", .outline = 4, .shade = 5});
+  p["zumbrelLogo"] = logoWord();
   p["mosquito"] = lettering("MOSQUITO", 250, 46, {.fill = "orange", .outline = 1, .shade = 2});
-  p["pupil"] = manPupil(3.2);
-  p["shirtBelly"] = seatedTankBelly();
-  p["shirtChest"] = seatedTankChest();
-  p["shorts_left_forward"] = seatedShorts(true);
-  p["shorts_right_forward"] = seatedShorts(false);
+  p["pupil"] = padded(manPupil(3.2), 1);
+  p["shirtBelly"] = padded(seatedTankBelly(), 3);
+  p["shirtChest"] = padded(seatedTankChest(), 3);
+  p["shorts_left_forward"] = padded(seatedShorts(true), 3);
+  p["shorts_right_forward"] = padded(seatedShorts(false), 3);
   p["sucker"] = scaled(bugSucker(BugKind::mosquito), small);
   p["visor_forward"] = seatedVisor();
   p["wingLeft"] = scaled(bugWing(BugKind::mosquito, false, 34), small);
@@ -213,7 +230,7 @@ SequenceSheetArt titleSheet() {
   p["wingRight"] = scaled(bugWing(BugKind::mosquito, true, 34), small);
   p["wingRightFull"] = scaled(bugWing(BugKind::mosquito, true, 34), full);
   for (int mouth = 0; mouth < 4; ++mouth) {
-    p[frameKey("head_forward_talking", mouth)] = seatedHead(mouth);
+    p[frameKey("head_forward_talking", mouth)] = padded(seatedHead(mouth), 3);
     p[frameKey("timeline_moustache", mouth)] = seatedMoustache(mouth);
     art.untrimmed.insert(frameKey("head_forward_talking", mouth));
   }

@@ -140,6 +140,8 @@ engine::TimelineData seated(SeatedLook look) {
         auto angleAt = [&](int frame) {
           return head[1].rotation + (head[0].rotation - head[1].rotation) * (frame - 25) / 25.0;
         };
+        // The lid is hidden up to the blink and shown whole for three frames.
+        keys.push_back(motion(39, poseAt(angleAt(39), 0)));
         keys.push_back(hold(40, poseAt(angleAt(40), 1)));
         keys.push_back(motion(43, poseAt(angleAt(43), 0)));
       }
@@ -176,7 +178,9 @@ engine::TimelineData logoTimeline() {
                          n));
   std::vector<Point> drift;
   for (int i = 0; i < 4; ++i) drift.push_back({0, 3 * std::sin(i * std::numbers::pi / 2)});
-  for (auto& layer : mosquitoLayers("Full", {150, 20}, drift, n))
+  // The mosquito hovers over the word's first letters, inside the word's frame, so the logo's
+  // bounds, and with them its centre, are the word's.
+  for (auto& layer : mosquitoLayers("Full", {-105, 22}, drift, n))
     layers.push_back(std::move(layer));
   return makeTimeline(n, std::move(layers));
 }

@@ -1,5 +1,6 @@
 #include "Buzz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -100,6 +101,28 @@ void addWing(std::vector<float>& out, const BuzzRecipe& r, double baseHz, double
   }
 }
 
+// Turns the loop so that it starts at the smallest sample of its quietest stretch. An MP3 file
+// starts and ends in silence, so the encoder codes a step at both ends of the loop; a loop that
+// joins at a loud point plays that step's high band as a tick every time it wraps.
+void startAtQuietestPoint(std::vector<float>& out) {
+  const std::size_t window = framesFor(2.0);
+  double sum = 0.0;
+  for (std::size_t i = 0; i < window; ++i) sum += double(out[i]) * out[i];
+  double quietest = sum;
+  std::size_t quietFrom = 0;
+  for (std::size_t f = 0; f + window < out.size(); ++f) {
+    sum += double(out[f + window]) * out[f + window] - double(out[f]) * out[f];
+    if (sum < quietest) {
+      quietest = sum;
+      quietFrom = f + 1;
+    }
+  }
+  std::size_t start = quietFrom;
+  for (std::size_t f = quietFrom; f < quietFrom + window; ++f)
+    if (std::fabs(out[f]) < std::fabs(out[start])) start = f;
+  std::rotate(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
+}
+
 }  // namespace
 
 Audio buzzLoop(BuzzKind kind) {
@@ -120,6 +143,7 @@ Audio buzzLoop(BuzzKind kind) {
     for (const Wobble& w : r.amplitude) gain *= 1.0 + w.depth * std::sin(2.0 * kPi * w.rateHz * t);
     out[f] = static_cast<float>(gain * (out[f] + 8.0 * r.noiseLevel * noise[f]));
   }
+  startAtQuietestPoint(out);
   return audio;
 }
 

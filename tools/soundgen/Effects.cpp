@@ -59,15 +59,28 @@ Audio splat(int variant) {
   Rng rng(seedFrom("splat" + std::to_string(variant)));
   const double thumpHz = rng.range(55, 80);
   const double squelchMs = rng.range(45, 75);
+  const double smackHz = rng.range(1800, 2800);
   Sweep thump;
   Biquad squelch(Kind::lowPass, 3000, 1.2);
-  Audio audio = render(360.0, [&](double ms) {
+  Biquad smack(Kind::bandPass, smackHz, 0.9);
+  Biquad squish(Kind::bandPass, 1400, 1.4);
+  // The weight of a swat is its smack and squish in 1-5 kHz, which a phone's speaker plays; the
+  // low thump under them only rounds it off on bigger speakers.
+  // A few milliseconds of silence lead in: an MP3 file smears a loud attack at its very first
+  // sample into a click.
+  constexpr double kLeadMs = 5.0;
+  Audio audio = render(360.0 + kLeadMs, [&](double at) {
+    const double ms = at - kLeadMs;
+    if (ms < 0.0) return 0.0;
     const double body =
         thump.next(thumpHz + 150.0 * std::exp(-ms / 25.0)) * attackDecay(ms, 2.0, 70.0);
+    const auto n = static_cast<float>(rng.bipolar());
     squelch.tune(300.0 + 3200.0 * std::exp(-ms / squelchMs), 1.5);
-    const double wet =
-        squelch.process(static_cast<float>(rng.bipolar())) * attackDecay(ms, 1.5, squelchMs);
-    return 0.7 * body + 1.2 * wet;
+    const double wet = squelch.process(n) * attackDecay(ms, 1.5, squelchMs);
+    const double crack = smack.process(n) * attackDecay(ms, 1.0, 22.0);
+    squish.tune(2600.0 * std::exp(-ms / 120.0) + 700.0, 1.4);
+    const double slosh = squish.process(n) * attackDecay(ms, 8.0, squelchMs * 1.5);
+    return 0.35 * body + 0.9 * wet + 2.6 * crack + 1.6 * slosh;
   });
   const int drops = 4 + static_cast<int>(rng.range(0, 4));
   for (int i = 0; i < drops; ++i) {
@@ -93,21 +106,27 @@ Audio whoosh() {
   });
 }
 
+// A deep boom for big speakers, and for small ones the crack of the blast, the roar of the gas
+// rushing out in the middle band and a long hiss.
 Audio bomb() {
   Rng rng(seedFrom("bomb"));
   Sweep boom;
   Biquad rumble1(Kind::lowPass, 220, 0.7), rumble2(Kind::lowPass, 220, 0.7);
-  Biquad crack(Kind::lowPass, 900, 0.7);
+  Biquad crack(Kind::bandPass, 1800, 0.8);
+  Biquad roar(Kind::bandPass, 900, 0.9);
   Biquad hiss(Kind::highPass, 2800, 0.7);
   constexpr double kLengthMs = 2600.0;
   return render(kLengthMs, [&](double ms) {
     const double low = boom.next(35.0 + 65.0 * std::exp(-ms / 150.0)) * attackDecay(ms, 4.0, 500.0);
     const auto n = static_cast<float>(rng.bipolar());
     const double rumble = rumble2.process(rumble1.process(n)) * attackDecay(ms, 8.0, 700.0);
-    const double thud = crack.process(n) * attackDecay(ms, 2.0, 40.0);
+    const double blast = crack.process(n) * attackDecay(ms, 1.0, 60.0);
+    roar.tune(500.0 + 1500.0 * std::exp(-ms / 400.0), 0.9);
+    const double rush = roar.process(n) * attackDecay(ms, 30.0, 450.0);
     const double u = ms / kLengthMs;
     const double gas = std::min(std::max(ms - 150.0, 0.0) / 250.0, 1.0) * std::pow(1.0 - u, 2.0);
-    return softClip(1.4 * (0.9 * low + 2.5 * rumble + 0.8 * thud)) + 0.22 * gas * hiss.process(n);
+    return softClip(1.4 * (0.5 * low + 1.4 * rumble + 2.2 * blast + 2.4 * rush)) +
+           0.45 * gas * hiss.process(n);
   });
 }
 
@@ -131,17 +150,23 @@ Audio defibCharge() {
   });
 }
 
+// The shock: a thump for big speakers, and a crackling zap with a buzzing edge in the middle
+// and high band for small ones.
 Audio defibPulse() {
   Rng rng(seedFrom("defibpulse"));
   Sweep thump;
+  Sweep hum;
   Biquad zap(Kind::bandPass, 3000, 0.7);
+  Biquad edge(Kind::highPass, 600, 0.7);
   return render(800.0, [&](double ms) {
     const double body =
         thump.next(45.0 + 90.0 * std::exp(-ms / 50.0)) * attackDecay(ms, 3.0, 180.0);
     const double crackle = std::sin(2.0 * kPi * 100.0 * ms / 1000.0) > 0 ? 1.0 : 0.3;
     const double spark =
-        zap.process(static_cast<float>(rng.bipolar())) * crackle * attackDecay(ms, 1.0, 60.0);
-    return softClip(1.6 * body + 2.0 * spark);
+        zap.process(static_cast<float>(rng.bipolar())) * crackle * attackDecay(ms, 1.0, 90.0);
+    const double buzz =
+        edge.process(hum.next(120.0) > 0 ? 1.0f : -1.0f) * attackDecay(ms, 10.0, 140.0);
+    return softClip(0.8 * body + 2.6 * spark + 0.9 * buzz);
   });
 }
 

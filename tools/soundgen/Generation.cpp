@@ -30,8 +30,8 @@ LevelTarget levelFor(SoundKind kind) {
   switch (kind) {
     case SoundKind::music:
       return {.rmsDb = -22.0, .peakCeilingDb = -2.0};
-    case SoundKind::loop:
-      return {.rmsDb = -20.0, .peakCeilingDb = -2.0};
+    case SoundKind::loop:  // the swarm sits under the swats
+      return {.rmsDb = -27.0, .peakCeilingDb = -2.0};
     case SoundKind::effect:
     case SoundKind::voice:
       return {.rmsDb = -18.0, .peakCeilingDb = -2.0};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Dsp.h"
+
 namespace soundgen {
 
 double toDb(double amplitude) {
@@ -37,6 +39,59 @@ double gatedRmsDb(const Audio& audio) {
     ++counted;
   }
   return toDb(std::sqrt(sum / counted));
+}
+
+namespace {
+
+std::vector<float> monoMix(const Audio& audio) {
+  const auto channels = static_cast<std::size_t>(audio.channels);
+  std::vector<float> mono(audio.frames());
+  for (std::size_t f = 0; f < mono.size(); ++f) {
+    float sum = 0.0f;
+    for (std::size_t c = 0; c < channels; ++c) sum += audio.samples[f * channels + c];
+    mono[f] = sum / static_cast<float>(channels);
+  }
+  return mono;
+}
+
+}  // namespace
+
+double phoneBandDb(const Audio& audio) {
+  Audio band{.channels = 1, .samples = monoMix(audio)};
+  for (Biquad filter :
+       {Biquad(Biquad::Kind::highPass, 450, 0.707), Biquad(Biquad::Kind::highPass, 450, 0.707),
+        Biquad(Biquad::Kind::lowPass, 9000, 0.707), Biquad(Biquad::Kind::lowPass, 9000, 0.707)}) {
+    for (float& s : band.samples) s = filter.process(s);
+  }
+  return gatedRmsDb(band);
+}
+
+double seamHighBandDb(const Audio& audio, double cutoffHz, double windowMs) {
+  std::vector<float> high = monoMix(audio);
+  for (int pass = 0; pass < 2; ++pass)
+    filterCircular(high, Biquad(Biquad::Kind::highPass, cutoffHz, 0.707));
+  const std::size_t frames = high.size();
+  const std::size_t window = std::max<std::size_t>(1, framesFor(windowMs));
+  // The energy of the loudest window that holds frame `at`, reading the loop round its end.
+  const auto loudestAround = [&](std::size_t at) {
+    double loudest = 0.0;
+    for (std::size_t offset = 0; offset < window; ++offset) {
+      double sum = 0.0;
+      for (std::size_t i = 0; i < window; ++i) {
+        const float s = high[(at + frames - offset + i) % frames];
+        sum += double(s) * s;
+      }
+      loudest = std::max(loudest, sum);
+    }
+    return loudest;
+  };
+  constexpr std::size_t kProbes = 63;
+  std::vector<double> elsewhere;
+  for (std::size_t k = 1; k <= kProbes; ++k)
+    elsewhere.push_back(loudestAround(k * frames / (kProbes + 1)));
+  std::nth_element(elsewhere.begin(), elsewhere.begin() + kProbes / 2, elsewhere.end());
+  const double typical = elsewhere[kProbes / 2];
+  return 10.0 * std::log10(std::max(loudestAround(0), 1e-20) / std::max(typical, 1e-20));
 }
 
 void normalise(Audio& audio, LevelTarget target) {

@@ -15,6 +15,15 @@ double peakDb(const Audio& audio);
 /// so long quiet tails and pauses between words do not pull a sound's level down.
 double gatedRmsDb(const Audio& audio);
 
+/// Gated RMS of the mono mix heard through a phone speaker's band, 450 Hz to 9 kHz (two
+/// second-order high-pass and two low-pass sections): what a small speaker makes of a sound.
+double phoneBandDb(const Audio& audio);
+
+/// How much louder, in dB, the sound's energy above `cutoffHz` is in the short windows
+/// (`windowMs`) that hold the loop's join than in those that hold a typical frame. The sound is
+/// filtered as if it repeated, so a loop without a seam scores near 0 and a tick stands out.
+double seamHighBandDb(const Audio& audio, double cutoffHz, double windowMs = 3.0);
+
 struct LevelTarget {
   double rmsDb;
   double peakCeilingDb;

@@ -5,7 +5,9 @@
 // the folders have flags and variables: --resources / ZUMBREL_RESOURCES (the
 // resource folder, default "res" next to the executable) and --documents /
 // ZUMBREL_DOCUMENTS (the documents folder, default $XDG_DATA_HOME/zumbrel,
-// else ~/.local/share/zumbrel). A settings file that does not parse is
+// else ~/.local/share/zumbrel; an empty flag or variable is refused, and with
+// neither variable naming an absolute folder there is none: the documents
+// folder is empty and nothing is saved). A settings file that does not parse is
 // reported with its path and line and the defaults stand; an unknown setting
 // or one of the wrong type is reported by name and ignored. Secrets are held
 // in Secret, which never prints: describeSettings() masks them.
@@ -50,7 +52,7 @@ struct Settings {
   int windowWidth = 480;
   int windowHeight = 720;
   std::filesystem::path resourceFolder;
-  std::filesystem::path documentsFolder;
+  std::filesystem::path documentsFolder;  ///< empty: there is none, and nothing is saved
   AnalyticsKeys analyticsKeys;
   Secret leaderboardProductKey;
   Secret leaderboardProductSecret;
@@ -93,6 +95,7 @@ struct SettingsSources {
   std::filesystem::path executableFolder;
 };
 
+/// Throws std::runtime_error when ZUMBREL_DOCUMENTS is set but empty (and no flag overrides it).
 [[nodiscard]] Settings loadSettings(const SettingsSources& sources);
 
 /// One "name: value" line per setting, secrets shown only as set or empty.

@@ -8,7 +8,9 @@
 // A Table maps keys (a number or a text; the number 1 and the text "1" are
 // different keys) to values, in insertion order: iterating it is
 // deterministic, and setting a key that is already there keeps its place.
-// Setting a key to nil removes it, so a table never holds nil.
+// Setting a key to nil removes it, so a table never holds nil. Looking up,
+// adding and replacing a key take constant time on average; removing one is
+// linear in the size of the table.
 //
 // Numbers as text: formatNumber() writes 14 significant digits, as "%.14g"
 // does in the C locale (3, 0.5, 1e+15, 1e-05). parseNumber() accepts, with
@@ -26,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -62,6 +65,11 @@ class TableKey {
   std::variant<double, std::string> data_;
 };
 
+/// Equal keys hash equally (0 and -0 included).
+struct TableKeyHash {
+  [[nodiscard]] std::size_t operator()(const TableKey& key) const;
+};
+
 class Value;
 
 class Table {
@@ -74,12 +82,14 @@ class Table {
   /// The value under the key, or nil.
   [[nodiscard]] const Value& get(const TableKey& key) const;
   [[nodiscard]] bool contains(const TableKey& key) const;
+  /// The value under the key, to change in place, or null; valid until the next set or erase.
+  [[nodiscard]] Value* find(const TableKey& key);
   /// Setting nil removes the key.
   void set(const TableKey& key, Value value);
   void erase(const TableKey& key);
 
-  [[nodiscard]] std::size_t size() const { return entries_.size(); }
-  [[nodiscard]] bool empty() const { return entries_.empty(); }
+  [[nodiscard]] std::size_t size() const;
+  [[nodiscard]] bool empty() const;
   [[nodiscard]] std::vector<Entry>::const_iterator begin() const;
   [[nodiscard]] std::vector<Entry>::const_iterator end() const;
 
@@ -87,6 +97,8 @@ class Table {
 
  private:
   std::vector<Entry> entries_;
+  std::unordered_map<TableKey, std::size_t, TableKeyHash>
+      places_;  ///< each key's place in entries_
 };
 
 class Value {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
+
+#include "core/JsonText.h"
 
 namespace engine::anim {
 
@@ -11,11 +14,13 @@ JsonField::JsonField(const json& value, std::string_view file, std::string path)
     : value_(value), file_(file), path_(std::move(path)) {}
 
 json JsonField::parse(std::string_view text, std::string_view file) {
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& error) {
-    throw ArtDataError(std::string(file) + ": not valid JSON (" + error.what() + ")");
-  }
+  auto parsed = parseJson(text);
+  if (auto* document = std::get_if<json>(&parsed)) return std::move(*document);
+  const JsonProblem& problem = std::get<JsonProblem>(parsed);
+  std::string where = std::string(file) + ": not valid JSON at line " +
+                      std::to_string(problem.line) + ", column " + std::to_string(problem.column);
+  if (!problem.path.empty()) where += ", in " + problem.path;
+  throw ArtDataError(where + ": " + problem.what);
 }
 
 void JsonField::fail(std::string_view problem) const {

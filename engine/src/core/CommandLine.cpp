@@ -51,7 +51,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     } else if (flag == "--window") {
       line.window = windowSize(value());
     } else if (flag == "--documents") {
-      line.documents = std::filesystem::path(std::string(value()));
+      const std::string_view folder = value();
+      if (folder.empty()) throw std::runtime_error("--documents needs a folder, not an empty name");
+      line.documents = std::filesystem::path(std::string(folder));
     } else if (flag == "--resources") {
       line.resources = std::filesystem::path(std::string(value()));
     } else {

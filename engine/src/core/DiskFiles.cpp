@@ -2,19 +2,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 
+#include "core/RegularFile.h"
 #include "engine/Files.h"
 
 namespace engine {
 
 namespace {
+
+constexpr std::string_view noFolder =
+    "there is no documents folder (neither XDG_DATA_HOME nor HOME is set)";
 
 bool fail(const std::filesystem::path& path, const std::string& why) {
   std::fprintf(stderr, "could not save %s: %s\n", path.c_str(), why.c_str());
@@ -33,22 +37,47 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+/// ".data.txt.AbC123": the temporary name mkstemp() gives a save of "data.txt".
+bool isUnfinishedSave(const std::string& name) {
+  constexpr std::size_t randomPart = 6;
+  if (name.size() < randomPart + 3 || name.front() != '.') return false;
+  const std::size_t dot = name.size() - randomPart - 1;
+  const std::string_view target = std::string_view(name).substr(1, dot - 1);
+  return name[dot] == '.' && isPlainFileName(target) &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 }  // namespace
 
 DiskFiles::DiskFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-std::optional<std::string> DiskFiles::readDocument(std::string_view name) const {
-  if (!isPlainFileName(name)) return std::nullopt;
-  std::ifstream in(folder_ / std::string(name), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+DocumentRead DiskFiles::read(std::string_view name) const {
+  const auto refused = [](std::string problem) {
+    return DocumentRead{.outcome = DocumentRead::Outcome::unreadable,
+                        .problem = std::move(problem)};
+  };
+  if (folder_.empty()) return refused(std::string(noFolder));
+  if (!isPlainFileName(name)) return refused("the name is not a plain file name");
+  return readRegularFile(folder_ / std::string(name), maxDocumentBytes);
+}
+
+int DiskFiles::removeUnfinishedSaves() {
+  int removed = 0;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(folder_, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    std::error_code ignored;
+    if (isUnfinishedSave(it->path().filename().string()) && it->is_regular_file(ignored) &&
+        std::filesystem::remove(it->path(), ignored))
+      ++removed;
+  }
+  return removed;
 }
 
 bool DiskFiles::writeDocument(std::string_view name, std::string_view bytes) {
   const std::filesystem::path target = folder_ / std::string(name);
+  if (folder_.empty()) return fail(std::string(name), std::string(noFolder));
   if (!isPlainFileName(name)) return fail(target, "the name is not a plain file name");
 
   std::error_code error;

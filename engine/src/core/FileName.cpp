@@ -8,4 +8,10 @@ bool isPlainFileName(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
+std::optional<std::string> Files::readDocument(std::string_view name) const {
+  DocumentRead found = read(name);
+  if (found.outcome != DocumentRead::Outcome::read) return std::nullopt;
+  return std::move(found.bytes);
+}
+
 }  // namespace engine

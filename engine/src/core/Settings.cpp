@@ -6,11 +6,15 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "core/JsonText.h"
 
 namespace engine {
 
@@ -111,24 +115,6 @@ std::vector<Field> fields() {
   };
 }
 
-struct Place {
-  std::size_t line = 1;
-  std::size_t column = 1;
-};
-
-Place placeOf(const std::string& text, std::size_t offset) {
-  Place place;
-  for (std::size_t i = 0; i < std::min(offset, text.size()); ++i) {
-    if (text[i] == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else {
-      ++place.column;
-    }
-  }
-  return place;
-}
-
 void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
@@ -136,18 +122,14 @@ void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
   buffer << in.rdbuf();
   const std::string text = std::move(buffer).str();
 
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& error) {
-    // Only the place is printed: the parser's own message quotes the text, which may hold a
-    // secret. The byte it reports is one past the offending character.
-    const Place place = placeOf(text, error.byte == 0 ? 0 : error.byte - 1);
-    std::fprintf(stderr,
-                 "settings file %s, line %zu, column %zu: does not parse; the defaults stand\n",
-                 path.c_str(), place.line, place.column);
+  auto parsed = parseJson(text);
+  if (const auto* problem = std::get_if<JsonProblem>(&parsed)) {
+    // Only the place is printed: the text there may be a secret.
+    std::fprintf(stderr, "settings file %s, line %zu, column %zu: %s; the defaults stand\n",
+                 path.c_str(), problem->line, problem->column, problem->what.c_str());
     return;
   }
+  const json& document = std::get<json>(parsed);
   if (!document.is_object()) {
     std::fprintf(stderr, "settings file %s: must hold one object; the defaults stand\n",
                  path.c_str());
@@ -167,12 +149,19 @@ void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
   }
 }
 
+/// Empty, with a message, when neither variable names an absolute folder: a relative one would
+/// put the saves wherever the game happens to be started.
 std::filesystem::path defaultDocumentsFolder(const Environment& environment) {
   auto dataHome = environment("XDG_DATA_HOME");
   if (dataHome && std::filesystem::path(*dataHome).is_absolute())
     return std::filesystem::path(*dataHome) / "zumbrel";
   auto home = environment("HOME");
-  return std::filesystem::path(home.value_or("")) / ".local" / "share" / "zumbrel";
+  if (home && std::filesystem::path(*home).is_absolute())
+    return std::filesystem::path(*home) / ".local" / "share" / "zumbrel";
+  std::fprintf(stderr,
+               "neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved; "
+               "--documents FOLDER or ZUMBREL_DOCUMENTS names one\n");
+  return {};
 }
 
 std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& text) {
@@ -205,7 +194,10 @@ Settings loadSettings(const SettingsSources& sources) {
       nonEmpty(environment("ZUMBREL_RESOURCES")).value_or(sources.executableFolder / "res"));
   readSettingsFile(settings.resourceFolder / "settings.json", settings);
 
-  if (auto documents = line.documents ? line.documents : nonEmpty(environment("ZUMBREL_DOCUMENTS")))
+  const std::optional<std::string> documentsVariable = environment("ZUMBREL_DOCUMENTS");
+  if (!line.documents && documentsVariable && documentsVariable->empty())
+    throw std::runtime_error("ZUMBREL_DOCUMENTS is set but empty: name a folder or unset it");
+  if (auto documents = line.documents ? line.documents : nonEmpty(documentsVariable))
     settings.documentsFolder = *documents;
   if (settings.documentsFolder.empty())
     settings.documentsFolder = defaultDocumentsFolder(environment);

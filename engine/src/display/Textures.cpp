@@ -1,8 +1,8 @@
 #include "engine/Textures.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
+
+#include "display/ImageFile.h"
 
 namespace engine {
 
@@ -46,18 +46,16 @@ std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
   if (auto it = cache_.find(fileName); it != cache_.end()) return it->second;
   if (failed_.contains(fileName)) return nullptr;
   const auto path = resources_.resolve(fileName);
-  SDL_Surface* loaded = path ? IMG_Load(path->c_str()) : nullptr;
-  SDL_Surface* pixels =
-      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_FreeSurface(loaded);
-  if (!pixels) {
+  DecodedImage image =
+      path ? loadPngFile(*path) : DecodedImage{.problem = "the name leaves the folder"};
+  if (!image.pixels) {
     std::fprintf(stderr, "Textures: cannot load image \"%s\" from %s: %s\n",
-                 std::string(fileName).c_str(), resources_.folder().c_str(),
-                 path ? SDL_GetError() : "the name leaves the folder");
+                 std::string(fileName).c_str(), resources_.folder().c_str(), image.problem.c_str());
     failed_.emplace(fileName);
     return nullptr;
   }
-  auto texture = std::make_shared<const Texture>(nextId_++, std::string(fileName), pixels);
+  auto texture =
+      std::make_shared<const Texture>(nextId_++, std::string(fileName), image.pixels.release());
   cache_.emplace(std::string(fileName), texture);
   return texture;
 }

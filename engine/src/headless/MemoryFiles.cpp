@@ -5,10 +5,12 @@
 
 namespace engine {
 
-std::optional<std::string> MemoryFiles::readDocument(std::string_view name) const {
+DocumentRead MemoryFiles::read(std::string_view name) const {
+  if (unreadable_.contains(name))
+    return {.outcome = DocumentRead::Outcome::unreadable, .problem = "Input/output error"};
   auto it = documents_.find(name);
-  if (it == documents_.end()) return std::nullopt;
-  return it->second;
+  if (it == documents_.end()) return {};
+  return {.outcome = DocumentRead::Outcome::read, .bytes = it->second};
 }
 
 bool MemoryFiles::writeDocument(std::string_view name, std::string_view bytes) {

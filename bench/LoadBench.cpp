@@ -1,0 +1,45 @@
+// How loading the data file grows with its number of keys.
+//
+// Loads files of 1,000, 10,000 and 100,000 plain and nested keys into a registry that
+// declared none of them (the worst case: every key is new) and prints the time of each and
+// the cost per key relative to the smallest file; a linear load keeps that ratio near 1.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "QuarnelLib/Printer.h"
+#include "QuarnelLib/Registry.h"
+#include "engine/Files.h"
+
+namespace {
+
+std::string dataFileOfKeys(int keys) {
+  std::string text;
+  for (int i = 0; i < keys; ++i)
+    text += (i % 2 ? "key" + std::to_string(i)
+                   : "table" + std::to_string(i % 97) + ":inner" + std::to_string(i)) +
+            "=" + std::to_string(i) + "~";
+  return text;
+}
+
+double loadMilliseconds(int keys) {
+  engine::MemoryFiles files;
+  files.writeDocument("data.txt", dataFileOfKeys(keys));
+  const game::Printer printer({.simulator = false});
+  game::Registry registry(files, printer);
+  const auto start = std::chrono::steady_clock::now();
+  if (!registry.Load()) std::fprintf(stderr, "the load failed\n");
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+}  // namespace
+
+int main() {
+  const double base = loadMilliseconds(1000) / 1000;
+  for (int keys : {1000, 10000, 100000}) {
+    const double ms = loadMilliseconds(keys);
+    std::printf("%7d keys  %9.1f ms   per key x%.2f of 1,000 keys\n", keys, ms, ms / keys / base);
+  }
+  return 0;
+}

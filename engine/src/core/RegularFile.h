@@ -1,0 +1,19 @@
+// RegularFile: the bytes of a file that the engine reads whole (documents, images).
+//
+// Only a regular file is read, and only up to a cap: a FIFO, a device or a
+// folder in a file's place is refused at once instead of blocking or reading
+// without end, and so is a file larger than the cap.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "engine/Files.h"
+
+namespace engine {
+
+/// `missing` when nothing is at the path; `unreadable` with the reason when the file is there
+/// but is no regular file, holds more than maxBytes or fails to read.
+[[nodiscard]] DocumentRead readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+}  // namespace engine

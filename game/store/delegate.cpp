@@ -1,0 +1,61 @@
+#include "store/delegate.h"
+
+#include <cctype>
+#include <utility>
+
+#include "EntryModule.h"
+
+namespace game {
+
+PurchaseDelegate::PurchaseDelegate(const Options& options)
+    : options_(options),
+      catalogue_(makeStoreCatalogue()),
+      simulatorFlow_(flowOptions(PurchaseFlow::simulator)),
+      iosFlow_(flowOptions(PurchaseFlow::ios)),
+      androidFlow_(flowOptions(PurchaseFlow::android)) {}
+
+PurchaseFlow::Options PurchaseDelegate::flowOptions(FlowRules rules) const {
+  return {
+      .rules = rules, .catalogue = catalogue_, .ledger = options_.ledger, .alert = options_.alert};
+}
+
+std::string PurchaseDelegate::analyticsEvent(std::string_view id) {
+  std::string name(id.substr(0, id.size() >= 2 ? id.size() - 2 : 0));
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "Purchase: " + name;
+}
+
+PurchaseFlow* PurchaseDelegate::route() {
+  if (options_.simulator) return &simulatorFlow_;
+  if (options_.platform.ios) return &iosFlow_;
+  if (options_.platform.android) return &androidFlow_;
+  return nullptr;
+}
+
+void PurchaseDelegate::purchase(std::string_view id, Callback callback) {
+  if (busy_) return;
+  PurchaseFlow* flow = route();
+  if (!flow) return;
+  busy_ = true;
+  const bool started = flow->purchase(
+      id, [this, id = std::string(id), callback = std::move(callback)] { complete(id, callback); },
+      [this] { busy_ = false; });
+  if (!started) busy_ = false;
+}
+
+void PurchaseDelegate::complete(const std::string& id, const Callback& callback) {
+  const auto grant = catalogue_.results.find(id);
+  if (grant != catalogue_.results.end()) {
+    const Grant& g = grant->second;
+    if (g.toInventory)
+      options_.ledger.addToInventory(g.key, g.amount.toNumber(), g.replace);
+    else
+      options_.registry.setVar({.key = g.key, .value = g.amount, .replace = g.replace});
+  }
+  persistItemCounts(options_.registry, options_.ledger);
+  options_.registry.Save();
+  options_.services.Log(analyticsEvent(id));
+  if (callback) callback();
+}
+
+}  // namespace game
