@@ -61,17 +61,13 @@ std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
 }
 
 std::shared_ptr<const Texture> Textures::decode(std::string_view name, std::string_view bytes) {
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = source ? IMG_Load_RW(source, 1) : nullptr;
-  SDL_Surface* pixels =
-      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_FreeSurface(loaded);
-  if (!pixels) {
+  DecodedImage image = decodePng(bytes);
+  if (!image.pixels) {
     std::fprintf(stderr, "Textures: cannot decode image \"%s\": %s\n", std::string(name).c_str(),
-                 SDL_GetError());
+                 image.problem.c_str());
     return nullptr;
   }
-  return std::make_shared<const Texture>(nextId_++, std::string(name), pixels);
+  return std::make_shared<const Texture>(nextId_++, std::string(name), image.pixels.release());
 }
 
 std::shared_ptr<const Texture> Textures::loadVariant(std::string_view fileName) {
