@@ -1,20 +1,37 @@
 #include "App.h"
 
-#include <cstdint>
+#include <random>
 
 namespace game {
 
-App::App(engine::Settings settings, engine::Backends backends,
-         std::unique_ptr<engine::HttpClient> http)
+App::App(engine::Settings settings, engine::Backends backends, AppOptions options)
     : engine_(std::move(settings), std::move(backends)),
-      http_(http ? std::move(http) : std::make_unique<engine::CurlHttpClient>()),
+      http_(options.http ? std::move(options.http) : std::make_unique<engine::CurlHttpClient>()),
       browserPrinter_({.simulator = engine_.settings().isSimulator()}),
       browser_(browserPrinter_),
       lib_({.engine = engine_,
             .http = *http_,
             .browser = browser_,
-            .randomSeed = static_cast<std::uint32_t>(engine_.clock().now())}),
-      entry_({.lib = lib_, .ledger = ledger_}) {}
+            // The clock reads 0 before the first frame, so it cannot tell two launches apart.
+            .randomSeed = options.randomSeed ? *options.randomSeed : std::random_device{}()}),
+      loop_(engine_.ticks()),
+      camera_({.engine = engine_, .display = lib_.display, .screen = lib_.screen}),
+      sheets_({.display = lib_.display,
+               .sheets = lib_.animation.sheets(),
+               .resourceFolder = engine_.resources().folder(),
+               .screen = lib_.screen}),
+      blocker_({.display = lib_.display, .screen = lib_.screen, .bus = bus_}),
+      foundation_{.lib = lib_,
+                  .ledger = ledger_,
+                  .bus = bus_,
+                  .loop = loop_,
+                  .camera = camera_,
+                  .sheets = sheets_,
+                  .blocker = blocker_},
+      entry_({.lib = lib_,
+              .ledger = ledger_,
+              .startSteps = {.loadCoinMultiplier = [this] { loadCoinMultiplier(); },
+                             .loadSplash = [this] { loadSplash(); }}}) {}
 
 void App::start() {
   engine_.systemEvents().send("applicationStart");
@@ -26,5 +43,16 @@ int App::runFrames(int frames, const std::function<bool()>& closeRequested) {
   engine_.systemEvents().send("applicationExit");
   return exitCode();
 }
+
+void App::loadTitleModules() {
+  if (!modules_) modules_.emplace(foundation_);
+}
+
+// The coin multiplier listens to the ledger only, ahead of every game module.
+void App::loadCoinMultiplier() {}
+
+// The splash runs once the start has seeded the ledger; it leads to the title scene, which
+// calls loadTitleModules().
+void App::loadSplash() {}
 
 }  // namespace game

@@ -1,28 +1,48 @@
-// App: owns the engine and every game module, created in the game's load order.
+// App: the composition root. It owns the engine and every game module, made in
+// the game's load order and destroyed in reverse, before the engine.
 //
-// The library comes first, then the ledger, then the entry module, whose
-// system listener answers the four system events. Modules are destroyed in
-// reverse order, before the engine.
+// Load order: the library, the ledger, the bus, the frame loop, the camera,
+// the sheet picker and the touch blocker (together the Foundation every module
+// receives), then the leaderboards, then the entry module, whose system
+// listener answers the four system events. The entry module's start runs two
+// steps App provides: loading the coin multiplier once the item counts are
+// seeded, then the splash. The game modules of the title scene are made by
+// loadTitleModules(), when the title scene first loads. Nothing else holds a
+// module: each is reached through App.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "EntryModule.h"
+#include "Foundation.h"
+#include "GameModules.h"
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "QuarnelLib/SystemBrowser.h"
+#include "VistraCamera/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
+#include "events/Manager.h"
+#include "sheetPicker.h"
+#include "touchBlocker.h"
 #include "util/GameLedger.h"
+#include "util/Loop.h"
 
 namespace game {
 
+struct AppOptions {
+  std::unique_ptr<engine::HttpClient> http{};  ///< empty: the libcurl client
+  std::optional<std::uint32_t> randomSeed{};   ///< empty: seeded from the system's entropy
+};
+
 class App {
  public:
-  /// Without an HTTP client the App makes the libcurl one.
-  explicit App(engine::Settings settings, engine::Backends backends = {},
-               std::unique_ptr<engine::HttpClient> http = nullptr);
+  explicit App(engine::Settings settings, engine::Backends backends = {}, AppOptions options = {});
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
   /// Sends "applicationStart" at once.
   void start();
@@ -33,18 +53,37 @@ class App {
   /// 1 when the latest save of the data file failed, else 0.
   [[nodiscard]] int exitCode() const { return lib_.registry.lastSaveSucceeded() ? 0 : 1; }
 
+  /// Makes the title scene's game modules, once; later calls do nothing.
+  void loadTitleModules();
+
   engine::Engine& engine() { return engine_; }
   QuarnelLib& lib() { return lib_; }
   GameLedger& ledger() { return ledger_; }
+  Manager& bus() { return bus_; }
+  [[nodiscard]] const Foundation& foundation() const { return foundation_; }
+  /// Null until loadTitleModules().
+  [[nodiscard]] GameModules* modules() { return modules_ ? &*modules_ : nullptr; }
 
  private:
+  void loadCoinMultiplier();
+  void loadSplash();
+
   engine::Engine engine_;
   std::unique_ptr<engine::HttpClient> http_;
   Printer browserPrinter_;
   SystemBrowser browser_;
   QuarnelLib lib_;
   GameLedger ledger_;
+  Manager bus_;
+  Loop loop_;
+  Camera camera_;
+  SheetPicker sheets_;
+  TouchBlocker blocker_;
+  Foundation foundation_;
+  // The leaderboards module is made here, before the entry module.
   EntryModule entry_;
+  // The coin multiplier is kept here once loadCoinMultiplier() has made it.
+  std::optional<GameModules> modules_;
 };
 
 }  // namespace game

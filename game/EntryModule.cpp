@@ -30,11 +30,7 @@ engine::Table EntryModule::persistedDefaults() {
 }
 
 EntryModule::EntryModule(Options options)
-    : lib_(options.lib),
-      ledger_(options.ledger),
-      startSteps_(std::move(options.startSteps)),
-      systemListener_(engine::SystemListeners::makeHandle(
-          [this](const engine::SystemEvent& event) { onSystemEvent(event); })) {
+    : lib_(options.lib), ledger_(options.ledger), startSteps_(std::move(options.startSteps)) {
   lib_.registry.Defaults(persistedDefaults());
   lib_.fonts.initFont("PFDinTextCompPro-Regular", "din");
   lib_.fonts.initFont("PFDinTextCompPro-Medium", "dinMedium");
@@ -42,11 +38,8 @@ EntryModule::EntryModule(Options options)
   const engine::Settings& settings = lib_.engine.settings();
   lib_.services.Enable("analytics", chooseAnalyticsKey(settings.analyticsKeys, lib_.platform,
                                                        buildFlags, settings.model));
-  lib_.engine.systemEvents().listeners().add(systemListener_);
-}
-
-EntryModule::~EntryModule() {
-  lib_.engine.systemEvents().listeners().remove(systemListener_);
+  systemListener_ = lib_.engine.systemEvents().listeners().add(
+      [this](const engine::SystemEvent& event) { onSystemEvent(event); });
 }
 
 void EntryModule::onSystemEvent(const engine::SystemEvent& event) {

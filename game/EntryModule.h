@@ -65,7 +65,6 @@ class EntryModule {
   };
 
   explicit EntryModule(Options options);
-  ~EntryModule();
   EntryModule(const EntryModule&) = delete;
   EntryModule& operator=(const EntryModule&) = delete;
 
@@ -85,8 +84,8 @@ class EntryModule {
   QuarnelLib& lib_;
   GameLedger& ledger_;
   StartSteps startSteps_;
-  engine::SystemListeners::Handle systemListener_;
   engine::Value rememberedMusicPath_;
+  engine::Subscription systemListener_;
 };
 
 }  // namespace game

@@ -1,3 +1,5 @@
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -17,7 +19,16 @@ namespace {
 struct Arguments {
   std::vector<std::string_view> engine;
   std::optional<std::filesystem::path> screenshot;  ///< written after the last frame
+  std::optional<std::uint32_t> seed;                ///< fixes the game's random numbers
 };
+
+std::uint32_t parseSeed(std::string_view text) {
+  std::uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw std::runtime_error("--seed needs a whole number from 0 to 4294967295");
+  return seed;
+}
 
 /// Takes out the flags of this program; the rest are the engine's.
 Arguments splitArguments(int argc, char** argv) {
@@ -27,6 +38,9 @@ Arguments splitArguments(int argc, char** argv) {
     if (argument == "--screenshot") {
       if (i + 1 >= argc) throw std::runtime_error("--screenshot needs a file name");
       arguments.screenshot = std::filesystem::path(argv[++i]);
+    } else if (argument == "--seed") {
+      if (i + 1 >= argc) throw std::runtime_error("--seed needs a number");
+      arguments.seed = parseSeed(argv[++i]);
     } else {
       arguments.engine.push_back(argument);
     }
@@ -54,24 +68,27 @@ engine::Backends withDocumentsOnDisk(engine::Backends backends, const engine::Se
   return backends;
 }
 
-int runHeadless(const engine::Settings& settings, int frames,
-                const std::optional<std::filesystem::path>& screenshot,
+int runHeadless(const engine::Settings& settings, int frames, const Arguments& arguments,
                 engine::CloseSignals& closeSignals) {
   const auto closeRequested = [&closeSignals] { return closeSignals.takeRequest(); };
+  const auto& screenshot = arguments.screenshot;
   if (!screenshot)
-    return game::App(settings, withDocumentsOnDisk({}, settings)).runFrames(frames, closeRequested);
+    return game::App(settings, withDocumentsOnDisk({}, settings), {.randomSeed = arguments.seed})
+        .runFrames(frames, closeRequested);
   engine::SdlBackend backend(
       {.window = false, .width = settings.windowWidth, .height = settings.windowHeight});
-  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings));
+  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings),
+                {.randomSeed = arguments.seed});
   const int exitCode = app.runFrames(frames, closeRequested);
   return backend.saveScreenshot(*screenshot) ? exitCode : 1;
 }
 
-int runWindowed(const engine::Settings& settings, int frames,
-                const std::optional<std::filesystem::path>& screenshot,
+int runWindowed(const engine::Settings& settings, int frames, const Arguments& arguments,
                 engine::CloseSignals& closeSignals) {
+  const auto& screenshot = arguments.screenshot;
   engine::SdlBackend backend({.width = settings.windowWidth, .height = settings.windowHeight});
-  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings));
+  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings),
+                {.randomSeed = arguments.seed});
   backend.connectInput(app.engine().keys(), app.engine().systemEvents(), app.engine().touch());
   app.start();
   for (int frame = 1; !backend.exitRequested(); ++frame) {
@@ -107,9 +124,8 @@ int main(int argc, char** argv) {
                               .executableFolder = engine::executableFolder(argv[0])});
     if (arguments.screenshot && line.frames == 0)
       throw std::runtime_error("--screenshot needs --frames N: the frame to write");
-    if (line.headless)
-      return runHeadless(settings, line.frames, arguments.screenshot, closeSignals);
-    return runWindowed(settings, line.frames, arguments.screenshot, closeSignals);
+    if (line.headless) return runHeadless(settings, line.frames, arguments, closeSignals);
+    return runWindowed(settings, line.frames, arguments, closeSignals);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumbrel: %s\n", error.what());
     return 2;

@@ -28,21 +28,13 @@ bool ownsShirt(const Registry& registry) {
 }
 
 Timeline::Timeline(const Options& options)
-    : lib_(options.lib),
-      ledger_(options.ledger),
-      bus_(options.bus),
-      inventoryListener_(Manager::makeHandle([this](const Event& e) { onInventory(e); })),
-      cleanListener_(Manager::makeHandle([this](const Event& e) { onClean(e); })) {
+    : lib_(options.lib), ledger_(options.ledger), bus_(options.bus) {
   lib_.animation.setOptions({.resolutionVariants = true});
   buildLists();
   factory(AnimationGroup::title);
-  ledger_.addEventListener("inventory", inventoryListener_);
-  bus_.addEventListener("clean", cleanListener_);
-}
-
-Timeline::~Timeline() {
-  ledger_.removeEventListener("inventory", inventoryListener_);
-  bus_.removeEventListener("clean", cleanListener_);
+  inventoryListener_ =
+      ledger_.addEventListener("inventory", [this](const Event& e) { onInventory(e); });
+  cleanListener_ = bus_.addEventListener("clean", [this](const Event& e) { onClean(e); });
 }
 
 void Timeline::buildLists() {

@@ -53,7 +53,6 @@ class Timeline {
   };
 
   explicit Timeline(const Options& options);
-  ~Timeline();
   Timeline(const Timeline&) = delete;
   Timeline& operator=(const Timeline&) = delete;
 
@@ -84,8 +83,8 @@ class Timeline {
   Manager& bus_;
   std::array<std::vector<std::string>, 4> lists_;
   std::array<std::shared_ptr<engine::GroupFactory>, 4> factories_;
-  Manager::Handle inventoryListener_;
-  Manager::Handle cleanListener_;
+  engine::Subscription inventoryListener_;
+  engine::Subscription cleanListener_;
 };
 
 }  // namespace game

@@ -3,24 +3,17 @@
 namespace game {
 
 TouchBlocker::TouchBlocker(const Options& options)
-    : bus_(options.bus),
-      rect_(options.display.newRect({.x = options.screen.screenLeft,
+    : rect_(options.display.newRect({.x = options.screen.screenLeft,
                                      .y = options.screen.screenTop,
                                      .width = options.screen.screenWidth,
                                      .height = options.screen.screenHeight})),
-      busListener_(Manager::makeHandle([this](const Event& event) {
+      swallow_(rect_->addTouchListener([](const engine::TouchEvent&) { return true; })),
+      busListener_(options.bus.addEventListener("blocker", [this](const Event& event) {
         if (event.get("phase") == engine::Value("show")) show();
         if (event.get("phase") == engine::Value("hide")) hide();
       })) {
   rect_->setFillColor({.r = 0, .g = 0, .b = 0, .a = 255});
   rect_->alpha = 0;
-  rect_->addTouchListener(
-      engine::TouchListeners::makeHandle([](const engine::TouchEvent&) { return true; }));
-  bus_.addEventListener("blocker", busListener_);
-}
-
-TouchBlocker::~TouchBlocker() {
-  bus_.removeEventListener("blocker", busListener_);
 }
 
 void TouchBlocker::show() {

@@ -5,8 +5,7 @@
 // show() brings it to the front of the root at opacity 0.01, so it swallows
 // every phase of every touch on objects made before it was shown; hide()
 // sends it to the back at opacity 0. It also answers the bus event "blocker"
-// with "phase" "show" or "hide". The bus and the display must outlive it; it
-// takes its bus listener away when destroyed.
+// with "phase" "show" or "hide". The bus and the display must outlive it.
 #pragma once
 
 #include <memory>
@@ -27,7 +26,6 @@ class TouchBlocker {
   };
 
   explicit TouchBlocker(const Options& options);
-  ~TouchBlocker();
   TouchBlocker(const TouchBlocker&) = delete;
   TouchBlocker& operator=(const TouchBlocker&) = delete;
 
@@ -37,9 +35,9 @@ class TouchBlocker {
   [[nodiscard]] const std::shared_ptr<engine::Rect>& rect() const { return rect_; }
 
  private:
-  Manager& bus_;
   std::shared_ptr<engine::Rect> rect_;
-  Manager::Handle busListener_;
+  engine::Subscription swallow_;
+  engine::Subscription busListener_;
 };
 
 }  // namespace game

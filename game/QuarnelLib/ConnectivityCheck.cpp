@@ -13,10 +13,6 @@ ConnectivityCheck::ConnectivityCheck(engine::HttpClient& http, DelayedCalls& del
            });
 }
 
-ConnectivityCheck::~ConnectivityCheck() {
-  DelayedCalls::cancel(timeout_);
-}
-
 void ConnectivityCheck::answer(bool connected) {
   if (connectivity_.internet()) return;
   timeout_->cancel();

@@ -14,6 +14,7 @@
 #include "QuarnelLib/Connectivity.h"
 #include "QuarnelLib/DelayedCalls.h"
 #include "engine/Http.h"
+#include "engine/Subscription.h"
 
 namespace game {
 
@@ -23,7 +24,6 @@ class ConnectivityCheck {
 
   ConnectivityCheck(engine::HttpClient& http, DelayedCalls& delayedCalls,
                     Connectivity& connectivity, const std::string& address);
-  ~ConnectivityCheck();
   ConnectivityCheck(const ConnectivityCheck&) = delete;
   ConnectivityCheck& operator=(const ConnectivityCheck&) = delete;
 
@@ -33,6 +33,8 @@ class ConnectivityCheck {
   Connectivity& connectivity_;
   DelayedCalls::Handle timeout_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::Subscription undo_{
+      engine::Subscription::ending([this] { DelayedCalls::cancel(timeout_); })};
 };
 
 }  // namespace game

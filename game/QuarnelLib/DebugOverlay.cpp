@@ -34,15 +34,12 @@ WheelSector wheelSector(double dx, double dy) {
 
 DebugOverlay::DebugOverlay(const Parts& parts) : parts_(parts) {
   parts_.debugVars.DebugVar("debugTime", {.min = 1000, .max = 10000}, 1000, "Debug Timer");
-  screenListener_ = engine::TouchListeners::makeHandle(
+  undo_ = engine::Subscription::ending([this] {
+    DelayedCalls::cancel(hold_);
+    if (wheel_) wheel_->removeSelf();
+  });
+  screenListener_ = parts_.touch.addScreenListener(
       [this](const engine::TouchEvent& event) { return screenTouch(event); });
-  parts_.touch.addScreenListener(screenListener_);
-}
-
-DebugOverlay::~DebugOverlay() {
-  parts_.touch.removeScreenListener(screenListener_);
-  DelayedCalls::cancel(hold_);
-  if (wheel_) wheel_->removeSelf();
 }
 
 bool DebugOverlay::screenTouch(const engine::TouchEvent& event) {
@@ -82,8 +79,8 @@ void DebugOverlay::makeWheel() {
   ring->strokeWidth = 2;
   wheel_->x = parts_.screen.centerX;
   wheel_->y = parts_.screen.centerY;
-  wheel_->addTouchListener(engine::TouchListeners::makeHandle(
-      [this](const engine::TouchEvent& event) { return wheelTouch(event); }));
+  wheelListener_ = wheel_->addTouchListener(
+      [this](const engine::TouchEvent& event) { return wheelTouch(event); });
 }
 
 void DebugOverlay::openWheel() {

@@ -53,7 +53,6 @@ class DebugOverlay {
   };
 
   explicit DebugOverlay(const Parts& parts);
-  ~DebugOverlay();
   DebugOverlay(const DebugOverlay&) = delete;
   DebugOverlay& operator=(const DebugOverlay&) = delete;
 
@@ -73,7 +72,6 @@ class DebugOverlay {
   void toggleHighlight(WheelSector sector);
 
   Parts parts_;
-  engine::TouchListeners::Handle screenListener_;
   DelayedCalls::Handle hold_;
   std::shared_ptr<engine::Group> wheel_;
   std::array<std::shared_ptr<engine::Rect>, 5> highlights_{};  ///< by sector; none for the centre
@@ -81,6 +79,9 @@ class DebugOverlay {
   std::unique_ptr<FrameMeter> frameMeter_;
   std::unique_ptr<SliderPanel> sliderPanel_;
   std::unique_ptr<PrintWindow> printWindow_;
+  engine::Subscription undo_;
+  engine::Subscription wheelListener_;
+  engine::Subscription screenListener_;
 };
 
 }  // namespace game

@@ -11,10 +11,10 @@ namespace game {
 
 FrameMeter::FrameMeter(const Parts& parts)
     : tweens_(parts.tweens),
-      ticks_(parts.ticks),
       textures_(parts.textures),
       screen_(parts.screen),
-      band_(parts.display.newGroup()) {
+      band_(parts.display.newGroup()),
+      onDisplay_(engine::removedWhenDropped(band_)) {
   auto backing =
       parts.display.newRect({.parent = band_, .width = screen_.screenWidth, .height = height});
   setFillColor(*backing, Rgba{});
@@ -25,14 +25,8 @@ FrameMeter::FrameMeter(const Parts& parts)
       {.parent = band_, .text = "Mem: ", .x = 10, .y = height * 2 / 3, .size = 12, .key = "cl"});
   band_->x = screen_.screenX;
   band_->y = screen_.screenY - height;
-  tick_ = engine::TickListeners::makeHandle([this](const engine::FrameEvent& e) { measure(e); });
-  ticks_.add(tick_);
+  tick_ = parts.ticks.add([this](const engine::FrameEvent& e) { measure(e); });
   slide(true);
-}
-
-FrameMeter::~FrameMeter() {
-  ticks_.remove(tick_);
-  band_->removeSelf();
 }
 
 void FrameMeter::toggle() {

@@ -14,6 +14,7 @@
 #include "QuarnelLib/SafeTweens.h"
 #include "QuarnelLib/ScreenMetrics.h"
 #include "engine/FrameEvent.h"
+#include "engine/Subscription.h"
 #include "engine/Textures.h"
 
 namespace game {
@@ -32,7 +33,6 @@ class FrameMeter {
   };
 
   explicit FrameMeter(const Parts& parts);
-  ~FrameMeter();
   FrameMeter(const FrameMeter&) = delete;
   FrameMeter& operator=(const FrameMeter&) = delete;
 
@@ -45,15 +45,15 @@ class FrameMeter {
   void slide(bool in);
 
   SafeTweens& tweens_;
-  engine::TickListeners& ticks_;
   const engine::Textures& textures_;
   const ScreenMetrics& screen_;
   std::shared_ptr<engine::Group> band_;
   std::shared_ptr<engine::Text> reading_;
   std::shared_ptr<engine::Text> memory_;
-  engine::TickListeners::Handle tick_;
   std::deque<int> recent_;
   bool shown_ = false;
+  engine::Subscription onDisplay_;
+  engine::Subscription tick_;
 };
 
 }  // namespace game

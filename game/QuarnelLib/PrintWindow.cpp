@@ -4,18 +4,17 @@
 
 namespace game {
 
-PrintWindow::PrintWindow(const Parts& parts) : parts_(parts), group_(parts.display.newGroup()) {
+PrintWindow::PrintWindow(const Parts& parts)
+    : parts_(parts),
+      group_(parts.display.newGroup()),
+      onDisplay_(engine::removedWhenDropped(group_)),
+      dragListener_(group_->addTouchListener(
+          [this](const engine::TouchEvent& event) { return drag(event); })) {
   group_->x = parts_.screen.screenX + 10;
   group_->y = parts_.screen.screenY + 20;
-  group_->addTouchListener(engine::TouchListeners::makeHandle(
-      [this](const engine::TouchEvent& event) { return drag(event); }));
   parts_.printer.setWindow([this](std::string_view line) { addLine(line); });
+  printing_ = engine::Subscription::ending([this] { parts_.printer.setWindow({}); });
   parts_.printer.print(engine::Value(":: PRINT ::"));
-}
-
-PrintWindow::~PrintWindow() {
-  parts_.printer.setWindow({});
-  group_->removeSelf();
 }
 
 void PrintWindow::toggle() {

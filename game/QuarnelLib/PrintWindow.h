@@ -31,7 +31,6 @@ class PrintWindow {
   };
 
   explicit PrintWindow(const Parts& parts);
-  ~PrintWindow();
   PrintWindow(const PrintWindow&) = delete;
   PrintWindow& operator=(const PrintWindow&) = delete;
 
@@ -46,6 +45,9 @@ class PrintWindow {
   std::shared_ptr<engine::Group> group_;
   std::size_t lines_ = 0;
   double grabOffset_ = 0;
+  engine::Subscription onDisplay_;
+  engine::Subscription dragListener_;
+  engine::Subscription printing_;
 };
 
 }  // namespace game

@@ -43,19 +43,13 @@ QuarnelLib::QuarnelLib(const Options& options)
                 .browser = options.browser,
                 .simulator = simulator,
                 .host = engine.settings().moreGamesHost}),
-      deliverHttp_(engine::TickListeners::makeHandle(
-          [this](const engine::FrameEvent&) { http_.deliver(); })),
       connectivityCheck_(http_, delayedCalls, connectivity,
                          engine.settings().connectivityCheckAddress) {
   random.discard(3);
   registry.setVar({.key = "volume", .value = 1});
   registry.setVar({.key = "sfx", .value = true});
   registry.setVar({.key = "music", .value = true});
-  engine.ticks().add(deliverHttp_);
-}
-
-QuarnelLib::~QuarnelLib() {
-  engine.ticks().remove(deliverHttp_);
+  deliverHttp_ = engine.ticks().add([this](const engine::FrameEvent&) { http_.deliver(); });
 }
 
 void QuarnelLib::enableDebug() {

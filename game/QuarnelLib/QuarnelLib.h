@@ -57,7 +57,6 @@ class QuarnelLib {
   };
 
   explicit QuarnelLib(const Options& options);
-  ~QuarnelLib();
 
   QuarnelLib(const QuarnelLib&) = delete;
   QuarnelLib& operator=(const QuarnelLib&) = delete;
@@ -103,7 +102,7 @@ class QuarnelLib {
  private:
   void enableDebug();
 
-  engine::TickListeners::Handle deliverHttp_;
+  engine::Subscription deliverHttp_;
   ConnectivityCheck connectivityCheck_;
   std::unique_ptr<DebugOverlay> debugOverlay_;
 };

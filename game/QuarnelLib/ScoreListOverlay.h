@@ -19,7 +19,6 @@ class ScoreListOverlay {
  public:
   ScoreListOverlay(Display& display, const ScreenMetrics& screen)
       : display_(display), screen_(screen) {}
-  ~ScoreListOverlay() { close(); }
   ScoreListOverlay(const ScoreListOverlay&) = delete;
   ScoreListOverlay& operator=(const ScoreListOverlay&) = delete;
 
@@ -35,6 +34,8 @@ class ScoreListOverlay {
   Display& display_;
   const ScreenMetrics& screen_;
   std::shared_ptr<engine::Group> group_;
+  engine::Subscription shown_;
+  engine::Subscription backdropTouch_;
 };
 
 }  // namespace game

@@ -22,8 +22,8 @@ Slider::Slider(Display& display, DisplayMethods& methods, SliderOptions params)
   setFillColor(*track, "888888");
   knob_ = display.newCircle({.parent = group_, .x = params_.x, .y = params_.y, .radius = 10});
   moveKnob();
-  group_->addTouchListener(engine::TouchListeners::makeHandle(
-      [this](const engine::TouchEvent& event) { return touch(event); }));
+  touchListener_ =
+      group_->addTouchListener([this](const engine::TouchEvent& event) { return touch(event); });
 }
 
 void Slider::moveKnob() {

@@ -39,6 +39,7 @@ class Slider {
   std::shared_ptr<engine::Group> group_;
   std::shared_ptr<engine::Circle> knob_;
   double value_;
+  engine::Subscription touchListener_;
 };
 
 }  // namespace game

@@ -4,7 +4,10 @@
 
 namespace game {
 
-SliderPanel::SliderPanel(const Parts& parts) : parts_(parts), group_(parts.display.newGroup()) {
+SliderPanel::SliderPanel(const Parts& parts)
+    : parts_(parts),
+      group_(parts.display.newGroup()),
+      onDisplay_(engine::removedWhenDropped(group_)) {
   const ScreenMetrics& screen = parts_.screen;
   auto backdrop = parts_.display.newRect({.parent = group_,
                                           .x = screen.screenX,
@@ -13,10 +16,10 @@ SliderPanel::SliderPanel(const Parts& parts) : parts_(parts), group_(parts.displ
                                           .height = screen.screenHeight});
   setFillColor(*backdrop, Rgba{});
   backdrop->alpha = 0.25;
-  backdrop->addTouchListener(engine::TouchListeners::makeHandle([this](const auto& event) {
+  backdropTouch_ = backdrop->addTouchListener([this](const auto& event) {
     if (event.phase == engine::TouchPhase::began) fade(false);
     return true;
-  }));
+  });
 
   double y = screen.screenY + 40;
   for (const DebugVariable& variable : parts_.debugVars.variables()) {
@@ -39,10 +42,6 @@ SliderPanel::SliderPanel(const Parts& parts) : parts_(parts), group_(parts.displ
                       }}));
     y += 60;
   }
-}
-
-SliderPanel::~SliderPanel() {
-  group_->removeSelf();
 }
 
 void SliderPanel::toggle() {

@@ -32,7 +32,6 @@ class SliderPanel {
   };
 
   explicit SliderPanel(const Parts& parts);
-  ~SliderPanel();
   SliderPanel(const SliderPanel&) = delete;
   SliderPanel& operator=(const SliderPanel&) = delete;
 
@@ -47,6 +46,8 @@ class SliderPanel {
   std::shared_ptr<engine::Group> group_;
   std::vector<std::unique_ptr<Slider>> sliders_;
   bool shown_ = true;
+  engine::Subscription onDisplay_;
+  engine::Subscription backdropTouch_;
 };
 
 }  // namespace game

@@ -46,11 +46,10 @@ engine::Color sceneColor(const SceneColor& color) {
 SceneShifter::SceneShifter(Options options)
     : currentView(options.display.newGroup()),
       nextView(options.display.newGroup()),
-      options_(std::move(options)) {}
-
-SceneShifter::~SceneShifter() {
-  for (const auto& tween : tweens_) options_.engine.tweens().cancel(tween);
-}
+      options_(std::move(options)),
+      undo_(engine::Subscription::ending([this] {
+        for (const auto& tween : tweens_) options_.engine.tweens().cancel(tween);
+      })) {}
 
 std::shared_ptr<engine::DisplayObject> SceneShifter::makeScene(const std::string& name) {
   auto module = loaded_.find(name);

@@ -62,7 +62,6 @@ class SceneShifter {
   };
 
   explicit SceneShifter(Options options);
-  ~SceneShifter();
   SceneShifter(const SceneShifter&) = delete;
   SceneShifter& operator=(const SceneShifter&) = delete;
 
@@ -94,6 +93,7 @@ class SceneShifter {
   std::map<std::string, std::unique_ptr<SceneModule>, std::less<>> loaded_;
   std::string currentName_ = "main";
   std::vector<engine::Tweens::Handle> tweens_;
+  engine::Subscription undo_;
 };
 
 /// The cover colour a colour argument gives.

@@ -65,15 +65,15 @@ std::shared_ptr<Toggle> Toggle::make(const ToggleOptions& params, Display& displ
     if (view) toggle->insert(view);
 
   const std::weak_ptr<Toggle> weak = toggle;
-  const auto handler = engine::TouchListeners::makeHandle([weak](const engine::TouchEvent& event) {
+  auto handler = [weak](const engine::TouchEvent& event) {
     const auto self = weak.lock();
     return self && self->touch(event);
-  });
+  };
   if (params.onText && !(params.onWidth && params.onHeight)) {
     toggle->makeHitArea(display, params.referencePoint);
-    toggle->hitArea_->addTouchListener(handler);
+    toggle->touchListener_ = toggle->hitArea_->addTouchListener(std::move(handler));
   } else {
-    toggle->addTouchListener(handler);
+    toggle->touchListener_ = toggle->addTouchListener(std::move(handler));
   }
   return toggle;
 }

@@ -71,6 +71,7 @@ class Toggle final : public engine::Group {
   std::shared_ptr<engine::DisplayObject> onView_;
   std::shared_ptr<engine::DisplayObject> offView_;
   std::shared_ptr<engine::Group> hitArea_;
+  engine::Subscription touchListener_;
 };
 
 }  // namespace game

@@ -26,16 +26,10 @@ Camera::Camera(const Options& options)
       display_(options.display),
       screen_(options.screen),
       trackingPoint_{options.screen.centerX, options.screen.centerY},
-      stepListener_(
-          engine::TickListeners::makeHandle([this](const engine::FrameEvent&) { step(); })),
-      dragListener_(engine::TouchListeners::makeHandle(
-          [this](const engine::TouchEvent& event) { return drag(event); })) {}
-
-Camera::~Camera() {
-  if (running_) kill();
-  for (const auto& timer : pendingTracks_) engine_.timers().cancel(timer);
-  for (const auto& tween : panTweens_) engine_.tweens().cancel(tween);
-}
+      undo_(engine::Subscription::ending([this] {
+        if (running_) kill();
+        for (const auto& timer : pendingTracks_) engine_.timers().cancel(timer);
+      })) {}
 
 void Camera::requireRunning() const {
   if (!running_) throw std::runtime_error("The camera is not running; call init first");
@@ -49,14 +43,19 @@ void Camera::init() {
   stage_->insert(mainLayer_);
   engine_.stage().insert(stage_);
   layers_ = {mainLayer_};
-  engine_.ticks().add(stepListener_);
+  stepListener_ = engine_.ticks().add([this](const engine::FrameEvent&) { step(); });
 }
 
 void Camera::kill() {
   requireRunning();
+  // A pan cannot outlive its layers: its completion would never run and leave
+  // the camera panning when it starts again.
+  for (const auto& tween : panTweens_) engine_.tweens().cancel(tween);
+  panTweens_.clear();
+  panning = false;
   actor_.reset();
   dummy_.reset();
-  engine_.ticks().remove(stepListener_);
+  stepListener_.cancel();
   disableDrag();
   horizontalStrips_.clear();
   verticalStrips_.clear();
@@ -303,15 +302,14 @@ void Camera::setCameraBounds(const CameraBounds& bounds) {
 
 void Camera::enableDrag(AxisLock axis) {
   requireRunning();
-  if (dragEnabled_) return;
-  dragEnabled_ = true;
+  if (dragListener_.active()) return;
   dragAxis_ = axis;
-  engine_.touch().addScreenListener(dragListener_);
+  dragListener_ = engine_.touch().addScreenListener(
+      [this](const engine::TouchEvent& event) { return drag(event); });
 }
 
 void Camera::disableDrag() {
-  dragEnabled_ = false;
-  engine_.touch().removeScreenListener(dragListener_);
+  dragListener_.cancel();
 }
 
 bool Camera::drag(const engine::TouchEvent& event) {

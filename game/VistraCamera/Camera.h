@@ -92,7 +92,6 @@ class Camera {
 
   /// Everything given must outlive the camera.
   explicit Camera(const Options& options);
-  ~Camera();
   Camera(const Camera&) = delete;
   Camera& operator=(const Camera&) = delete;
 
@@ -185,12 +184,12 @@ class Camera {
   std::optional<CameraBounds> bounds_;
   std::vector<engine::Timers::Handle> pendingTracks_;
   std::vector<engine::Tweens::Handle> panTweens_;
-  engine::TickListeners::Handle stepListener_;
-  engine::TouchListeners::Handle dragListener_;
-  bool dragEnabled_ = false;
   AxisLock dragAxis_ = AxisLock::none;
   bool sawTouch_ = false;
   engine::Point dragStart_;
+  engine::Subscription stepListener_;
+  engine::Subscription dragListener_;
+  engine::Subscription undo_;
 };
 
 }  // namespace game

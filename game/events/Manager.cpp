@@ -2,15 +2,10 @@
 
 namespace game {
 
-void Manager::addEventListener(std::string_view name, Handle listener) {
+engine::Subscription Manager::addEventListener(std::string_view name, Function listener) {
   auto it = byName_.find(name);
-  if (it == byName_.end()) it = byName_.emplace(std::string(name), Listeners{}).first;
-  it->second.add(std::move(listener));
-}
-
-void Manager::removeEventListener(std::string_view name, const Handle& listener) {
-  auto it = byName_.find(name);
-  if (it != byName_.end()) it->second.remove(listener);
+  if (it == byName_.end()) it = byName_.try_emplace(std::string(name)).first;
+  return it->second.add(std::move(listener));
 }
 
 void Manager::dispatchEvent(const Event& event) const {

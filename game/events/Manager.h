@@ -1,8 +1,8 @@
 // Manager: the program-wide event bus of the game's own events.
 //
 // Listeners register for an event name and are called in registration
-// order; the same listener registered twice is called twice, and removal
-// takes out its first registration for that name. Each dispatch works on a
+// order; a function registered twice is called twice, and each registration
+// ends with its own subscription. Each dispatch works on a
 // snapshot of the name's listeners taken when it starts: a listener added
 // meanwhile first hears the next event, one removed meanwhile is still
 // called. Dispatches nest: a send from inside a listener runs to its end
@@ -23,16 +23,10 @@ namespace game {
 class Manager {
  public:
   using Listeners = engine::Dispatcher<const Event&>;
-  using Handle = Listeners::Handle;
+  using Function = Listeners::Function;
 
-  /// Wraps a function into a listener handle; keep it to remove the registration later.
-  [[nodiscard]] static Handle makeHandle(std::function<void(const Event&)> function) {
-    return Listeners::makeHandle(std::move(function));
-  }
-
-  void addEventListener(std::string_view name, Handle listener);
-  /// Does nothing when the pair is not registered.
-  void removeEventListener(std::string_view name, const Handle& listener);
+  /// The listener hears the name's events until the subscription ends.
+  [[nodiscard]] engine::Subscription addEventListener(std::string_view name, Function listener);
   void dispatchEvent(const Event& event) const;
 
  private:

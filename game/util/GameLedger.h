@@ -53,11 +53,10 @@ class GameLedger {
   [[nodiscard]] engine::Value getInventory(std::string_view key) const;
   [[nodiscard]] const engine::Table& getInventory() const { return inventory_; }
 
-  void addEventListener(std::string_view name, Manager::Handle listener) {
-    listeners_.addEventListener(name, std::move(listener));
-  }
-  void removeEventListener(std::string_view name, const Manager::Handle& listener) {
-    listeners_.removeEventListener(name, listener);
+  /// The listener hears the name's changes until the subscription ends.
+  [[nodiscard]] engine::Subscription addEventListener(std::string_view name,
+                                                      Manager::Function listener) {
+    return listeners_.addEventListener(name, std::move(listener));
   }
 
  private:

@@ -1,8 +1,8 @@
 // Loop: the game's frame clock, one listener on the engine's tick that calls
 // every frame function once a frame, in the order they were added.
 //
-// A frame function is added by its handle; adding one handle twice runs it twice, and
-// remove() takes out its first occurrence. The tick walks the list in place
+// add() answers the subscription that removes the function; adding one
+// function twice runs it twice. The tick walks the list in place
 // without allocating: a function removed before its turn is not called, one
 // appended during the tick is called when the walk reaches it, and kill()
 // inside a tick calls nothing more in that tick (what is added after it waits
@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/FrameEvent.h"
 
@@ -28,23 +27,18 @@ struct LoopState {
 
 class Loop {
  public:
-  using Handle = engine::TickListeners::Handle;
+  using Function = engine::TickListeners::Function;
 
-  explicit Loop(engine::TickListeners& tick);
-  ~Loop();
+  explicit Loop(engine::TickListeners& tick) : engineTick_(tick) {}
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
 
-  /// Wraps a function into a frame function's handle; keep it to remove it later.
-  [[nodiscard]] static Handle makeHandle(engine::TickListeners::Function function) {
-    return engine::TickListeners::makeHandle(std::move(function));
-  }
-
   /// Attaches and marks the loop running, unless it is running already.
   void init();
-  /// A null handle is ignored.
-  void add(Handle handle);
-  void remove(const Handle& handle);
+  /// Runs the function once a frame until the subscription ends; an empty one is ignored.
+  [[nodiscard]] engine::Subscription add(Function function) {
+    return functions_.add(std::move(function));
+  }
   void pause();
   void resume();
   void togglePause();
@@ -59,12 +53,8 @@ class Loop {
 
   engine::TickListeners& engineTick_;
   engine::TickListeners functions_;
-  engine::TickListeners::Handle listener_;
+  engine::Subscription attachment_;
   LoopState state_;
-  bool attached_ = false;
-  bool ticking_ = false;
-  bool killedThisTick_ = false;
-  std::vector<Handle> addedAfterKill_;
   std::uint64_t lastFrame_ = 0;
 };
 

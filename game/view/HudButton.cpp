@@ -35,9 +35,7 @@ constexpr Layout bugBombLayout{"bugBomb.png", 0.9, 0.8, 5,   -4, -17, -15, -2,
 HudButton::HudButton(const Options& options, std::string key)
     : options_(options),
       key_(std::move(key)),
-      touchListener_(engine::TouchListeners::makeHandle(
-          [this](const engine::TouchEvent& event) { return touch(event); })),
-      inventoryListener_(Manager::makeHandle([this](const Event& event) { inventory(event); })) {
+      undo_(engine::Subscription::ending([this] { remove(); })) {
   build();
   listen();
   if (count() <= 0) {
@@ -47,10 +45,6 @@ HudButton::HudButton(const Options& options, std::string key)
   } else {
     options_.lib.methods.fadeIn(group_);
   }
-}
-
-HudButton::~HudButton() {
-  remove();
 }
 
 double HudButton::count() const {
@@ -98,27 +92,24 @@ void HudButton::refreshText() {
 }
 
 void HudButton::setTouchHandling(bool on) {
-  if (on == touchOn_) return;
-  touchOn_ = on;
-  if (on)
-    group_->addTouchListener(touchListener_);
-  else
-    group_->removeTouchListener(touchListener_);
+  if (!on) {
+    touchListener_.cancel();
+  } else if (!touchListener_.active()) {
+    touchListener_ =
+        group_->addTouchListener([this](const engine::TouchEvent& event) { return touch(event); });
+  }
 }
 
 void HudButton::mute() {
   setTouchHandling(false);
-  if (!subscribed_) return;
-  subscribed_ = false;
-  options_.ledger.removeEventListener("inventory", inventoryListener_);
+  inventoryListener_.cancel();
 }
 
 void HudButton::listen() {
   setTouchHandling(true);
-  if (!subscribed_) {
-    subscribed_ = true;
-    options_.ledger.addEventListener("inventory", inventoryListener_);
-  }
+  if (!inventoryListener_.active())
+    inventoryListener_ = options_.ledger.addEventListener(
+        "inventory", [this](const Event& event) { inventory(event); });
   // Counts may have changed while the button was muted.
   refreshText();
   if (count() > 0) group_->xScale = group_->yScale = 1;
@@ -127,7 +118,7 @@ void HudButton::listen() {
 void HudButton::remove() {
   mute();
   dropCopies();
-  for (Loop::Handle* slot : {&pulse_, &grow_, &shrink_}) stop(*slot);
+  for (engine::Subscription* slot : {&pulse_, &grow_, &shrink_}) slot->cancel();
   options_.lib.engine.timers().cancel(cooldown_);
   group_->removeSelf();
 }
@@ -154,11 +145,10 @@ void HudButton::makeCopy() {
   sprite->xScale = sprite->yScale = 0.2;
   sprite->alpha = 0.8;
   std::weak_ptr<Copy> weak = copy;
-  sprite->addTouchListener(
-      engine::TouchListeners::makeHandle([this, weak](const engine::TouchEvent& event) {
-        if (auto live = weak.lock()) return dragCopy(live, event);
-        return true;
-      }));
+  copy->touch = sprite->addTouchListener([this, weak](const engine::TouchEvent& event) {
+    if (auto live = weak.lock()) return dragCopy(live, event);
+    return true;
+  });
   copies_.push_back(copy);
   options_.lib.methods.setStageFocus(sprite);
 }
@@ -215,7 +205,7 @@ void HudButton::use() {
 void HudButton::inventory(const Event& event) {
   if (event.get("target") != engine::Value(key_)) return;
   group_->toFront();
-  const bool waiting = group_->alpha <= 0 && !grow_;
+  const bool waiting = group_->alpha <= 0 && !grow_.active();
   refreshText();
   if (event.get("value") == engine::Value("added")) {
     // A button that is still waiting grows in, whatever the count: a five-pack bought at 0
@@ -231,24 +221,16 @@ void HudButton::inventory(const Event& event) {
   }
   if (count_->text() != "0") return;
   setTouchHandling(false);
-  if (grow_) {
-    stop(grow_);
+  if (grow_.active()) {
+    grow_.cancel();
     arrow_->isVisible = false;
     arrow_->alpha = 0;
   }
   run(shrink_, [this] { shrinkStep(); });
 }
 
-void HudButton::run(Loop::Handle& slot, std::function<void()> step) {
-  stop(slot);
-  slot = Loop::makeHandle([step = std::move(step)](const engine::FrameEvent&) { step(); });
-  options_.loop.add(slot);
-}
-
-void HudButton::stop(Loop::Handle& slot) {
-  if (!slot) return;
-  options_.loop.remove(slot);
-  slot = nullptr;
+void HudButton::run(engine::Subscription& slot, std::function<void()> step) {
+  slot = options_.loop.add([step = std::move(step)](const engine::FrameEvent&) { step(); });
 }
 
 void HudButton::pulseStep() {
@@ -260,15 +242,15 @@ void HudButton::pulseStep() {
     scale -= 0.05;
     if (scale <= 1) {
       scale = 1;
-      stop(pulse_);
+      pulse_.cancel();
     }
   }
   group_->xScale = group_->yScale = scale;
 }
 
 void HudButton::startGrowIn() {
-  if (grow_) return;
-  stop(shrink_);
+  if (grow_.active()) return;
+  shrink_.cancel();
   group_->xScale = group_->yScale = 0.2;
   group_->alpha = 0;
   arrow_->alpha = 0;
@@ -299,7 +281,7 @@ void HudButton::growStep() {
   if (move <= 0.5) {
     arrow_->isVisible = false;
     arrow_->alpha = 0;
-    stop(grow_);
+    grow_.cancel();
   }
 }
 
@@ -309,7 +291,7 @@ void HudButton::shrinkStep() {
   if (group_->alpha > 0) return;
   group_->alpha = 0;
   group_->xScale = group_->yScale = 0.2;
-  stop(shrink_);
+  shrink_.cancel();
 }
 
 }  // namespace game

@@ -49,7 +49,6 @@ class HudButton {
 
   /// Made for "bugBomb" or "medkit"; listens at once, then waits or fades in.
   HudButton(const Options& options, std::string key);
-  ~HudButton();
   HudButton(const HudButton&) = delete;
   HudButton& operator=(const HudButton&) = delete;
 
@@ -67,8 +66,8 @@ class HudButton {
   [[nodiscard]] const std::shared_ptr<engine::Group>& group() const { return group_; }
   [[nodiscard]] const std::shared_ptr<engine::Text>& countText() const { return count_; }
   [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& arrow() const { return arrow_; }
-  [[nodiscard]] bool touchHandling() const { return touchOn_; }
-  [[nodiscard]] bool subscribed() const { return subscribed_; }
+  [[nodiscard]] bool touchHandling() const { return touchListener_.active(); }
+  [[nodiscard]] bool subscribed() const { return inventoryListener_.active(); }
   [[nodiscard]] double count() const;
 
  private:
@@ -77,6 +76,7 @@ class HudButton {
     double startX = 0;
     double startY = 0;
     double value = 0;
+    engine::Subscription touch{};
   };
 
   void build();
@@ -87,8 +87,7 @@ class HudButton {
   void use();
   void inventory(const Event& event);
   void refreshText();
-  void run(Loop::Handle& slot, std::function<void()> step);
-  void stop(Loop::Handle& slot);
+  void run(engine::Subscription& slot, std::function<void()> step);
   void pulseStep();
   void growStep();
   void shrinkStep();
@@ -102,17 +101,16 @@ class HudButton {
   std::shared_ptr<engine::Text> count_;
   double arrowRest_ = 0;
   double arrowRise_ = 0;
-  bool touchOn_ = false;
-  bool subscribed_ = false;
   bool growingArrow_ = false;
   bool pulseShrinking_ = false;
   engine::Timers::Handle cooldown_;
   std::vector<std::shared_ptr<Copy>> copies_;
-  Loop::Handle pulse_;
-  Loop::Handle grow_;
-  Loop::Handle shrink_;
-  engine::TouchListeners::Handle touchListener_;
-  Manager::Handle inventoryListener_;
+  engine::Subscription pulse_;
+  engine::Subscription grow_;
+  engine::Subscription shrink_;
+  engine::Subscription touchListener_;
+  engine::Subscription inventoryListener_;
+  engine::Subscription undo_;
 };
 
 }  // namespace game

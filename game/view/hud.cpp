@@ -7,8 +7,7 @@ namespace game {
 Hud::Hud(const Options& options)
     : options_(options), sheet_(options.sheets.grabSheet("spritesBg" + options.lib.screen.suffix)) {
   const auto on = [this](const char* name, std::function<void(const Event&)> handler) {
-    listeners_.emplace_back(name, Manager::makeHandle(std::move(handler)));
-    options_.bus.addEventListener(name, listeners_.back().second);
+    listeners_.add(options_.bus.addEventListener(name, std::move(handler)));
   };
   on("transition", [this](const Event& event) { onTransition(event); });
   on("begin", [this](const Event&) { onBegin(); });
@@ -16,11 +15,6 @@ Hud::Hud(const Options& options)
   on("pause", [this](const Event&) { onPause(); });
   on("resume", [this](const Event&) { onResume(); });
   on("reset", [this](const Event&) { onReset(); });
-}
-
-Hud::~Hud() {
-  for (const auto& [name, listener] : listeners_) options_.bus.removeEventListener(name, listener);
-  removeButtons();
 }
 
 template <typename F>

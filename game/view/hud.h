@@ -38,7 +38,6 @@ class Hud {
   };
 
   explicit Hud(const Options& options);
-  ~Hud();
   Hud(const Hud&) = delete;
   Hud& operator=(const Hud&) = delete;
 
@@ -68,7 +67,8 @@ class Hud {
   GroupAccessor scoreDisplay_;
   std::optional<HudButton> bugBomb_;
   std::optional<HudButton> medkit_;
-  std::vector<std::pair<const char*, Manager::Handle>> listeners_;
+  engine::Subscriptions listeners_;
+  engine::Subscription undo_{engine::Subscription::ending([this] { removeButtons(); })};
 };
 
 }  // namespace game

@@ -31,48 +31,32 @@ PauseMenu::PauseMenu(const Options& options)
     : options_(options),
       screen_(options.lib.screen),
       sheet_(options.sheets.grabSheet("spritesBg" + options.lib.screen.suffix)),
-      pauseListener_(engine::TouchListeners::makeHandle([this](const engine::TouchEvent& event) {
-        if (event.phase == engine::TouchPhase::ended) pause();
-        return true;
-      })),
-      backdropSwallow_(
-          engine::TouchListeners::makeHandle([](const engine::TouchEvent&) { return true; })),
-      transitionListener_(Manager::makeHandle([this](const Event& event) {
-        if (event.get("target") != engine::Value("game") ||
-            event.get("phase") != engine::Value("complete"))
-          return;
-        DelayedCalls::cancel(buildLater_);
-        buildLater_ = options_.lib.delayedCalls.performWithDelay({.delay = 1000},
-                                                                 [this](const engine::TimerEvent&) {
-                                                                   build();
-                                                                   showPauseButton();
-                                                                 });
-      })),
-      resetListener_(Manager::makeHandle([this](const Event&) {
-        build();
-        showPauseButton();
-      })),
-      deadListener_(Manager::makeHandle([this](const Event&) { onDead(); })),
-      exitStoreListener_(Manager::makeHandle([this](const Event&) { returnFromStore(); })) {
-  options_.bus.addEventListener("transition", transitionListener_);
-  options_.bus.addEventListener("reset", resetListener_);
-  options_.bus.addEventListener("dead", deadListener_);
-}
-
-PauseMenu::~PauseMenu() {
-  options_.bus.removeEventListener("transition", transitionListener_);
-  options_.bus.removeEventListener("reset", resetListener_);
-  options_.bus.removeEventListener("dead", deadListener_);
-  if (storeOpen_) options_.bus.removeEventListener("exitStore", exitStoreListener_);
-  for (const auto& call : {buildLater_, arming_, resultsLater_, countdownTimer_, choicesLater_})
-    DelayedCalls::cancel(call);
-  stopCelebration();
-  for (const auto& fn : {rewind_, ramp_})
-    if (fn) options_.loop.remove(fn);
-  cleanUp();
-  if (downArrow_) downArrow_->removeSelf();
-  if (offer_) offer_->removeSelf();
-  if (dimmer_) dimmer_->removeSelf();
+      undo_(engine::Subscription::ending([this] {
+        for (const auto& call :
+             {buildLater_, arming_, resultsLater_, countdownTimer_, choicesLater_})
+          DelayedCalls::cancel(call);
+        stopCelebration();
+        cleanUp();
+        if (downArrow_) downArrow_->removeSelf();
+        if (offer_) offer_->removeSelf();
+        if (dimmer_) dimmer_->removeSelf();
+      })) {
+  busListeners_.add(options_.bus.addEventListener("transition", [this](const Event& event) {
+    if (event.get("target") != engine::Value("game") ||
+        event.get("phase") != engine::Value("complete"))
+      return;
+    DelayedCalls::cancel(buildLater_);
+    buildLater_ = options_.lib.delayedCalls.performWithDelay({.delay = 1000},
+                                                             [this](const engine::TimerEvent&) {
+                                                               build();
+                                                               showPauseButton();
+                                                             });
+  }));
+  busListeners_.add(options_.bus.addEventListener("reset", [this](const Event&) {
+    build();
+    showPauseButton();
+  }));
+  busListeners_.add(options_.bus.addEventListener("dead", [this](const Event&) { onDead(); }));
 }
 
 std::string PauseMenu::font(const char* global) const {
@@ -154,15 +138,16 @@ void PauseMenu::build() {
 
 void PauseMenu::showPauseButton() {
   if (!pauseButton_) return;
-  if (!pauseButtonOn_) pauseButton_->addTouchListener(pauseListener_);
-  pauseButtonOn_ = true;
+  if (!pauseListener_.active())
+    pauseListener_ = pauseButton_->addTouchListener([this](const engine::TouchEvent& event) {
+      if (event.phase == engine::TouchPhase::ended) pause();
+      return true;
+    });
   options_.lib.methods.fadeIn(pauseButton_);
 }
 
 void PauseMenu::hidePauseButton() {
-  if (!pauseButton_) return;
-  if (pauseButtonOn_) pauseButton_->removeTouchListener(pauseListener_);
-  pauseButtonOn_ = false;
+  pauseListener_.cancel();
 }
 
 void PauseMenu::pause() {
@@ -186,21 +171,17 @@ void PauseMenu::armButtons(std::vector<Active> buttons) {
   active_ = std::move(buttons);
   arming_ = options_.lib.delayedCalls.performWithDelay(
       {.delay = armDelay}, [this](const engine::TimerEvent&) {
-        for (std::size_t i = 0; i < active_.size(); ++i) {
+        for (std::size_t i = 0; i < active_.size(); ++i)
           active_[i].handler =
-              engine::TouchListeners::makeHandle([this, i](const engine::TouchEvent& event) {
+              active_[i].object->addTouchListener([this, i](const engine::TouchEvent& event) {
                 return menuTouch(active_.at(i), event);
               });
-          active_[i].object->addTouchListener(active_[i].handler);
-        }
       });
 }
 
 void PauseMenu::disarmButtons() {
   DelayedCalls::cancel(arming_);
   arming_ = nullptr;
-  for (Active& button : active_)
-    if (button.handler) button.object->removeTouchListener(button.handler);
   active_.clear();
 }
 
@@ -252,8 +233,7 @@ std::shared_ptr<engine::Rect> PauseMenu::makeCover() {
                                              .width = screen_.screenWidth,
                                              .height = screen_.screenHeight});
   cover->setFillColor({0, 0, 0, 255});
-  cover->addTouchListener(
-      engine::TouchListeners::makeHandle([](const engine::TouchEvent&) { return true; }));
+  coverSwallow_ = cover->addTouchListener([](const engine::TouchEvent&) { return true; });
   return cover;
 }
 
@@ -311,14 +291,14 @@ void PauseMenu::optionsRoute() {
   place(*downArrow_, ReferencePoint::bottomLeft, screen_.screenLeft + 20, screen_.screenTop - 40);
   options_.lib.tweens.to(
       downArrow_, {.y = screen_.screenBottom - 20, .time = 1500, .easing = Easing::inOutQuad});
-  downArrow_->addTouchListener(engine::TouchListeners::makeHandle(
-      [this, answered = false](const engine::TouchEvent&) mutable {
+  downArrowTouch_ =
+      downArrow_->addTouchListener([this, answered = false](const engine::TouchEvent&) mutable {
         if (!answered) {
           answered = true;
           closeOptions();
         }
         return true;
-      }));
+      });
 }
 
 void PauseMenu::closeOptions() {
@@ -342,7 +322,8 @@ void PauseMenu::storeRoute() {
   moveOverlay(screen_.screenTop - screen_.screenHeight, 1350, [this] {
     if (storeOpen_) return;
     storeOpen_ = true;
-    options_.bus.addEventListener("exitStore", exitStoreListener_);
+    exitStoreListener_ =
+        options_.bus.addEventListener("exitStore", [this](const Event&) { returnFromStore(); });
   });
   moveResults(screen_.screenTop - screen_.screenHeight, 1350);
 }
@@ -350,7 +331,7 @@ void PauseMenu::storeRoute() {
 void PauseMenu::returnFromStore() {
   if (!storeOpen_) return;
   storeOpen_ = false;
-  options_.bus.removeEventListener("exitStore", exitStoreListener_);
+  exitStoreListener_.cancel();
   options_.blocker.show();
   moveOverlay(screen_.centerY - 0.45 * screen_.screenHeight, 1500,
               [this] { options_.blocker.hide(); });

@@ -16,6 +16,7 @@
 // must outlive it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,7 +43,8 @@ struct ManControls {
   std::function<void(const std::string& name, bool play)> changeView{};
   std::function<int()> frameCount{};
   std::function<void(int frame)> setFrame{};
-  std::function<Loop::Handle()> loop{};
+  /// Puts the man's frame function back on the frame loop.
+  std::function<void()> addToLoop{};
   /// Readies a new man for a run and returns his view group.
   std::function<std::shared_ptr<engine::DisplayObject>()> init{};
 };
@@ -77,7 +79,6 @@ class PauseMenu {
   static constexpr double musicFadeTime = 500;
 
   explicit PauseMenu(const Options& options);
-  ~PauseMenu();
   PauseMenu(const PauseMenu&) = delete;
   PauseMenu& operator=(const PauseMenu&) = delete;
 
@@ -115,7 +116,7 @@ class PauseMenu {
     std::shared_ptr<engine::DisplayObject> object;
     Route route;
     bool stopsCelebration = false;
-    engine::TouchListeners::Handle handler{};
+    engine::Subscription handler{};
   };
 
   // The pause button, the overlay and their routes.
@@ -168,11 +169,12 @@ class PauseMenu {
   std::shared_ptr<SheetHandle> sheet_;
 
   std::shared_ptr<engine::DisplayObject> pauseButton_;
-  engine::TouchListeners::Handle pauseListener_;
-  bool pauseButtonOn_ = false;
+  engine::Subscription pauseListener_;
   std::shared_ptr<engine::Group> overlay_;
   std::vector<std::shared_ptr<engine::Text>> entries_;
   std::shared_ptr<engine::DisplayObject> downArrow_;
+  engine::Subscription downArrowTouch_;
+  engine::Subscription coverSwallow_;
   std::vector<Active> active_;
   DelayedCalls::Handle arming_;
   DelayedCalls::Handle buildLater_;
@@ -180,7 +182,8 @@ class PauseMenu {
 
   std::shared_ptr<engine::Group> results_;
   std::shared_ptr<engine::Rect> backdrop_;
-  engine::TouchListeners::Handle backdropSwallow_;
+  engine::Subscription backdropSwallow_;
+  std::array<engine::Subscription, 2> choiceTouches_;
   std::vector<std::shared_ptr<engine::DisplayObject>> resultsButtons_;
   DelayedCalls::Handle resultsLater_;
 
@@ -198,7 +201,7 @@ class PauseMenu {
   std::optional<int> chargeChannel_;
   bool chargePlaying_ = false;
   int rewindCount_ = 0;
-  Loop::Handle rewind_;
+  engine::Subscription rewind_;
 
   std::shared_ptr<engine::Group> countGroup_;
   std::vector<std::shared_ptr<engine::Text>> countTexts_;
@@ -213,12 +216,11 @@ class PauseMenu {
   std::vector<DelayedCalls::Handle> celebrationCalls_;
 
   double ease_ = 1;
-  Loop::Handle ramp_;
+  engine::Subscription ramp_;
 
-  Manager::Handle transitionListener_;
-  Manager::Handle resetListener_;
-  Manager::Handle deadListener_;
-  Manager::Handle exitStoreListener_;
+  engine::Subscription exitStoreListener_;
+  engine::Subscriptions busListeners_;
+  engine::Subscription undo_;
 };
 
 }  // namespace game

@@ -49,7 +49,7 @@ void PauseMenu::onDead() {
                                             .key = "c"});
   backdrop_->setFillColor({0, 0, 0, 150});
   backdrop_->alpha = 0;
-  backdrop_->addTouchListener(backdropSwallow_);
+  backdropSwallow_ = backdrop_->addTouchListener([](const engine::TouchEvent&) { return true; });
   if (options_.ledger.getInventory("defibrillators").toNumber().value_or(0) >= 1) {
     startOffer();
     return;
@@ -105,14 +105,13 @@ void PauseMenu::startOffer() {
   yes_->setTextColor(black);
   no_->setTextColor(black);
   for (const bool revive : {true, false})
-    (revive ? yes_ : no_)
-        ->addTouchListener(
-            engine::TouchListeners::makeHandle([this, revive](const engine::TouchEvent& event) {
-              if (event.phase == engine::TouchPhase::ended && choicesOpen_) choose(revive);
-              return true;
-            }));
+    choiceTouches_[revive ? 0 : 1] =
+        (revive ? yes_ : no_)->addTouchListener([this, revive](const engine::TouchEvent& event) {
+          if (event.phase == engine::TouchPhase::ended && choicesOpen_) choose(revive);
+          return true;
+        });
 
-  backdrop_->removeTouchListener(backdropSwallow_);
+  backdropSwallow_.cancel();
 
   if (dimmer_) dimmer_->removeSelf();
   dimmer_ = display.newRect({.x = screen_.centerX,
@@ -205,9 +204,7 @@ void PauseMenu::revive() {
   rewindCount_ = links_.man.frameCount ? links_.man.frameCount() : 1;
   if (options_.camera.running())
     options_.camera.pan({.x = 100, .time = 1000, .ease = Easing::inOutExpo});
-  if (rewind_) options_.loop.remove(rewind_);
-  rewind_ = Loop::makeHandle([this](const engine::FrameEvent&) { rewindStep(); });
-  options_.loop.add(rewind_);
+  rewind_ = options_.loop.add([this](const engine::FrameEvent&) { rewindStep(); });
   options_.lib.sfx.playSFX("sfx_defibpulse.mp3");
 }
 
@@ -219,10 +216,9 @@ void PauseMenu::rewindStep() {
   fadeMusic(1);
   options_.bus.dispatchEvent({.name = "reset"});
   options_.ledger.setVar("health", 100, true);
-  options_.loop.remove(rewind_);
-  rewind_ = nullptr;
+  rewind_.cancel();
   if (links_.man.changeView) links_.man.changeView("walking", true);
-  if (links_.man.loop) options_.loop.add(links_.man.loop());
+  call(links_.man.addToLoop);
   if (links_.man.view) options_.camera.track(links_.man.view());
   showPauseButton();
   removeDimmer(250);
@@ -453,9 +449,7 @@ void PauseMenu::replayRoute() {
                       ease_ = 1000;
                       options_.camera.setMotionEase(ease_);
                       options_.camera.track(man);
-                      if (ramp_) options_.loop.remove(ramp_);
-                      ramp_ = Loop::makeHandle([this](const engine::FrameEvent&) { rampStep(); });
-                      options_.loop.add(ramp_);
+                      ramp_ = options_.loop.add([this](const engine::FrameEvent&) { rampStep(); });
                     }
                   }
                   options_.bus.dispatchEvent({.name = "begin"});
@@ -474,8 +468,7 @@ void PauseMenu::rampStep() {
   ease_ += (1 - ease_) / 10;
   options_.camera.setMotionEase(ease_);
   if (ease_ > 1.2) return;
-  options_.loop.remove(ramp_);
-  ramp_ = nullptr;
+  ramp_.cancel();
   options_.camera.setMotionEase(1);
 }
 

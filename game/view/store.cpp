@@ -30,12 +30,7 @@ StoreScreen::StoreScreen(const Options& options)
       screen_(options.lib.screen),
       sheet_(options.sheets.grabSheet("spritesBg" + options.lib.screen.suffix)),
       group_(options.lib.display.newGroup()),
-      scroll_(engine::TouchListeners::makeHandle(
-          [this](const engine::TouchEvent& event) { return touch(event); })),
-      balanceListener_(Manager::makeHandle([this](const Event&) { updateCurrencyDisplay(); })),
-      gloveListener_(Manager::makeHandle([this](const Event&) {
-        if (noneLeft(options_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
-      })) {
+      onDisplay_(engine::removedWhenDropped(group_)) {
   const Registry& registry = options_.lib.registry;
   buildBackground();
   buildRows(
@@ -64,15 +59,12 @@ StoreScreen::StoreScreen(const Options& options)
                          {"shirt", "shirtID", "T-SHIRT",
                           "Skeeter bites don't hurt as bad when you're wearing a shirt.",
                           [&registry] { return notSet(registry, "shirt"); }}});
-  options_.ledger.addEventListener("inventory", gloveListener_);
+  listeners_.add(options_.ledger.addEventListener("inventory", [this](const Event&) {
+    if (noneLeft(options_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
+  }));
   buildHeader();
-  options_.bus.addEventListener("updateCurrencyDisplay", balanceListener_);
-}
-
-StoreScreen::~StoreScreen() {
-  options_.bus.removeEventListener("updateCurrencyDisplay", balanceListener_);
-  options_.ledger.removeEventListener("inventory", gloveListener_);
-  group_->removeSelf();
+  listeners_.add(options_.bus.addEventListener("updateCurrencyDisplay",
+                                               [this](const Event&) { updateCurrencyDisplay(); }));
 }
 
 std::string StoreScreen::font(const char* global) const {
@@ -181,8 +173,8 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowSpec& spec) {
   place(*coin, ReferencePoint::center, 302, 21);
   place(*priceText, ReferencePoint::topRight, coin->x - 12, priceText->y);
 
-  buy->addTouchListener(engine::TouchListeners::makeHandle(
-      [this, id = std::string(spec.id)](const engine::TouchEvent& event) {
+  listeners_.add(
+      buy->addTouchListener([this, id = std::string(spec.id)](const engine::TouchEvent& event) {
         if (event.phase != engine::TouchPhase::began) return false;
         if (!rows_.at(id).available()) return false;
         options_.delegate.purchase(id, [this, id] {
@@ -225,12 +217,10 @@ void StoreScreen::buildHeader() {
 
   upArrow_ = grab("upArrow", group_);
   place(*upArrow_, ReferencePoint::topLeft, screen_.screenLeft + 20, screen_.screenBottom + 55);
-  upArrow_->addTouchListener(
-      engine::TouchListeners::makeHandle([this](const engine::TouchEvent& event) {
-        if (event.phase == engine::TouchPhase::ended)
-          options_.bus.dispatchEvent({.name = "exitStore"});
-        return true;
-      }));
+  listeners_.add(upArrow_->addTouchListener([this](const engine::TouchEvent& event) {
+    if (event.phase == engine::TouchPhase::ended) options_.bus.dispatchEvent({.name = "exitStore"});
+    return true;
+  }));
 }
 
 void StoreScreen::buildTab(const std::string& name, double x, double y) {
@@ -260,11 +250,10 @@ void StoreScreen::buildTab(const std::string& name, double x, double y) {
       t.group = tabGroup;
       t.text = text;
     }
-  tabGroup->addTouchListener(
-      engine::TouchListeners::makeHandle([this, name](const engine::TouchEvent& event) {
-        if (event.phase == engine::TouchPhase::began) activateTab(name);
-        return false;
-      }));
+  listeners_.add(tabGroup->addTouchListener([this, name](const engine::TouchEvent& event) {
+    if (event.phase == engine::TouchPhase::began) activateTab(name);
+    return false;
+  }));
 }
 
 void StoreScreen::activateTab(const std::string& name) {

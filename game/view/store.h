@@ -6,7 +6,7 @@
 // active tab's rows are opaque, and transparent rows take no touches; a buy
 // button of an available row starts a purchase through the delegate, and its
 // after-purchase step dims it when the item is gone and recomputes the coin
-// multiplier. While the store is open the title menu adds touchListener() to
+// multiplier. While the store is open the title menu holds enableScroll() on
 // the group, which scrolls it: a drag follows the finger, past the bottom
 // limit with a rubber band that springs back, and a release flicks it. A
 // drag is only what lies between a "began" the list received and that
@@ -55,14 +55,17 @@ class StoreScreen {
   };
 
   explicit StoreScreen(const Options& options);
-  ~StoreScreen();
   StoreScreen(const StoreScreen&) = delete;
   StoreScreen& operator=(const StoreScreen&) = delete;
 
   /// The store group: rests at y 0, opened at screenTop - screenHeight.
   [[nodiscard]] const std::shared_ptr<engine::Group>& group() const { return group_; }
   /// The scrolling handler the title menu adds to the group while the store is open.
-  [[nodiscard]] const engine::TouchListeners::Handle& touchListener() const { return scroll_; }
+  /// Scrolls the store with the touches on its group until the subscription ends.
+  [[nodiscard]] engine::Subscription enableScroll() {
+    return group_->addTouchListener(
+        [this](const engine::TouchEvent& event) { return touch(event); });
+  }
   bool touch(const engine::TouchEvent& event);
 
   void setUpdateMultiplier(std::function<void()> update) {
@@ -145,9 +148,8 @@ class StoreScreen {
   Drag drag_;
   engine::Tweens::Handle flick_;
 
-  engine::TouchListeners::Handle scroll_;
-  Manager::Handle balanceListener_;
-  Manager::Handle gloveListener_;
+  engine::Subscription onDisplay_;
+  engine::Subscriptions listeners_;
 };
 
 }  // namespace game

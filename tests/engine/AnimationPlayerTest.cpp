@@ -56,14 +56,13 @@ TEST_F(AnimationPlayerTick, WhatAListenerMakesDuringTheTickStartsWithNoTimeGone)
   auto first = group->newView();
   std::shared_ptr<AnimationView> second;
   std::shared_ptr<Flipbook> bee;
-  auto spawn = TimelineListeners::makeHandle([&](const TimelineEvent& e) {
+  auto spawn = first->addTimelineListener([&](const TimelineEvent& e) {
     if (second || e.phase != "next") return;
     second = group->newView();
     second->play();
     bee = sprites->newFlipbook();
     bee->play("bee");
   });
-  first->addTimelineListener(spawn);
   first->play();
   stepFrames(1);
   ASSERT_TRUE(second);

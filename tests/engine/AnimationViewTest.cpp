@@ -48,15 +48,15 @@ class AnimationViewTest : public AnimationFixture {
   std::shared_ptr<AnimationView> viewOf(std::string_view name) {
     auto view = group->newView(name);
     engine.stage().insert(view);
-    view->addTimelineListener(phases);
+    held.add(view->addTimelineListener([this](const TimelineEvent& e) {
+      sent.push_back(std::string(e.name) + ":" + std::string(e.phase));
+    }));
     return view;
   }
 
   std::vector<std::string> sent;
-  TimelineListeners::Handle phases = TimelineListeners::makeHandle([this](const TimelineEvent& e) {
-    sent.push_back(std::string(e.name) + ":" + std::string(e.phase));
-  });
   std::shared_ptr<GroupFactory> group;
+  Subscriptions held;
 };
 
 /// The display object of the first item of a layer of a view.
@@ -132,12 +132,11 @@ TEST_F(AnimationViewTest, ASingleFrameRunHoldsItsLastPictureWithoutAnEventOrPaus
 
 TEST_F(AnimationViewTest, AnEndListenerMayPrepareAndPlayAnotherTimeline) {
   auto view = viewOf("timeline_fall");
-  auto down = TimelineListeners::makeHandle([&](const TimelineEvent& e) {
+  auto down = view->addTimelineListener([&](const TimelineEvent& e) {
     if (e.phase != "end") return;
     e.target.prepare("timeline_down");
     e.target.play();
   });
-  view->addTimelineListener(down);
   view->play();
   stepFrames(37);
   EXPECT_THAT(std::vector(sent.end() - 2, sent.end()),
@@ -251,10 +250,9 @@ TEST_F(AnimationViewTest, ANestedTimelineIsAGroupOfItsOwnLayersAdvancedByItsPare
 
 TEST_F(AnimationViewTest, AListenerThatRemovesTheViewStopsItsUpdate) {
   auto view = viewOf("timeline_loop");
-  auto remove = TimelineListeners::makeHandle([&](const TimelineEvent& e) {
+  auto remove = view->addTimelineListener([&](const TimelineEvent& e) {
     if (e.phase == "next") e.target.removeSelf();
   });
-  view->addTimelineListener(remove);
   view->play();
   stepFrames(3);
   EXPECT_TRUE(view->isRemoved());

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,38 +13,40 @@ using ::testing::ElementsAre;
 using Calls = std::vector<std::string>;
 using Names = Dispatcher<>;
 
-Names::Handle recorder(Calls& calls, std::string name) {
-  return Names::makeHandle([&calls, name] { calls.push_back(name); });
+Names::Function recorder(Calls& calls, std::string name) {
+  return [&calls, name] { calls.push_back(name); };
 }
 
-TEST(Dispatcher, SameHandleTwiceIsCalledTwiceAndRemoveTakesTheFirst) {
+TEST(Dispatcher, OneFunctionAddedTwiceIsCalledTwiceAndEachSubscriptionEndsItsOwn) {
   Calls calls;
   Names list;
   auto a = recorder(calls, "a");
-  list.add(a);
-  list.add(recorder(calls, "b"));
-  list.add(a);
+  auto first = list.add(a);
+  auto b = list.add(recorder(calls, "b"));
+  auto second = list.add(a);
   list.dispatch();
   EXPECT_THAT(calls, ElementsAre("a", "b", "a"));
 
   calls.clear();
-  EXPECT_TRUE(list.remove(a));
+  first.cancel();
+  first.cancel();
+  EXPECT_FALSE(first.active());
+  EXPECT_TRUE(second.active());
   list.dispatch();
   EXPECT_THAT(calls, ElementsAre("b", "a"));
-  EXPECT_FALSE(list.remove(recorder(calls, "stranger")));
+  EXPECT_FALSE(list.add(Names::Function{}).active());
 }
 
 TEST(Dispatcher, DispatchWorksOnASnapshot) {
   Calls calls;
   Names list;
-  auto late = recorder(calls, "late");
-  auto b = recorder(calls, "b");
-  list.add(Names::makeHandle([&] {
+  Subscription b, late;
+  auto a = list.add([&] {
     calls.push_back("a");
-    list.remove(b);
-    list.add(late);
-  }));
-  list.add(b);
+    b.cancel();
+    late = list.add(recorder(calls, "late"));
+  });
+  b = list.add(recorder(calls, "b"));
   list.dispatch();
   EXPECT_THAT(calls, ElementsAre("a", "b"));  // b was in the snapshot, late was not
   calls.clear();
@@ -54,19 +57,23 @@ TEST(Dispatcher, DispatchWorksOnASnapshot) {
 TEST(Dispatcher, ASnapshotLongerThanTheInlineBufferKeepsItsRules) {
   Calls calls;
   Names list;
-  std::vector<Names::Handle> handles;
-  Calls all;
+  Subscriptions all;
+  Subscription last, late;
+  Calls names;
+  auto first = list.add([&] {
+    last.cancel();
+    late = list.add(recorder(calls, "late"));
+  });
   for (int i = 0; i < 20; ++i) {
-    all.push_back(std::to_string(i));
-    handles.push_back(recorder(calls, all.back()));
+    names.push_back(std::to_string(i));
+    if (i == 19) {
+      last = list.add(recorder(calls, names.back()));
+    } else {
+      all.add(list.add(recorder(calls, names.back())));
+    }
   }
-  list.add(Names::makeHandle([&] {
-    list.remove(handles.back());
-    list.add(recorder(calls, "late"));
-  }));
-  for (const auto& handle : handles) list.add(handle);
   list.dispatch();
-  EXPECT_EQ(calls, all);
+  EXPECT_EQ(calls, names);
 }
 
 TEST(Dispatcher, BoolListsAnswerAnyTrueOrStopAtTheFirstTrue) {
@@ -81,8 +88,9 @@ TEST(Dispatcher, BoolListsAnswerAnyTrueOrStopAtTheFirstTrue) {
   for (const auto& c : cases) {
     std::size_t calls = 0;
     Answers list;
+    Subscriptions held;
     for (bool answer : c.answers)
-      list.add(Answers::makeHandle([&calls, answer](int) {
+      held.add(list.add([&calls, answer](int) {
         ++calls;
         return answer;
       }));
@@ -97,11 +105,11 @@ TEST(Dispatcher, BoolListsAnswerAnyTrueOrStopAtTheFirstTrue) {
 TEST(Dispatcher, NestedDispatchRunsToItsEndFirst) {
   Calls calls;
   Dispatcher<int> list;
-  list.add(Dispatcher<int>::makeHandle([&](int depth) {
+  auto held = list.add([&](int depth) {
     calls.push_back("in " + std::to_string(depth));
     if (depth == 0) list.dispatch(1);
     calls.push_back("out " + std::to_string(depth));
-  }));
+  });
   list.dispatch(0);
   EXPECT_THAT(calls, ElementsAre("in 0", "in 1", "out 1", "out 0"));
 }
@@ -109,49 +117,125 @@ TEST(Dispatcher, NestedDispatchRunsToItsEndFirst) {
 TEST(Dispatcher, WalkSkipsRemovedReachesAppendedAndStopsOnClear) {
   Calls calls;
   Names list;
-  Names::Handle a, b, c;
-  auto d = recorder(calls, "d");
-  a = Names::makeHandle([&] {
+  Subscription a, b, c, d;
+  a = list.add([&] {
     calls.push_back("a");
-    list.remove(a);  // removing itself skips nobody
-    list.add(d);
+    a.cancel();  // removing itself skips nobody
+    d = list.add(recorder(calls, "d"));
   });
-  b = Names::makeHandle([&] {
+  b = list.add([&] {
     calls.push_back("b");
-    list.remove(c);
+    c.cancel();
   });
-  c = recorder(calls, "c");
-  list.add(a);
-  list.add(b);
-  list.add(c);
+  c = list.add(recorder(calls, "c"));
   list.walk();
   EXPECT_THAT(calls, ElementsAre("a", "b", "d"));
   EXPECT_EQ(list.size(), 2u);
 
   calls.clear();
-  list.add(Names::makeHandle([&] {
+  Subscription killer, never, afterClear;
+  killer = list.add([&] {
     calls.push_back("killer");
     list.clear();
-  }));
-  list.add(recorder(calls, "never"));
+    afterClear = list.add(recorder(calls, "after clear"));  // waits for the next walk
+  });
+  never = list.add(recorder(calls, "never"));
   list.walk();
   EXPECT_THAT(calls, ElementsAre("b", "d", "killer"));
-  EXPECT_TRUE(list.empty());
+  EXPECT_FALSE(never.active());
+  EXPECT_FALSE(b.active());
+  calls.clear();
+  list.walk();
+  EXPECT_THAT(calls, ElementsAre("after clear"));
 }
 
 TEST(Dispatcher, AThrowingListenerLeavesTheListUsable) {
   Calls calls;
   Names list;
-  auto thrower = Names::makeHandle([&] {
-    list.remove(recorder(calls, "x"));
-    throw std::runtime_error("boom");
-  });
-  list.add(thrower);
-  list.add(recorder(calls, "after"));
+  auto thrower = list.add([&] { throw std::runtime_error("boom"); });
+  auto after = list.add(recorder(calls, "after"));
   EXPECT_THROW(list.walk(), std::runtime_error);
-  list.remove(thrower);
+  EXPECT_THROW(list.dispatch(), std::runtime_error);
+  thrower.cancel();
   list.walk();
   EXPECT_THAT(calls, ElementsAre("after"));
+}
+
+TEST(Subscription, DroppingOneRemovesItsListenerAlsoInsideItsOwnListsDispatch) {
+  Calls calls;
+  Names list;
+  std::optional<Subscription> self;
+  {
+    auto scoped = list.add(recorder(calls, "scoped"));
+    EXPECT_TRUE(scoped.active());
+  }
+  self = list.add([&] {
+    calls.push_back("self");
+    self.reset();  // destroys the subscription while its function runs
+    calls.push_back("still running");
+  });
+  auto next = list.add(recorder(calls, "next"));
+  list.dispatch();
+  list.walk();
+  EXPECT_THAT(calls, ElementsAre("self", "still running", "next", "next"));
+  EXPECT_EQ(list.size(), 1u);
+}
+
+TEST(Subscription, MovingHandsTheRegistrationOverAndAssigningOverEndsTheOldOne) {
+  Calls calls;
+  Names list;
+  auto a = list.add(recorder(calls, "a"));
+  Subscription moved = std::move(a);
+  EXPECT_TRUE(moved.active());
+  moved = list.add(recorder(calls, "b"));  // ends "a"
+  list.dispatch();
+  EXPECT_THAT(calls, ElementsAre("b"));
+}
+
+TEST(Subscription, OutlivingItsListIsHarmless) {
+  Subscription survivor;
+  {
+    Names list;
+    survivor = list.add([] {});
+  }
+  EXPECT_FALSE(survivor.active());
+  survivor.cancel();
+  EXPECT_FALSE(Subscription{}.active());
+}
+
+TEST(Subscription, AListenerMayDestroyTheListItIsWalkedFrom) {
+  Calls calls;
+  auto list = std::make_unique<Names>();
+  Subscriptions held;
+  held.add(list->add([&] {
+    calls.push_back("a");
+    list.reset();
+  }));
+  held.add(list->add(recorder(calls, "b")));
+  list->walk();
+  EXPECT_THAT(calls, ElementsAre("a", "b"));
+  held.clear();
+}
+
+TEST(Subscription, AGroupEndsEverythingItHoldsAndEndingRunsItsFunctionOnce) {
+  Calls calls;
+  Names list;
+  Subscriptions group;
+  int ended = 0;
+  group.add(list.add(recorder(calls, "a")));
+  group.add(list.add(recorder(calls, "b")));
+  group.add(Subscription::ending([&] { ++ended; }));
+  group.clear();
+  group.clear();
+  list.dispatch();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(group.empty());
+  EXPECT_EQ(ended, 1);
+
+  auto undo = Subscription::ending([&] { ++ended; });
+  EXPECT_TRUE(undo.active());
+  { auto moved = std::move(undo); }
+  EXPECT_EQ(ended, 2);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 TEST(EngineTest, HeadlessByDefaultAndStepsThirtyFramesASecond) {
   Engine engine;
   std::vector<std::string> heard;
-  engine.systemEvents().listeners().add(
-      SystemListeners::makeHandle([&](const SystemEvent& event) { heard.push_back(event.type); }));
+  auto listener = engine.systemEvents().listeners().add(
+      [&](const SystemEvent& event) { heard.push_back(event.type); });
   int fired = 0;
   engine.timers().start({.delay = 1000}, [&](const TimerEvent&) { ++fired; });
   engine.systemEvents().queue("applicationExit");
@@ -34,14 +34,12 @@ TEST(EngineTest, AFrameDeliversTouchesAfterTheTickAndRendersWhatTheyChanged) {
   button->y = 100;
   engine.stage().insert(button);
   std::vector<std::string> order;
-  engine.ticks().add(
-      TickListeners::makeHandle([&](const FrameEvent&) { order.push_back("tick"); }));
-  button->addTouchListener(TouchListeners::Handle(
-      std::make_shared<TouchListeners::Function>([&](const TouchEvent& event) {
-        order.push_back("touch");
-        event.target->isVisible = false;
-        return true;
-      })));
+  auto tick = engine.ticks().add([&](const FrameEvent&) { order.push_back("tick"); });
+  auto touch = button->addTouchListener([&](const TouchEvent& event) {
+    order.push_back("touch");
+    event.target->isVisible = false;
+    return true;
+  });
 
   engine.touch().enqueue({.phase = TouchPhase::began, .x = 100, .y = 100});
   engine.stepFrame();

@@ -55,14 +55,14 @@ TEST_F(FrameTest, StepsRunInTheDocumentedOrder) {
   audio.play(audio.loadSound("sfx.mp3"),
              {.onComplete = [this](const AudioCompletion&) { log.push_back("audio"); }});
   device.finish(3);
-  ticks.add(TickListeners::makeHandle([this](const FrameEvent&) { log.push_back("tick"); }));
-  keys.add(Keys::makeHandle([this](const KeyEvent&) {
+  auto tick = ticks.add([this](const FrameEvent&) { log.push_back("tick"); });
+  auto key = keys.add([this](const KeyEvent&) {
     log.push_back("key");
     return true;
-  }));
+  });
   keys.queue({.keyName = "back"});
-  systemEvents.listeners().add(
-      SystemListeners::makeHandle([this](const SystemEvent&) { log.push_back("system"); }));
+  auto system =
+      systemEvents.listeners().add([this](const SystemEvent&) { log.push_back("system"); });
   systemEvents.queue("applicationSuspend");
 
   frame.run();
@@ -72,7 +72,7 @@ TEST_F(FrameTest, StepsRunInTheDocumentedOrder) {
 
 TEST_F(FrameTest, FrameEventCarriesTimeDeltaAndCount) {
   FrameEvent seen;
-  ticks.add(TickListeners::makeHandle([&](const FrameEvent& event) { seen = event; }));
+  auto tick = ticks.add([&](const FrameEvent& event) { seen = event; });
   frame.run();
   frame.run();
   frame.run();
@@ -83,21 +83,17 @@ TEST_F(FrameTest, FrameEventCarriesTimeDeltaAndCount) {
 }
 
 TEST_F(FrameTest, TickListenersRemovedDuringATickAreSkippedAndAddedOnesRun) {
-  TickListeners::Handle a, b, c, d;
-  a = TickListeners::makeHandle([&](const FrameEvent&) {
+  Subscription a, b, c, d;
+  a = ticks.add([&](const FrameEvent&) {
     log.push_back("a");
-    ticks.remove(a);
+    a.cancel();
   });
-  b = TickListeners::makeHandle([&](const FrameEvent&) {
+  b = ticks.add([&](const FrameEvent&) {
     log.push_back("b");
-    ticks.remove(c);
-    ticks.add(d);
+    c.cancel();
+    d = ticks.add([&](const FrameEvent&) { log.push_back("d"); });
   });
-  c = TickListeners::makeHandle([&](const FrameEvent&) { log.push_back("c"); });
-  d = TickListeners::makeHandle([&](const FrameEvent&) { log.push_back("d"); });
-  ticks.add(a);
-  ticks.add(b);
-  ticks.add(c);
+  c = ticks.add([&](const FrameEvent&) { log.push_back("c"); });
   frame.run();
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d", "poll", "touches", "render"}));
 }

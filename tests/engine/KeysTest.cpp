@@ -12,15 +12,16 @@ TEST(KeysTest, ListenersHearKeysInRegistrationOrderUntilOneSwallows) {
   std::vector<std::string> heard;
   std::vector<std::string> passedOn;
   Keys keys({.onPassedOn = [&](const KeyEvent& event) { passedOn.push_back(event.keyName); }});
-  keys.add(Keys::makeHandle([&](const KeyEvent& event) {
+  Subscriptions held;
+  held.add(keys.add([&](const KeyEvent& event) {
     heard.push_back("first " + event.keyName);
     return false;
   }));
-  keys.add(Keys::makeHandle([&](const KeyEvent& event) {
+  held.add(keys.add([&](const KeyEvent& event) {
     heard.push_back("second " + event.keyName);
     return event.keyName != "back";
   }));
-  keys.add(Keys::makeHandle([&](const KeyEvent& event) {
+  held.add(keys.add([&](const KeyEvent& event) {
     heard.push_back("third " + event.keyName);
     return false;
   }));
@@ -35,19 +36,18 @@ TEST(KeysTest, ListenersHearKeysInRegistrationOrderUntilOneSwallows) {
 TEST(KeysTest, QueuedKeysWaitForDeliveryAndAListenerMayRemoveItself) {
   Keys keys;
   int calls = 0;
-  Keys::Handle once;
-  once = Keys::makeHandle([&](const KeyEvent&) {
+  Subscription once;
+  once = keys.add([&](const KeyEvent&) {
     ++calls;
-    keys.remove(once);
+    once.cancel();
     return true;
   });
-  keys.add(once);
   keys.queue({.keyName = "back", .phase = KeyPhase::down});
   keys.queue({.keyName = "back", .phase = KeyPhase::up});
   EXPECT_EQ(calls, 0);
   keys.deliverQueued();
   EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(keys.remove(once));
+  EXPECT_FALSE(once.active());
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ class SdlInputTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    touches_.addScreenListener(TouchListeners::makeHandle([this](const TouchEvent& e) {
+    held_.add(touches_.addScreenListener([this](const TouchEvent& e) {
       heard_.push_back(e);
       return false;
     }));
-    keys_.add(Keys::makeHandle([this](const KeyEvent& e) {
+    held_.add(keys_.add([this](const KeyEvent& e) {
       keysHeard_.push_back(e);
       return true;
     }));
-    systemEvents_.listeners().add(SystemListeners::makeHandle(
+    held_.add(systemEvents_.listeners().add(
         [this](const SystemEvent& e) { systemHeard_.push_back(e.type); }));
   }
   void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
@@ -97,6 +97,7 @@ class SdlInputTest : public ::testing::Test {
   std::vector<TouchEvent> heard_;
   std::vector<KeyEvent> keysHeard_;
   std::vector<std::string> systemHeard_;
+  Subscriptions held_;
 };
 
 TEST_F(SdlInputTest, TheMouseIsTouchZeroInContentCoordinates) {

@@ -12,10 +12,8 @@ namespace {
 TEST(SystemEventsTest, QueuedEventsReachListenersInOrderOnDelivery) {
   SystemEvents events;
   std::vector<std::string> heard;
-  events.listeners().add(
-      SystemListeners::makeHandle([&](const SystemEvent& e) { heard.push_back("a " + e.type); }));
-  events.listeners().add(
-      SystemListeners::makeHandle([&](const SystemEvent& e) { heard.push_back("b " + e.type); }));
+  auto a = events.listeners().add([&](const SystemEvent& e) { heard.push_back("a " + e.type); });
+  auto b = events.listeners().add([&](const SystemEvent& e) { heard.push_back("b " + e.type); });
   events.send("applicationStart");
   events.queue("applicationSuspend");
   events.queue("applicationResume");

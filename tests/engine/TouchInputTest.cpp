@@ -31,7 +31,7 @@ class TouchTest : public ::testing::Test {
 
   /// Records "name:phase" and answers `swallow`.
   void listen(DisplayObject& object, const std::string& name, bool swallow) {
-    object.addTouchListener(TouchListeners::makeHandle([this, name, swallow](const TouchEvent& e) {
+    held.add(object.addTouchListener([this, name, swallow](const TouchEvent& e) {
       heard.push_back(name + ":" + std::to_string(static_cast<int>(e.phase)));
       return swallow;
     }));
@@ -46,6 +46,7 @@ class TouchTest : public ::testing::Test {
   Stage stage;
   TouchInput input{stage};
   std::vector<std::string> heard;
+  Subscriptions held;
 };
 
 TEST_F(TouchTest, WhatTakesATouch) {
@@ -140,16 +141,16 @@ TEST_F(TouchTest, StageFocusFollowsEachFingerAndEndsWithItsTouch) {
   auto right = rectAt(stage, 200, 0);
   std::vector<std::string> seen;
   const auto record = [&](const std::string& name, const DisplayObject* self) {
-    return TouchListeners::makeHandle([&, name, self](const TouchEvent& e) {
+    return [&, name, self](const TouchEvent& e) {
       seen.push_back(name + " " + std::to_string(e.id) + " " + std::to_string(int(e.phase)) +
                      " from " + std::to_string(int(e.xStart)));
       EXPECT_EQ(e.target.get(), self);
       if (e.phase == TouchPhase::began) input.setFocus(e.target, e.id);
       return true;
-    });
+    };
   };
-  left->addTouchListener(record("left", left.get()));
-  right->addTouchListener(record("right", right.get()));
+  held.add(left->addTouchListener(record("left", left.get())));
+  held.add(right->addTouchListener(record("right", right.get())));
 
   touch(TouchPhase::began, 50, 50, 1);
   touch(TouchPhase::began, 250, 50, 2);
@@ -180,7 +181,7 @@ TEST_F(TouchTest, RemovingItselfInsideItsHandlerIsSafe) {
   {
     auto self = rectAt(stage, 0, 0);
     watch = self;
-    self->addTouchListener(TouchListeners::makeHandle([&](const TouchEvent& e) {
+    held.add(self->addTouchListener([&](const TouchEvent& e) {
       e.target->removeSelf();
       e.target->removeSelf();
       heard.push_back("self");
@@ -196,23 +197,28 @@ TEST_F(TouchTest, RemovingItselfInsideItsHandlerIsSafe) {
 TEST_F(TouchTest, ListenersChangedInsideHandlersAndObjectsRemovedBeforeTheirTurn) {
   auto below = rectAt(stage, 0, 0);
   auto top = rectAt(stage, 0, 0);
-  auto late = TouchListeners::makeHandle([&](const TouchEvent&) {
-    heard.push_back("late");
-    return false;
-  });
-  top->addTouchListener(TouchListeners::makeHandle([&](const TouchEvent&) {
+  Subscription late;
+  auto first = top->addTouchListener([&](const TouchEvent&) {
     heard.push_back("top");
-    top->addTouchListener(late);
+    if (!late.active())
+      late = top->addTouchListener([&](const TouchEvent&) {
+        heard.push_back("late");
+        return false;
+      });
     below->removeSelf();
     return false;
-  }));
+  });
   listen(*below, "below", false);
   tap(10, 10);
   EXPECT_THAT(heard, ElementsAre("top"));
   heard.clear();
   tap(10, 10);
   EXPECT_THAT(heard, ElementsAre("top", "late"));
-  EXPECT_TRUE(top->removeTouchListener(late));
+  EXPECT_TRUE(late.active());
+  late.cancel();
+  heard.clear();
+  tap(10, 10);
+  EXPECT_THAT(heard, ElementsAre("top"));
 }
 
 TEST_F(TouchTest, ScreenListenersHearEveryTouchAndQueuedTouchesWaitForTheFrame) {
@@ -220,11 +226,11 @@ TEST_F(TouchTest, ScreenListenersHearEveryTouchAndQueuedTouchesWaitForTheFrame) 
   blocker->alpha = 0.01;
   listen(*blocker, "blocker", true);
   std::vector<std::string> screen;
-  input.addScreenListener(TouchListeners::makeHandle([&](const TouchEvent& e) {
+  auto listener = input.addScreenListener([&](const TouchEvent& e) {
     EXPECT_EQ(e.target, nullptr);
     screen.push_back(std::to_string(int(e.x)) + "," + std::to_string(int(e.yStart)));
     return true;
-  }));
+  });
   input.enqueue({.phase = TouchPhase::began, .x = 10, .y = 20});
   input.enqueue({.phase = TouchPhase::moved, .x = 400, .y = 30});
   EXPECT_THAT(heard, IsEmpty());

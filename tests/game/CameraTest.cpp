@@ -322,5 +322,24 @@ TEST_F(CameraTest, KillAndInitGiveAFreshStageWithTheSettingsKept) {
   EXPECT_EQ(camera_.trackingPoint().y, 100);
 }
 
+TEST_F(CameraTest, AKillDuringAPanEndsItSoTheNextStartFollowsWithItsEase) {
+  bool completed = false;
+  camera_.pan({.x = 320, .time = 2000, .onComplete = [&] { completed = true; }});
+  runFor(500);
+  camera_.kill();
+  EXPECT_FALSE(camera_.panning);
+  runFor(2000);
+  EXPECT_FALSE(completed) << "a killed pan is cancelled, not completed";
+
+  camera_.init();
+  camera_.setMotionEase(5);
+  auto actor = trackedActor(160, 240);
+  ASSERT_EQ(mainX(), 0);
+  actor->x += 2;
+  runFor(34);
+  EXPECT_GT(mainX(), -2) << "eased toward the actor, not snapped onto it";
+  EXPECT_LT(mainX(), 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -33,8 +33,11 @@ class EntryModuleTest : public LibraryFixture {
   void load() {
     entry_ = std::make_unique<EntryModule>(EntryModule::Options{
         .lib = *lib_, .ledger = ledger_, .startSteps = {.loadCoinMultiplier = [this] {
-                                           ledger_.addEventListener("inventory",
-                                                                    inventoryListener_);
+                                           inventoryListener_ = ledger_.addEventListener(
+                                               "inventory", [this](const Event& event) {
+                                                 heardInventory_.push_back(
+                                                     event.get("target").toText());
+                                               });
                                          }}});
   }
 
@@ -46,8 +49,7 @@ class EntryModuleTest : public LibraryFixture {
 
   GameLedger ledger_;
   std::vector<std::string> heardInventory_;
-  Manager::Handle inventoryListener_ = Manager::makeHandle(
-      [this](const Event& event) { heardInventory_.push_back(event.get("target").toText()); });
+  engine::Subscription inventoryListener_;
   std::unique_ptr<EntryModule> entry_;
 };
 

@@ -23,13 +23,13 @@ std::string describe(const Event& event) {
 class GameLedgerTest : public ::testing::Test {
  protected:
   void listen(const std::string& name) {
-    ledger.addEventListener(name, Manager::makeHandle([this](const Event& event) {
-                              calls.push_back(describe(event));
-                            }));
+    held.add(ledger.addEventListener(
+        name, [this](const Event& event) { calls.push_back(describe(event)); }));
   }
 
   GameLedger ledger;
   Calls calls;
+  engine::Subscriptions held;
 };
 
 struct InventoryCase {
@@ -91,12 +91,11 @@ TEST_F(GameLedgerTest, GetInventoryGivesZeroForMissingOrFalse) {
 
 TEST_F(GameLedgerTest, ANestedInventorySendReachesEveryListenerFirst) {
   // The coin multiplier replaces the coin count from inside its own listener.
-  ledger.addEventListener(
-      "inventory", Manager::makeHandle([&](const Event& event) {
-        calls.push_back("multiplier hears " + describe(event));
-        if (event.get("target") == Value("coins") && ledger.getInventory("coins") == Value(10))
-          ledger.addToInventory("coins", 20, true);
-      }));
+  auto multiplier = ledger.addEventListener("inventory", [&](const Event& event) {
+    calls.push_back("multiplier hears " + describe(event));
+    if (event.get("target") == Value("coins") && ledger.getInventory("coins") == Value(10))
+      ledger.addToInventory("coins", 20, true);
+  });
   listen("inventory");
   ledger.addToInventory("coins", 10);
   EXPECT_THAT(calls, ElementsAre("multiplier hears inventory coins added",

@@ -108,10 +108,10 @@ TEST_F(GameNetworkTest, TheDashboardListsTheStoredScoresAboveEverythingUntilATap
   device.HighScore(654321, 7, "");
   auto beneath = lib_->display.newRect({.width = 320, .height = 480});
   int touchesBeneath = 0;
-  beneath->addTouchListener(engine::TouchListeners::makeHandle([&](const engine::TouchEvent&) {
+  auto listener = beneath->addTouchListener([&](const engine::TouchEvent&) {
     ++touchesBeneath;
     return true;
-  }));
+  });
   ASSERT_TRUE(device.launchDashboard());
   EXPECT_THAT(texts(), ::testing::ElementsAre("Leaderboards", "Board 123456", "  1,250 ft",
                                               "  40 ft", "Board 654321", "  7"));

@@ -23,9 +23,7 @@ class HudTest : public GameArtFixture {
                                ledger_.setVar("health", value, !relative);
                              },
                          .startBugBombCloud = [this] { ++clouds_; }});
-    bus_.addEventListener("bugBomb", bombListener_);
   }
-  ~HudTest() override { bus_.removeEventListener("bugBomb", bombListener_); }
 
   void begin() { bus_.dispatchEvent({.name = "begin"}); }
   void frames(int n) {
@@ -44,7 +42,8 @@ class HudTest : public GameArtFixture {
   std::vector<double> healthCalls_;
   int clouds_ = 0;
   int bombEvents_ = 0;
-  Manager::Handle bombListener_ = Manager::makeHandle([this](const Event&) { ++bombEvents_; });
+  engine::Subscription bombListener_ =
+      bus_.addEventListener("bugBomb", [this](const Event&) { ++bombEvents_; });
 };
 
 TEST_F(HudTest, FirstItemGrowsInWithTheArrowAndTheSecondPulses) {

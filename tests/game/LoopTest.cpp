@@ -14,8 +14,8 @@ using Calls = std::vector<std::string>;
 
 class LoopTest : public ::testing::Test {
  protected:
-  Loop::Handle recorder(std::string label) {
-    return Loop::makeHandle([this, label](const engine::FrameEvent&) { calls.push_back(label); });
+  Loop::Function recorder(std::string label) {
+    return [this, label](const engine::FrameEvent&) { calls.push_back(label); };
   }
 
   Calls step() {
@@ -29,6 +29,7 @@ class LoopTest : public ::testing::Test {
   Loop loop{engineTick};
   Calls calls;
   std::uint64_t frame = 0;
+  engine::Subscriptions held;
 };
 
 TEST_F(LoopTest, RunsFunctionsInOrderAndTwiceWhenAddedTwice) {
@@ -36,55 +37,52 @@ TEST_F(LoopTest, RunsFunctionsInOrderAndTwiceWhenAddedTwice) {
   loop.init();
   loop.init();
   EXPECT_EQ(engineTick.size(), 1u);
-  loop.add(a);
-  loop.add(recorder("b"));
-  loop.add(a);
-  loop.add(nullptr);
+  auto first = loop.add(a);
+  held.add(loop.add(recorder("b")));
+  held.add(loop.add(a));
+  EXPECT_FALSE(loop.add(nullptr).active());
   EXPECT_THAT(step(), ElementsAre("a", "b", "a"));
-  loop.remove(a);
-  loop.remove(recorder("stranger"));
+  first.cancel();
   EXPECT_THAT(step(), ElementsAre("b", "a"));
 }
 
 TEST_F(LoopTest, ChangesDuringATick) {
-  Loop::Handle a, b;
-  auto c = recorder("c");
-  auto d = recorder("d");
-  a = Loop::makeHandle([&](const engine::FrameEvent&) {
+  engine::Subscription a, b, c, d;
+  a = loop.add([&](const engine::FrameEvent&) {
     calls.push_back("a");
-    loop.remove(a);  // removing itself: b and c still run
-    loop.add(d);     // appended: runs in this tick, after c
+    a.cancel();                   // removing itself: b and c still run
+    d = loop.add(recorder("d"));  // appended: runs in this tick, after c
   });
-  b = Loop::makeHandle([&](const engine::FrameEvent&) {
+  b = loop.add([&](const engine::FrameEvent&) {
     calls.push_back("b");
-    loop.remove(c);  // not yet run: skipped in this tick
+    c.cancel();  // not yet run: skipped in this tick
   });
+  c = loop.add(recorder("c"));
   loop.init();
-  loop.add(a);
-  loop.add(b);
-  loop.add(c);
   EXPECT_THAT(step(), ElementsAre("a", "b", "d"));
   EXPECT_THAT(step(), ElementsAre("b", "d"));
 }
 
 TEST_F(LoopTest, KillInsideATickStopsTheTick) {
-  auto late = recorder("late");
+  engine::Subscription late;
   loop.init();
-  loop.add(Loop::makeHandle([&](const engine::FrameEvent&) {
+  held.add(loop.add([&](const engine::FrameEvent&) {
     calls.push_back("killer");
     loop.kill();
-    loop.add(late);  // waits for the next tick the loop runs
+    late = loop.add(recorder("late"));  // waits for the next tick the loop runs
   }));
-  loop.add(recorder("after"));
+  auto after = loop.add(recorder("after"));
   EXPECT_THAT(step(), ElementsAre("killer"));
   EXPECT_EQ(loop.getState().isRunning, false);
+  EXPECT_FALSE(after.active());
+  EXPECT_TRUE(late.active());
   EXPECT_THAT(step(), IsEmpty());
   loop.init();
   EXPECT_THAT(step(), ElementsAre("late"));
 }
 
 TEST_F(LoopTest, PauseAndResumeDetachAndAttachOnce) {
-  loop.add(recorder("a"));
+  held.add(loop.add(recorder("a")));
   EXPECT_THAT(step(), IsEmpty());  // added while detached: waits
   loop.init();
   loop.pause();
@@ -102,8 +100,19 @@ TEST_F(LoopTest, PauseAndResumeDetachAndAttachOnce) {
   EXPECT_THAT(step(), ElementsAre("a"));
 }
 
+TEST_F(LoopTest, ResumeReattachesAtTheEndOfTheEngineTick) {
+  auto before = engineTick.add([this](const engine::FrameEvent&) { calls.push_back("before"); });
+  held.add(loop.add(recorder("loop")));
+  loop.init();
+  auto after = engineTick.add([this](const engine::FrameEvent&) { calls.push_back("after"); });
+  EXPECT_THAT(step(), ElementsAre("before", "loop", "after"));
+  loop.pause();
+  loop.resume();
+  EXPECT_THAT(step(), ElementsAre("before", "after", "loop"));
+}
+
 TEST_F(LoopTest, PauseBeforeInitStillAttachesOnlyOnce) {
-  loop.add(recorder("a"));
+  held.add(loop.add(recorder("a")));
   loop.pause();
   loop.init();
   loop.resume();
@@ -113,32 +122,33 @@ TEST_F(LoopTest, PauseBeforeInitStillAttachesOnlyOnce) {
 
 TEST_F(LoopTest, KillForgetsEverythingAndInitStartsAfresh) {
   loop.init();
-  loop.add(recorder("old"));
+  auto old = loop.add(recorder("old"));
   loop.pause();
   loop.kill();
   EXPECT_FALSE(loop.getState().isPaused);
   EXPECT_FALSE(loop.getState().isRunning);
   EXPECT_TRUE(engineTick.empty());
-  loop.add(recorder("new"));
+  EXPECT_FALSE(old.active());
+  held.add(loop.add(recorder("new")));
   loop.init();
   EXPECT_THAT(step(), ElementsAre("new"));
 }
 
 TEST_F(LoopTest, PauseInsideATickTakesEffectNextFrame) {
   loop.init();
-  loop.add(Loop::makeHandle([&](const engine::FrameEvent&) {
+  held.add(loop.add([&](const engine::FrameEvent&) {
     calls.push_back("pauser");
     loop.pause();
   }));
-  loop.add(recorder("b"));
+  held.add(loop.add(recorder("b")));
   EXPECT_THAT(step(), ElementsAre("pauser", "b"));
   EXPECT_THAT(step(), IsEmpty());
 }
 
 TEST_F(LoopTest, ReattachingInsideATickRunsTheLoopOnceThatFrame) {
-  auto late = recorder("late");
+  engine::Subscription late;
   loop.init();
-  loop.add(Loop::makeHandle([&](const engine::FrameEvent&) {
+  held.add(loop.add([&](const engine::FrameEvent&) {
     calls.push_back("a");
     if (frame == 1) {
       loop.pause();
@@ -146,7 +156,7 @@ TEST_F(LoopTest, ReattachingInsideATickRunsTheLoopOnceThatFrame) {
     } else if (frame == 2) {
       loop.kill();
       loop.init();
-      loop.add(late);
+      late = loop.add(recorder("late"));
     }
   }));
   EXPECT_THAT(step(), ElementsAre("a"));
@@ -156,23 +166,26 @@ TEST_F(LoopTest, ReattachingInsideATickRunsTheLoopOnceThatFrame) {
 
 TEST_F(LoopTest, AThrowingFrameFunctionLeavesTheLoopWorking) {
   loop.init();
-  loop.add(Loop::makeHandle([&](const engine::FrameEvent&) {
+  held.add(loop.add([&](const engine::FrameEvent&) {
     loop.kill();
     throw std::runtime_error("boom");
   }));
   EXPECT_THROW(step(), std::runtime_error);
   loop.init();
-  loop.add(recorder("c"));
+  held.add(loop.add(recorder("c")));
   EXPECT_THAT(step(), ElementsAre("c"));
 }
 
 TEST(LoopLifetime, DestroyingTheLoopDetachesIt) {
   engine::TickListeners engineTick;
+  engine::Subscription survivor;
   {
     Loop loop(engineTick);
     loop.init();
+    survivor = loop.add([](const engine::FrameEvent&) {});
   }
   EXPECT_TRUE(engineTick.empty());
+  EXPECT_FALSE(survivor.active());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,42 +15,39 @@ using Calls = std::vector<std::string>;
 
 class ManagerTest : public ::testing::Test {
  protected:
-  Manager::Handle recorder(std::string label) {
-    return Manager::makeHandle(
-        [this, label](const Event& event) { calls.push_back(label + ":" + event.name); });
+  Manager::Function recorder(std::string label) {
+    return [this, label](const Event& event) { calls.push_back(label + ":" + event.name); };
   }
 
   Manager bus;
   Calls calls;
+  engine::Subscriptions held;
 };
 
 TEST_F(ManagerTest, CallsListenersOfTheNameInRegistrationOrder) {
   auto pause = recorder("a");
-  bus.addEventListener("pause", pause);
-  bus.addEventListener("resume", recorder("r"));
-  bus.addEventListener("pause", recorder("b"));
-  bus.addEventListener("pause", pause);
+  auto first = bus.addEventListener("pause", pause);
+  held.add(bus.addEventListener("resume", recorder("r")));
+  held.add(bus.addEventListener("pause", recorder("b")));
+  held.add(bus.addEventListener("pause", pause));
   bus.dispatchEvent({.name = "pause"});
   EXPECT_THAT(calls, ElementsAre("a:pause", "b:pause", "a:pause"));
 
   calls.clear();
-  bus.removeEventListener("pause", pause);
-  bus.removeEventListener("resume", pause);
-  bus.removeEventListener("unknown", pause);
+  first.cancel();
   bus.dispatchEvent({.name = "pause"});
   bus.dispatchEvent({.name = "nobody"});
   EXPECT_THAT(calls, ElementsAre("b:pause", "a:pause"));
 }
 
 TEST_F(ManagerTest, ADispatchWorksOnItsSnapshot) {
-  auto b = recorder("b");
-  auto late = recorder("late");
-  bus.addEventListener("health", Manager::makeHandle([&](const Event&) {
-                         calls.push_back("a");
-                         bus.removeEventListener("health", b);
-                         bus.addEventListener("health", late);
-                       }));
-  bus.addEventListener("health", b);
+  engine::Subscription b, late;
+  held.add(bus.addEventListener("health", [&](const Event&) {
+    calls.push_back("a");
+    b.cancel();
+    late = bus.addEventListener("health", recorder("late"));
+  }));
+  b = bus.addEventListener("health", recorder("b"));
   bus.dispatchEvent({.name = "health"});
   EXPECT_THAT(calls, ElementsAre("a", "b:health"));
 
@@ -60,47 +58,57 @@ TEST_F(ManagerTest, ADispatchWorksOnItsSnapshot) {
 
 TEST_F(ManagerTest, NestedSendsRunToTheirEndFirst) {
   // bite -> health -> dead, all inside one dispatch, as the health meter chains them.
-  bus.addEventListener("bite", Manager::makeHandle([&](const Event& event) {
-                         calls.push_back("meter bites " + event.get("type").text());
-                         bus.dispatchEvent({.name = "health",
-                                            .fields = {{"task", "updateHealth"}, {"health", 0.2}}});
-                         calls.push_back("meter done");
-                       }));
-  bus.addEventListener("health", Manager::makeHandle([&](const Event& event) {
-                         if (event.get("health").number() < 0.5)
-                           bus.dispatchEvent({.name = "dead"});
-                       }));
-  bus.addEventListener("dead", recorder("man"));
-  bus.addEventListener("dead", recorder("rules"));
+  held.add(bus.addEventListener("bite", [&](const Event& event) {
+    calls.push_back("meter bites " + event.get("type").text());
+    bus.dispatchEvent({.name = "health", .fields = {{"task", "updateHealth"}, {"health", 0.2}}});
+    calls.push_back("meter done");
+  }));
+  held.add(bus.addEventListener("health", [&](const Event& event) {
+    if (event.get("health").number() < 0.5) bus.dispatchEvent({.name = "dead"});
+  }));
+  held.add(bus.addEventListener("dead", recorder("man")));
+  held.add(bus.addEventListener("dead", recorder("rules")));
   bus.dispatchEvent({.name = "bite", .fields = {{"type", "mosquito"}}});
   EXPECT_THAT(calls, ElementsAre("meter bites mosquito", "man:dead", "rules:dead", "meter done"));
 }
 
-TEST_F(ManagerTest, AListenerMayDropItselfAndIsFreedOnlyAfterItsCall) {
-  Manager::Handle self;
-  std::weak_ptr<Manager::Handle::element_type> watch;
-  self = Manager::makeHandle([&](const Event&) {
-    bus.removeEventListener("clean", self);
+TEST_F(ManagerTest, AListenerMayDropItsSubscriptionAndIsFreedOnlyAfterItsCall) {
+  auto token = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = token;
+  std::optional<engine::Subscription> self;
+  self = bus.addEventListener("clean", [&, token](const Event&) {
     self.reset();
-    calls.push_back("still alive");
+    calls.push_back("still alive " + std::to_string(*token));
   });
-  watch = self;
-  bus.addEventListener("clean", self);
-  bus.addEventListener("clean", recorder("next"));
+  token.reset();
+  held.add(bus.addEventListener("clean", recorder("next")));
   bus.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
-  EXPECT_THAT(calls, ElementsAre("still alive", "next:clean"));
+  EXPECT_THAT(calls, ElementsAre("still alive 0", "next:clean"));
   EXPECT_TRUE(watch.expired());
+  calls.clear();
+  bus.dispatchEvent({.name = "clean"});
+  EXPECT_THAT(calls, ElementsAre("next:clean"));
 }
 
 TEST_F(ManagerTest, AFailingListenerLeavesTheRegistrationsIntact) {
-  auto failing = Manager::makeHandle([](const Event&) { throw std::runtime_error("failed"); });
-  bus.addEventListener("begin", failing);
-  bus.addEventListener("begin", recorder("b"));
+  auto failing =
+      bus.addEventListener("begin", [](const Event&) { throw std::runtime_error("failed"); });
+  held.add(bus.addEventListener("begin", recorder("b")));
   EXPECT_THROW(bus.dispatchEvent({.name = "begin"}), std::runtime_error);
   EXPECT_TRUE(calls.empty());
-  bus.removeEventListener("begin", failing);
+  failing.cancel();
   bus.dispatchEvent({.name = "begin"});
   EXPECT_THAT(calls, ElementsAre("b:begin"));
+}
+
+TEST(ManagerLifetime, ASubscriptionMayOutliveTheBus) {
+  engine::Subscription survivor;
+  {
+    Manager bus;
+    survivor = bus.addEventListener("pause", [](const Event&) {});
+    EXPECT_TRUE(survivor.active());
+  }
+  EXPECT_FALSE(survivor.active());
 }
 
 TEST_F(ManagerTest, ASwatCarriesTheBugsViewAsItsTargetObject) {
@@ -108,10 +116,10 @@ TEST_F(ManagerTest, ASwatCarriesTheBugsViewAsItsTargetObject) {
   view->x = 120;
   view->y = 40;
   double seenX = 0;
-  bus.addEventListener("swat", Manager::makeHandle([&](const Event& event) {
-                         seenX = event.targetObject->x;
-                         calls.push_back(event.get("type").text());
-                       }));
+  held.add(bus.addEventListener("swat", [&](const Event& event) {
+    seenX = event.targetObject->x;
+    calls.push_back(event.get("type").text());
+  }));
   bus.dispatchEvent({.name = "swat", .fields = {{"type", "bee"}}, .targetObject = view});
   EXPECT_EQ(seenX, 120);
   EXPECT_THAT(calls, ElementsAre("bee"));

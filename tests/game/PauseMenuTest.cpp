@@ -21,33 +21,31 @@ class PauseMenuTest : public GameArtFixture {
     loop_.init();
     man_ = lib_->display.newGroup();
     camera_.add(man_);
-    menu_.setLinks(
-        {.man = {.view = [this] { return man_; },
-                 .pauseView = [this] { calls_.push_back("pauseView"); },
-                 .playView = [this] { calls_.push_back("playView"); },
-                 .changeView = [this](const std::string& name,
-                                      bool) { calls_.push_back("changeView " + name); },
-                 .frameCount = [] { return 37; },
-                 .setFrame = [this](int frame) { frames_.push_back(frame); },
-                 .loop = [] { return Loop::makeHandle([](const engine::FrameEvent&) {}); },
-                 .init = [this] { return man_; }},
-         .titleTouch = [this](const std::string& name) { calls_.push_back(name); },
-         .goHome =
-             [this] {
-               calls_.push_back("goHome");
-               bus_.dispatchEvent(
-                   {.name = "transition", .fields = {{"target", "title"}, {"phase", "start"}}});
-             },
-         .cleanBugs = [this] { calls_.push_back("cleanBugs"); },
-         .resetScenery = [this] { calls_.push_back("resetScenery"); },
-         .distanceText = [this] { return distance_; },
-         .coinsText = [this] { return coins_; }});
+    menu_.setLinks({.man = {.view = [this] { return man_; },
+                            .pauseView = [this] { calls_.push_back("pauseView"); },
+                            .playView = [this] { calls_.push_back("playView"); },
+                            .changeView = [this](const std::string& name,
+                                                 bool) { calls_.push_back("changeView " + name); },
+                            .frameCount = [] { return 37; },
+                            .setFrame = [this](int frame) { frames_.push_back(frame); },
+                            .addToLoop = [] {},
+                            .init = [this] { return man_; }},
+                    .titleTouch = [this](const std::string& name) { calls_.push_back(name); },
+                    .goHome =
+                        [this] {
+                          calls_.push_back("goHome");
+                          bus_.dispatchEvent({.name = "transition",
+                                              .fields = {{"target", "title"}, {"phase", "start"}}});
+                        },
+                    .cleanBugs = [this] { calls_.push_back("cleanBugs"); },
+                    .resetScenery = [this] { calls_.push_back("resetScenery"); },
+                    .distanceText = [this] { return distance_; },
+                    .coinsText = [this] { return coins_; }});
     for (const char* name : {"pause", "resume", "reset", "clean", "begin", "transition"}) {
-      listeners_.push_back(Manager::makeHandle([this, name](const Event& event) {
+      listeners_.add(bus_.addEventListener(name, [this, name](const Event& event) {
         sent_.push_back(name +
                         (event.get("target").isSet() ? " " + event.get("target").text() : ""));
       }));
-      bus_.addEventListener(name, listeners_.back());
     }
   }
 
@@ -87,7 +85,7 @@ class PauseMenuTest : public GameArtFixture {
   std::vector<std::string> calls_;
   std::vector<std::string> sent_;
   std::vector<int> frames_;
-  std::vector<Manager::Handle> listeners_;
+  engine::Subscriptions listeners_;
   std::string distance_ = "00000 ft";
   std::string coins_ = "000";
 };

@@ -14,9 +14,6 @@ using ::testing::ElementsAre;
 
 class SfxTest : public PlayFixture {
  protected:
-  SfxTest() { bus_.addEventListener("talk", talkRecorder_); }
-  ~SfxTest() override { bus_.removeEventListener("talk", talkRecorder_); }
-
   /// The voice files loaded so far, in order ("ouch17.mp3").
   std::vector<std::string> linesLoaded() const {
     static const std::regex load(R"(load sound .*/sfx/([A-Za-z]+[0-9]+\.mp3) id=\d+)");
@@ -36,7 +33,7 @@ class SfxTest : public PlayFixture {
   void setSfx(bool on) { lib_->registry.setVar({.key = "sfx", .value = on, .replace = true}); }
 
   std::vector<std::string> talks_;
-  Manager::Handle talkRecorder_ = Manager::makeHandle([this](const Event& event) {
+  engine::Subscription talkRecorder_ = bus_.addEventListener("talk", [this](const Event& event) {
     talks_.push_back(event.get("start").isSet() ? "start" : "stop");
   });
   Sfx sfx_{{.lib = *lib_, .bus = bus_}};

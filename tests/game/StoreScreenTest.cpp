@@ -21,14 +21,12 @@ class StoreScreenTest : public GameArtFixture {
                                         .sheets = sheets_,
                                         .delegate = delegate_,
                                         .updateMultiplier = [this] { ++multiplierUpdates_; }});
-    ledger_.addEventListener("inventory", lookOfTheMan_);
   }
-  ~StoreScreenTest() override { ledger_.removeEventListener("inventory", lookOfTheMan_); }
 
   /// Opens the store as the title menu leaves it: raised and scrollable.
   void open() {
     store_->group()->y = screen().screenTop - screen().screenHeight;
-    store_->group()->addTouchListener(store_->touchListener());
+    scroll_ = store_->enableScroll();
   }
   void drag(TouchPhase phase, double y) { store_->touch({.phase = phase, .x = 160, .y = y}); }
   double groupY() const { return store_->group()->y; }
@@ -43,13 +41,15 @@ class StoreScreenTest : public GameArtFixture {
   std::optional<StoreScreen> store_;
   int multiplierUpdates_ = 0;
   // Stands in for the man's look, which persists the glove and the shirt as they arrive.
-  Manager::Handle lookOfTheMan_ = Manager::makeHandle([this](const Event& event) {
-    if (event.get("value") != Value("added")) return;
-    if (event.get("target") == Value("shirt"))
-      lib_->registry.setVar({.key = "shirt", .value = true, .replace = true});
-    if (event.get("target") == Value("rarudu"))
-      lib_->registry.setVar({.key = "rarudu", .value = 3, .replace = true});
-  });
+  engine::Subscription scroll_;
+  engine::Subscription lookOfTheMan_ =
+      ledger_.addEventListener("inventory", [this](const Event& event) {
+        if (event.get("value") != Value("added")) return;
+        if (event.get("target") == Value("shirt"))
+          lib_->registry.setVar({.key = "shirt", .value = true, .replace = true});
+        if (event.get("target") == Value("rarudu"))
+          lib_->registry.setVar({.key = "rarudu", .value = 3, .replace = true});
+      });
 };
 
 TEST_F(StoreScreenTest, BuildsWithItemsActiveAndTheBalanceLine) {
@@ -187,8 +187,7 @@ TEST_F(StoreScreenTest, ShortBalanceAlertsAndTakesNothing) {
 TEST_F(StoreScreenTest, UpArrowSendsExitStoreOnRelease) {
   open();
   int exits = 0;
-  auto listener = Manager::makeHandle([&exits](const Event&) { ++exits; });
-  bus_.addEventListener("exitStore", listener);
+  auto listener = bus_.addEventListener("exitStore", [&exits](const Event&) { ++exits; });
   const engine::Bounds b = store_->upArrow()->contentBounds();
   touchAt(TouchPhase::began, b.xMin + 5, b.yMin + 5);
   EXPECT_EQ(exits, 0);

@@ -55,10 +55,9 @@ TEST_F(TimelineTest, AViewStartsPausedAtFrameOnePlayedOnceAtTimeScaleOne) {
 TEST_F(TimelineTest, TheGasCloudReportsFrame51AfterItsEndAndASecondPlayEndsItAgain) {
   auto cloud = timeline_.getView(AnimationGroup::bugs, "timeline_gasCloud");
   int ends = 0;
-  auto counter = engine::TimelineListeners::makeHandle([&](const engine::TimelineEvent& e) {
+  auto counter = cloud->addTimelineListener([&](const engine::TimelineEvent& e) {
     if (e.phase == "end") ++ends;
   });
-  cloud->addTimelineListener(counter);
   cloud->play();
   runFor(50 * 1000.0 / 30 + 40);
   EXPECT_EQ(ends, 1);

@@ -53,10 +53,10 @@ TEST_F(ToggleTest, StartsOffOnlyForFalseOrTheTextFalse) {
 TEST_F(ToggleTest, ATouchThatBeginsOnItFlipsItOnceAndReachesWhatLiesBeneath) {
   int beneath = 0;
   auto under = lib_->display.newRect({.x = -100, .y = -100, .width = 200, .height = 200});
-  under->addTouchListener(engine::TouchListeners::makeHandle([&beneath](const auto&) {
+  auto listener = under->addTouchListener([&beneath](const auto&) {
     ++beneath;
     return true;
-  }));
+  });
   const auto toggle = textToggle();
   const engine::Bounds area = toggle->hitArea()->contentBounds();
   const double x = (area.xMin + area.xMax) / 2;

@@ -13,7 +13,7 @@ class TouchBlockerTest : public LibraryFixture {
  protected:
   std::shared_ptr<engine::Rect> counted(int& touches) {
     auto rect = lib_->display.newRect({.x = 0, .y = 0, .width = 320, .height = 480});
-    rect->addTouchListener(engine::TouchListeners::makeHandle([&touches](const auto&) {
+    held_.add(rect->addTouchListener([&touches](const auto&) {
       ++touches;
       return true;
     }));
@@ -28,6 +28,7 @@ class TouchBlockerTest : public LibraryFixture {
   }
 
   Manager bus_;
+  engine::Subscriptions held_;
   int beneath_ = 0;
   std::shared_ptr<engine::Rect> under_ = counted(beneath_);
   TouchBlocker blocker_{{.display = lib_->display, .screen = lib_->screen, .bus = bus_}};

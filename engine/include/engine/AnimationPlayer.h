@@ -46,7 +46,6 @@ struct AnimationPlayerOptions {
 class AnimationPlayer {
  public:
   explicit AnimationPlayer(Engine& engine, AnimationPlayerOptions options = {});
-  ~AnimationPlayer();
   AnimationPlayer(const AnimationPlayer&) = delete;
   AnimationPlayer& operator=(const AnimationPlayer&) = delete;
 
@@ -66,10 +65,9 @@ class AnimationPlayer {
   void setOptions(AnimationPlayerOptions options);
 
  private:
-  TickListeners& ticks_;
   double contentScale_;
   std::shared_ptr<PlayerCore> core_;
-  TickListeners::Handle tick_;
+  Subscription tick_;
 };
 
 }  // namespace engine

@@ -83,9 +83,9 @@ class AnimationView final : public Group {
   [[nodiscard]] const TimelineData& data() const;
   [[nodiscard]] const std::string& timeline() const { return timeline_; }
 
-  void addTimelineListener(TimelineListeners::Handle handle) { listeners_.add(std::move(handle)); }
-  bool removeTimelineListener(const TimelineListeners::Handle& handle) {
-    return listeners_.remove(handle);
+  /// Hears the view's "timeline" events until the subscription ends.
+  [[nodiscard]] Subscription addTimelineListener(TimelineListeners::Function listener) {
+    return listeners_.add(std::move(listener));
   }
 
   /// Moves the clock on by the time since the previous update; the player's tick calls it.

@@ -2,10 +2,10 @@
 // touch and key handlers, the game's event bus, its ledger and its frame loop.
 //
 // ListenerList<Result(Args...)> holds listeners returning Result;
-// Dispatcher<Args...> is the list of void listeners. A listener is a
-// shared_ptr to a callable and its identity is that pointer: adding one handle
-// twice calls it twice, and remove() takes out the first match only. Ways to
-// call the list:
+// Dispatcher<Args...> is the list of void listeners. add() registers a
+// function and answers the Subscription that removes exactly that
+// registration: adding one function twice makes two registrations, both
+// called. Ways to call the list:
 //   dispatch()           void listeners, over a snapshot taken when it starts:
 //                        a listener added meanwhile is not called, one removed
 //                        meanwhile still is.
@@ -16,10 +16,13 @@
 //   walk()               void listeners, through the live list in place: a
 //                        listener removed before its turn is skipped, one
 //                        appended during the walk is reached, and clear()
-//                        stops the walk.
+//                        stops the walk (what is added after it waits for the
+//                        next walk).
 // A snapshot of a few listeners lives on the stack, so neither a snapshot
-// dispatch of a short list nor a walk allocates. All are re-entrant, and an
-// exception thrown by a listener leaves the list intact.
+// dispatch of a short list nor a walk allocates. All are re-entrant, a
+// listener may destroy the list it is called from, and an exception thrown by
+// a listener leaves the list intact. The list is neither copied nor moved, so
+// its subscriptions always know where it is.
 #pragma once
 
 #include <algorithm>
@@ -31,6 +34,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Subscription.h"
+
 namespace engine {
 
 template <typename Signature>
@@ -40,46 +45,30 @@ template <typename Result, typename... Args>
 class ListenerList<Result(Args...)> {
  public:
   using Function = std::function<Result(Args...)>;
-  using Handle = std::shared_ptr<Function>;
 
-  /// Wraps a callable into a handle; keep the handle to remove it later.
-  static Handle makeHandle(Function function) {
-    return std::make_shared<Function>(std::move(function));
+  ListenerList() = default;
+  ListenerList(const ListenerList&) = delete;
+  ListenerList& operator=(const ListenerList&) = delete;
+
+  /// Appends the function; an empty function registers nothing.
+  [[nodiscard]] Subscription add(Function function) {
+    if (!function) return {};
+    if (!core_) core_ = std::make_shared<Core>();
+    auto handle = std::make_shared<const Function>(std::move(function));
+    core_->listeners.push_back(handle);
+    return Subscription(core_, handle);
   }
 
-  void add(Handle handle) {
-    if (handle) listeners_.push_back(std::move(handle));
-  }
-
-  /// Removes the first registration of the handle; false when there is none.
-  bool remove(const Handle& handle) {
-    auto it = std::find(listeners_.begin(), listeners_.end(), handle);
-    if (!handle || it == listeners_.end()) return false;
-    if (walkDepth_ > 0) {
-      it->reset();  // a tombstone keeps the indices of a running walk valid
-      hasTombstones_ = true;
-    } else {
-      listeners_.erase(it);
-    }
-    return true;
-  }
-
+  /// Forgets every listener; their subscriptions become inactive.
   void clear() {
-    if (walkDepth_ > 0) {
-      for (auto& listener : listeners_) listener.reset();
-      hasTombstones_ = true;
-    } else {
-      listeners_.clear();
-    }
-  }
-
-  [[nodiscard]] bool contains(const Handle& handle) const {
-    return handle && std::find(listeners_.begin(), listeners_.end(), handle) != listeners_.end();
+    if (core_) core_->clear();
   }
 
   [[nodiscard]] std::size_t size() const {
+    if (!core_) return 0;
+    const auto& listeners = core_->listeners;
     return static_cast<std::size_t>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](const Handle& h) { return h; }));
+        std::count_if(listeners.begin(), listeners.end(), [](const Handle& h) { return h; }));
   }
 
   [[nodiscard]] bool empty() const { return size() == 0; }
@@ -109,26 +98,65 @@ class ListenerList<Result(Args...)> {
 
   /// Calls the live list in place; see the banner for the rules.
   void walk(Args... args) requires std::is_void_v<Result> {
-    WalkGuard guard(*this);
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-      if (!listeners_[i]) continue;
-      Handle current = listeners_[i];  // keeps it alive if it removes itself
+    if (!core_) return;
+    std::shared_ptr<Core> core = core_;  // outlives the list if a listener destroys it
+    WalkGuard guard(*core);
+    const unsigned clears = core->clears;
+    for (std::size_t i = 0; i < core->listeners.size() && core->clears == clears; ++i) {
+      if (!core->listeners[i]) continue;
+      Handle current = core->listeners[i];  // keeps it alive if it removes itself
       (*current)(args...);
     }
   }
 
  private:
+  using Handle = std::shared_ptr<const Function>;
   static constexpr std::size_t kInlineSnapshot = 8;
+
+  struct Core final : SubscriptionSource {
+    [[nodiscard]] bool holds(const void* registration) const override {
+      return std::any_of(listeners.begin(), listeners.end(),
+                         [registration](const Handle& h) { return h.get() == registration; });
+    }
+
+    /// Removes the registration; a tombstone keeps the indices of a running walk valid.
+    void drop(const void* registration) override {
+      auto it = std::find_if(listeners.begin(), listeners.end(),
+                             [registration](const Handle& h) { return h.get() == registration; });
+      if (it == listeners.end()) return;
+      if (walkDepth > 0) {
+        it->reset();
+        hasTombstones = true;
+      } else {
+        listeners.erase(it);
+      }
+    }
+
+    void clear() {
+      ++clears;
+      if (walkDepth > 0) {
+        for (auto& listener : listeners) listener.reset();
+        hasTombstones = true;
+      } else {
+        listeners.clear();
+      }
+    }
+
+    std::vector<Handle> listeners;
+    int walkDepth = 0;
+    unsigned clears = 0;
+    bool hasTombstones = false;
+  };
 
   /// Copies the handles, then calls `call` on each until it returns true; returns whether it did.
   template <typename Call>
   bool callSnapshotUntil(Call call) const {
-    if (listeners_.empty()) return false;
+    if (!core_ || core_->listeners.empty()) return false;
     alignas(Handle) std::array<std::byte, kInlineSnapshot * sizeof(Handle)> inlineBuffer;
     std::pmr::monotonic_buffer_resource arena(inlineBuffer.data(), inlineBuffer.size());
     std::pmr::vector<Handle> snapshot(&arena);
-    snapshot.reserve(listeners_.size());
-    for (const auto& listener : listeners_)
+    snapshot.reserve(core_->listeners.size());
+    for (const auto& listener : core_->listeners)
       if (listener) snapshot.push_back(listener);
     for (const auto& listener : snapshot)
       if (call(*listener)) return true;
@@ -136,19 +164,17 @@ class ListenerList<Result(Args...)> {
   }
 
   struct WalkGuard {
-    explicit WalkGuard(ListenerList& list) : owner(list) { ++owner.walkDepth_; }
+    explicit WalkGuard(Core& core) : owner(core) { ++owner.walkDepth; }
     ~WalkGuard() {
-      if (--owner.walkDepth_ == 0 && owner.hasTombstones_) {
-        std::erase(owner.listeners_, nullptr);
-        owner.hasTombstones_ = false;
+      if (--owner.walkDepth == 0 && owner.hasTombstones) {
+        std::erase(owner.listeners, nullptr);
+        owner.hasTombstones = false;
       }
     }
-    ListenerList& owner;
+    Core& owner;
   };
 
-  std::vector<Handle> listeners_;
-  int walkDepth_ = 0;
-  bool hasTombstones_ = false;
+  std::shared_ptr<Core> core_;
 };
 
 /// The list of void listeners taking Args.

@@ -22,6 +22,7 @@
 
 #include "engine/Point.h"
 #include "engine/ReferencePoint.h"
+#include "engine/Subscription.h"
 #include "engine/TouchEvent.h"
 
 namespace engine {
@@ -91,9 +92,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   /// The inverse; a point measured from the reference point. NaN when a scale is 0.
   [[nodiscard]] Point contentToLocal(Point content) const;
 
-  void addTouchListener(TouchListeners::Handle handle) { touchListeners_.add(std::move(handle)); }
-  bool removeTouchListener(const TouchListeners::Handle& handle) {
-    return touchListeners_.remove(handle);
+  /// Hears the touches that reach the object until the subscription ends.
+  [[nodiscard]] Subscription addTouchListener(TouchListeners::Function listener) {
+    return touchListeners_.add(std::move(listener));
   }
   [[nodiscard]] const TouchListeners& touchListeners() const { return touchListeners_; }
 
@@ -119,5 +120,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Group* parent_ = nullptr;
   bool removed_ = false;
 };
+
+/// A subscription that takes the object off the display when it ends; a module holds one
+/// for each object it shows for as long as it lives.
+[[nodiscard]] inline Subscription removedWhenDropped(const std::shared_ptr<DisplayObject>& object) {
+  return Subscription::ending([weak = std::weak_ptr<DisplayObject>(object)] {
+    if (auto held = weak.lock()) held->removeSelf();
+  });
+}
 
 }  // namespace engine

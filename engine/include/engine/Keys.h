@@ -32,14 +32,11 @@ class Keys {
  public:
   using Listeners = ListenerList<bool(const KeyEvent&)>;
   using Function = Listeners::Function;
-  using Handle = Listeners::Handle;
 
   explicit Keys(KeysOptions options = {});
 
-  static Handle makeHandle(Function function) { return Listeners::makeHandle(std::move(function)); }
-  void add(Handle handle) { listeners_.add(std::move(handle)); }
-  /// Removes the first registration of the listener; false when there is none.
-  bool remove(const Handle& handle) { return listeners_.remove(handle); }
+  /// Appends the listener; it answers keys until the subscription ends.
+  [[nodiscard]] Subscription add(Function listener) { return listeners_.add(std::move(listener)); }
 
   void queue(KeyEvent event);
   /// Delivers one event at once; true when a listener swallowed it.

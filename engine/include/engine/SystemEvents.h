@@ -25,7 +25,7 @@ using SystemListeners = Dispatcher<const SystemEvent&>;
 
 class SystemEvents {
  public:
-  /// The listeners; add and remove through it.
+  /// The listeners; add() answers the subscription that removes one.
   SystemListeners& listeners() { return listeners_; }
 
   /// Throws std::runtime_error for a type that is not one of the four.

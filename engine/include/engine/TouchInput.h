@@ -45,9 +45,9 @@ class TouchInput {
   /// A null object releases the focus of that touch id, or without an id every focus.
   void setFocus(const std::shared_ptr<DisplayObject>& object, std::optional<int> touchId = {});
 
-  void addScreenListener(TouchListeners::Handle handle) { screenListeners_.add(std::move(handle)); }
-  bool removeScreenListener(const TouchListeners::Handle& handle) {
-    return screenListeners_.remove(handle);
+  /// Hears every touch until the subscription ends.
+  [[nodiscard]] Subscription addScreenListener(TouchListeners::Function listener) {
+    return screenListeners_.add(std::move(listener));
   }
 
  private:

@@ -24,18 +24,11 @@ const SheetResolution& resolutionFor(AnimationPlayerOptions options, double cont
 }  // namespace
 
 AnimationPlayer::AnimationPlayer(Engine& engine, AnimationPlayerOptions options)
-    : ticks_(engine.ticks()),
-      contentScale_(engine.contentScale()),
+    : contentScale_(engine.contentScale()),
       core_(std::make_shared<PlayerCore>(engine.clock(), engine.textures(),
                                          engine.resources().folder(),
                                          resolutionFor(options, contentScale_))),
-      tick_(TickListeners::makeHandle([core = core_](const FrameEvent&) { core->tick(); })) {
-  ticks_.add(tick_);
-}
-
-AnimationPlayer::~AnimationPlayer() {
-  ticks_.remove(tick_);
-}
+      tick_(engine.ticks().add([core = core_](const FrameEvent&) { core->tick(); })) {}
 
 std::shared_ptr<SpriteFactory> AnimationPlayer::spriteFactory(std::string_view sheet) {
   return std::make_shared<SpriteFactory>(core_, core_->sheet(sheet));

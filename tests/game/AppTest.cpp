@@ -1,0 +1,74 @@
+#include "App.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "AppFixture.h"
+#include "QuarnelLib/DataFile.h"
+
+namespace game {
+namespace {
+
+using engine::Value;
+using ::testing::ElementsAre;
+
+class AppTest : public AppFixture {
+ protected:
+  [[nodiscard]] Value saved(std::string_view key) const {
+    return decodeDataFile(dataFile()).table.get(key);
+  }
+};
+
+TEST_F(AppTest, StartsSavesHearsATapAndSavesOnSuspendAndExit) {
+  recordLedger({"inventory"});
+  start();
+  EXPECT_EQ(saved("coins"), Value(0)) << "the start saves the data file";
+
+  auto button = app_->lib().display.newRect({.x = 100, .y = 100, .width = 40, .height = 40});
+  int taps = 0;
+  auto listener = button->addTouchListener([&taps](const engine::TouchEvent& event) {
+    if (event.phase == engine::TouchPhase::ended) ++taps;
+    return true;
+  });
+  tap(100, 100);
+  EXPECT_EQ(taps, 1);
+
+  app_->ledger().addToInventory("coins", 5);
+  suspend();
+  EXPECT_EQ(saved("coins"), Value(5));
+  resume();
+  runFor(200);
+  app_->ledger().addToInventory("coins", 3);
+  exit();
+  EXPECT_EQ(saved("coins"), Value(8));
+  EXPECT_THAT(events_, ElementsAre("ledger inventory bugBomb", "ledger inventory medkit",
+                                   "ledger inventory defibrillators", "ledger inventory coins",
+                                   "ledger inventory boost", "ledger inventory coins",
+                                   "ledger inventory coins"));
+}
+
+TEST_F(AppTest, TheFoundationIsWiredToOneBus) {
+  const Foundation& foundation = app_->foundation();
+  EXPECT_EQ(&foundation.bus, &app_->bus());
+  app_->bus().dispatchEvent({.name = "blocker", .fields = {{"phase", "show"}}});
+  EXPECT_EQ(foundation.blocker.rect()->alpha, 0.01);
+  app_->loadTitleModules();
+  const GameModules* modules = app_->modules();
+  app_->loadTitleModules();
+  EXPECT_EQ(app_->modules(), modules);
+}
+
+TEST(AppSeed, AGivenSeedRepeatsTheGameAndNoneDiffersFromLaunchToLaunch) {
+  const auto firstDraws = [](std::optional<std::uint32_t> seed) {
+    App app({}, {}, {.http = std::make_unique<engine::FakeHttpClient>(), .randomSeed = seed});
+    std::vector<std::uint32_t> draws;
+    for (int i = 0; i < 4; ++i) draws.push_back(app.lib().random());
+    return draws;
+  };
+  EXPECT_EQ(firstDraws(42), firstDraws(42));
+  EXPECT_NE(firstDraws(std::nullopt), firstDraws(std::nullopt));
+}
+
+}  // namespace
+}  // namespace game
