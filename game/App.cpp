@@ -51,8 +51,13 @@ void App::loadTitleModules() {
 // The coin multiplier listens to the ledger only, ahead of every game module.
 void App::loadCoinMultiplier() {}
 
-// The splash runs once the start has seeded the ledger; it leads to the title scene, which
-// calls loadTitleModules().
-void App::loadSplash() {}
+// The splash runs once the start has seeded the ledger; its hand-over builds the title scene.
+void App::loadSplash() {
+  if (splash_) return;
+  splash_.emplace(SplashScreen::Options{.lib = lib_,
+                                        .loadTitleScene = [this] { loadTitleModules(); },
+                                        .variant = engine_.settings().splashVariant,
+                                        .nook = entry_.buildFlags.nook});
+}
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "engine/Engine.h"
 #include "engine/Http.h"
 #include "events/Manager.h"
+#include "screen_splash.h"
 #include "sheetPicker.h"
 #include "touchBlocker.h"
 #include "util/GameLedger.h"
@@ -83,6 +84,7 @@ class App {
   // The leaderboards module is made here, before the entry module.
   EntryModule entry_;
   // The coin multiplier is kept here once loadCoinMultiplier() has made it.
+  std::optional<SplashScreen> splash_;
   std::optional<GameModules> modules_;
 };
 

@@ -2,6 +2,31 @@
 
 namespace game {
 
+namespace {
+
+TitleScene::Options titleSceneOptions(const Foundation& foundation, Timeline& timeline, Sfx& sfx) {
+  const engine::Settings& settings = foundation.lib.engine.settings();
+  return {
+      .foundation = foundation,
+      .moreGames = {.lib = foundation.lib,
+                    .host = settings.moreGamesHost,
+                    .storeHosts = settings.moreGamesLinkHosts},
+      .links = {
+          .logoView =
+              [&timeline] { return timeline.getView(AnimationGroup::title, "timeline_logo"); },
+          .startSeatedTalking =
+              [&sfx] {
+                sfx.prepare("sitting");
+                sfx.startTalking("sitting", 10, 10);
+              }},
+      .menuLinks = {.stopTalking = [&sfx] { sfx.stopTalking(); },
+                    .prepareGame = [&sfx] { sfx.prepareGame(); },
+                    .cleanTitleAnimations = [&timeline] { timeline.clean(AnimationGroup::title); }},
+  };
+}
+
+}  // namespace
+
 // Each module registers its bus listeners as it is made, so this order is the
 // order in which the listeners of one event hear it:
 //   1. animation view factory   "clean"
@@ -15,6 +40,13 @@ namespace game {
 //   9. pause overlay            "transition", "reset", "dead"
 //  10. HUD controller           "transition", "begin", "dead", "pause", "resume", "reset"
 //  11. seated man               "talk"
-GameModules::GameModules(const Foundation& foundation) : foundation_(foundation) {}
+// The voice player registers nothing; it comes with the game rules. The title scene,
+// which registers nothing while it is built, comes last: its build makes the title
+// menu and the panels over every module above.
+GameModules::GameModules(const Foundation& foundation)
+    : foundation_(foundation),
+      timeline_({.lib = foundation.lib, .ledger = foundation.ledger, .bus = foundation.bus}),
+      sfx_({.lib = foundation.lib, .bus = foundation.bus}),
+      titleScene_(titleSceneOptions(foundation, timeline_, sfx_)) {}
 
 }  // namespace game

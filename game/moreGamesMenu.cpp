@@ -231,10 +231,8 @@ void MoreGamesMenu::reveal() {
   frame_->setFillColor({.a = 0});
   frame_->strokeColor = kGrey;
   frame_->strokeWidth = 1;
-  auto dragHandler = engine::TouchListeners::makeHandle(
-      [this](const engine::TouchEvent& event) { return drag(event); });
-  frame_->addTouchListener(dragHandler);
-  touchHandlers_.push_back(std::move(dragHandler));
+  touches_.add(
+      frame_->addTouchListener([this](const engine::TouchEvent& event) { return drag(event); }));
   frame_->toBack();
 
   auto backdrop = lib_.display.newRect({.parent = root_,
@@ -281,12 +279,10 @@ bool MoreGamesMenu::openLink(const std::string& link, engine::TouchPhase phase) 
 
 void MoreGamesMenu::listenForLink(const std::shared_ptr<engine::DisplayObject>& object,
                                   std::string link) {
-  auto handler = engine::TouchListeners::makeHandle(
-      [this, link = std::move(link)](const engine::TouchEvent& event) {
+  touches_.add(
+      object->addTouchListener([this, link = std::move(link)](const engine::TouchEvent& event) {
         return openLink(link, event.phase);
-      });
-  object->addTouchListener(handler);
-  touchHandlers_.push_back(std::move(handler));
+      }));
 }
 
 }  // namespace game

@@ -89,7 +89,7 @@ class MoreGamesMenu {
   std::shared_ptr<engine::Group> list_;
   std::shared_ptr<engine::Group> clip_;
   std::shared_ptr<engine::Rect> frame_;
-  std::vector<engine::TouchListeners::Handle> touchHandlers_;
+  engine::Subscriptions touches_;
   std::size_t pending_ = 0;
   bool revealed_ = false;
   double listHeight_ = 0;

@@ -58,19 +58,13 @@ bool TitleScene::startCamera(Camera& camera) {
 }
 
 TitleScene::TitleScene(Options options)
-    : lib_(options.lib),
-      camera_(options.camera),
+    : lib_(options.foundation.lib),
+      camera_(options.foundation.camera),
       cameraStarted_(startCamera(camera_)),
-      sheet_(options.sheets.grabSheet("spritesBg" + lib_.screen.suffix)),
+      sheet_(options.foundation.sheets.grabSheet("spritesBg" + lib_.screen.suffix)),
       logo_(makeLogo(options.links)),
       moreGames_(std::move(options.moreGames)),
-      menu_({.lib = lib_,
-             .bus = options.bus,
-             .loop = options.loop,
-             .ledger = options.ledger,
-             .camera = camera_,
-             .blocker = options.blocker,
-             .sheets = options.sheets,
+      menu_({.foundation = options.foundation,
              .moreGames = moreGames_,
              .store = std::move(options.store)}) {
   const ScreenMetrics& screen = lib_.screen;

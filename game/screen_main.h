@@ -20,11 +20,9 @@
 #include <optional>
 #include <vector>
 
-#include "QuarnelLib/QuarnelLib.h"
-#include "VistraCamera/Camera.h"
+#include "Foundation.h"
 #include "engine/AnimationView.h"
 #include "engine/Shapes.h"
-#include "sheetPicker.h"
 #include "view/logo.h"
 #include "view/moreGames.h"
 #include "view/title.h"
@@ -53,13 +51,7 @@ class TitleScene {
   static constexpr int buzzChannel = 3;
 
   struct Options {
-    QuarnelLib& lib;
-    Manager& bus;
-    Loop& loop;
-    GameLedger& ledger;
-    Camera& camera;
-    TouchBlocker& blocker;
-    SheetPicker& sheets;
+    const Foundation& foundation;
     MoreGamesPage::Options moreGames;
     StorePanel store{};
     TitleSceneLinks links{};

@@ -35,14 +35,12 @@ SplashScreen::SplashScreen(Options options)
       group_(lib_.display.newGroup()),
       chime_(lib_.engine.audio().loadSound(kChime)) {
   if (!lib_.platform.ios) {
-    keyListener_ = engine::Keys::makeHandle([this](const auto& event) { return answerKey(event); });
-    lib_.engine.keys().add(keyListener_);
+    keyListener_ = lib_.engine.keys().add([this](const auto& event) { return answerKey(event); });
     if (lib_.simulator) {
-      shakeListener_ = engine::AccelerometerListeners::makeHandle([this](const auto& event) {
+      shakeListener_ = lib_.engine.accelerometer().listeners().add([this](const auto& event) {
         if (event.isShake)
           lib_.engine.keys().deliver({.keyName = "back", .phase = engine::KeyPhase::down});
       });
-      lib_.engine.accelerometer().listeners().add(shakeListener_);
     }
   }
   if (lib_.simulator) {
@@ -57,13 +55,6 @@ SplashScreen::SplashScreen(Options options)
   group_->insert(mark);
   buildMark(mark);
   after(handOverTime, [this] { handOver(); });
-}
-
-SplashScreen::~SplashScreen() {
-  lib_.engine.keys().remove(keyListener_);
-  lib_.engine.accelerometer().listeners().remove(shakeListener_);
-  for (const auto& timer : timers_) lib_.engine.timers().cancel(timer);
-  for (const auto& tween : tweens_) lib_.engine.tweens().cancel(tween);
 }
 
 bool SplashScreen::answerKey(const engine::KeyEvent& event) const {
@@ -209,8 +200,7 @@ void SplashScreen::handOver() {
                                   group_->removeSelf();
                                   group_ = nullptr;
                                   blinkPatch_ = nullptr;
-                                  tweens_.clear();
-                                  timers_.clear();
+                                  running_.clear();
                                 }});
   if (loadTitleScene_) loadTitleScene_();
 }
@@ -220,18 +210,25 @@ void SplashScreen::playChime() {
 }
 
 void SplashScreen::after(double delay, std::function<void()> function) {
-  timers_.push_back(lib_.engine.timers().start(
-      {.delay = delay}, [function = std::move(function)](const auto&) { function(); }));
+  engine::Timers& timers = lib_.engine.timers();
+  auto timer =
+      timers.start({.delay = delay}, [function = std::move(function)](const auto&) { function(); });
+  running_.add(engine::Subscription::ending([&timers, timer] { timers.cancel(timer); }));
 }
 
 void SplashScreen::tweenTo(const std::shared_ptr<engine::DisplayObject>& target,
                            engine::TweenOptions options) {
-  if (target) tweens_.push_back(lib_.engine.tweens().to(target, std::move(options)));
+  if (target) keep(lib_.engine.tweens().to(target, std::move(options)));
 }
 
 void SplashScreen::tweenFrom(const std::shared_ptr<engine::DisplayObject>& target,
                              engine::TweenOptions options) {
-  if (target) tweens_.push_back(lib_.engine.tweens().from(target, std::move(options)));
+  if (target) keep(lib_.engine.tweens().from(target, std::move(options)));
+}
+
+void SplashScreen::keep(engine::Tweens::Handle tween) {
+  engine::Tweens& tweens = lib_.engine.tweens();
+  running_.add(engine::Subscription::ending([&tweens, tween] { tweens.cancel(tween); }));
 }
 
 }  // namespace game

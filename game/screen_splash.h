@@ -33,6 +33,7 @@
 #include "engine/Group.h"
 #include "engine/Keys.h"
 #include "engine/Shapes.h"
+#include "engine/Subscription.h"
 
 namespace game {
 
@@ -51,7 +52,6 @@ class SplashScreen {
 
   /// The library and the engine must outlive the splash.
   explicit SplashScreen(Options options);
-  ~SplashScreen();
   SplashScreen(const SplashScreen&) = delete;
   SplashScreen& operator=(const SplashScreen&) = delete;
 
@@ -74,6 +74,7 @@ class SplashScreen {
   void tweenTo(const std::shared_ptr<engine::DisplayObject>& target, engine::TweenOptions options);
   void tweenFrom(const std::shared_ptr<engine::DisplayObject>& target,
                  engine::TweenOptions options);
+  void keep(engine::Tweens::Handle tween);
 
   QuarnelLib& lib_;
   std::function<void()> loadTitleScene_;
@@ -82,10 +83,10 @@ class SplashScreen {
   std::shared_ptr<engine::Group> group_;
   std::shared_ptr<engine::Rect> blinkPatch_;
   engine::SoundHandle chime_;
-  engine::Keys::Handle keyListener_;
-  engine::AccelerometerListeners::Handle shakeListener_;
-  std::vector<engine::Timers::Handle> timers_;
-  std::vector<engine::Tweens::Handle> tweens_;
+  engine::Subscription keyListener_;
+  engine::Subscription shakeListener_;
+  /// The timers and tweens of the sequence, cancelled when the splash goes.
+  engine::Subscriptions running_;
 };
 
 }  // namespace game

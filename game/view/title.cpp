@@ -13,15 +13,15 @@ constexpr auto kEase = engine::Easing::inOutQuad;
 }  // namespace
 
 TitleMenu::TitleMenu(Options options)
-    : lib_(options.lib),
-      bus_(options.bus),
-      loop_(options.loop),
-      ledger_(options.ledger),
-      camera_(options.camera),
-      blocker_(options.blocker),
+    : lib_(options.foundation.lib),
+      bus_(options.foundation.bus),
+      loop_(options.foundation.loop),
+      ledger_(options.foundation.ledger),
+      camera_(options.foundation.camera),
+      blocker_(options.foundation.blocker),
       moreGames_(options.moreGames),
       store_(std::move(options.store)),
-      sheet_(options.sheets.grabSheet("spritesBg" + lib_.screen.suffix)),
+      sheet_(options.foundation.sheets.grabSheet("spritesBg" + lib_.screen.suffix)),
       group_(lib_.display.newGroup()) {
   const ScreenMetrics& screen = lib_.screen;
   auto word = [&](const char* text, const char* name, double above) {
@@ -63,16 +63,11 @@ TitleMenu::TitleMenu(Options options)
   downArrow_->x = screen.screenLeft + 20;
   downArrow_->y = screen.screenTop - 60;
   listen(downArrow_, "downArrow");
-
-  exitStore_ = Manager::makeHandle([this](const Event&) { back("exitStore"); });
-  ramp_ = Loop::makeHandle([this](const auto&) { rampStep(); });
 }
 
 void TitleMenu::listen(const std::shared_ptr<engine::DisplayObject>& control, std::string name) {
-  auto handler = engine::TouchListeners::makeHandle(
-      [this, name](const engine::TouchEvent& event) { return touch(name, event.phase); });
-  control->addTouchListener(handler);
-  touchHandlers_.push_back(std::move(handler));
+  touches_.add(control->addTouchListener(
+      [this, name](const engine::TouchEvent& event) { return touch(name, event.phase); }));
   controls_.emplace_back(std::move(name), control);
 }
 
@@ -141,8 +136,9 @@ void TitleMenu::openStore() {
   tween(camera_.getStage(),
         {.y = -screen.screenHeight, .time = moveTime, .easing = kEase, .onComplete = [this] {
            blocker_.hide();
-           bus_.addEventListener("exitStore", exitStore_);
-           if (store_.group) store_.group->addTouchListener(store_.drag);
+           exitStore_ =
+               bus_.addEventListener("exitStore", [this](const Event&) { back("exitStore"); });
+           if (store_.group) storeDrag_ = store_.group->addTouchListener(store_.drag);
          }});
   const double above = screen.screenTop - screen.screenHeight;
   tween(store_.group, {.y = above, .time = storeMoveTime, .easing = kEase});
@@ -167,8 +163,8 @@ void TitleMenu::back(std::string_view name) {
   if (name == "exitStore") {
     tween(store_.group, {.y = 0, .time = moveTime, .easing = kEase});
     blocker_.show();
-    if (store_.group) store_.group->removeTouchListener(store_.drag);
-    bus_.removeEventListener("exitStore", exitStore_);
+    storeDrag_.cancel();
+    exitStore_.cancel();
   } else if (name == "moreGames" && !lib_.platform.ios) {
     moreGames_.hide();
   } else if (auto upper = panel(name)) {
@@ -198,7 +194,7 @@ void TitleMenu::runStarted() {
                                      [this, weakMan = std::weak_ptr(man)](const auto&) {
                                        call(links.cleanTitleAnimations);
                                        if (auto tracked = weakMan.lock()) camera_.track(tracked);
-                                       loop_.add(ramp_);
+                                       ramp_ = loop_.add([this](const auto&) { rampStep(); });
                                      });
   bus_.dispatchEvent({.name = "begin"});
   call(links.prepareGame);
@@ -210,7 +206,7 @@ void TitleMenu::rampStep() {
   camera_.setMotionEase(ease_);
   if (ease_ > 1.2) return;
   blocker_.hide();
-  loop_.remove(ramp_);
+  ramp_.cancel();
   camera_.setMotionEase(1);
   if (ledger_.getInventory("boost").toNumber().value_or(0) > 0)
     ledger_.removeFromInventory("boost", 1);

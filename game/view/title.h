@@ -39,15 +39,9 @@
 #include <string>
 #include <string_view>
 
-#include "QuarnelLib/QuarnelLib.h"
-#include "VistraCamera/Camera.h"
+#include "Foundation.h"
 #include "engine/Group.h"
 #include "engine/TouchEvent.h"
-#include "events/Manager.h"
-#include "sheetPicker.h"
-#include "touchBlocker.h"
-#include "util/GameLedger.h"
-#include "util/Loop.h"
 #include "view/help.h"
 #include "view/moreGames.h"
 #include "view/options.h"
@@ -71,7 +65,7 @@ struct TitleLinks {
 /// The store screen as the title menu moves it: its group and its own drag handler.
 struct StorePanel {
   std::shared_ptr<engine::Group> group;
-  engine::TouchListeners::Handle drag;
+  engine::TouchListeners::Function drag;
 };
 
 class TitleMenu {
@@ -82,13 +76,7 @@ class TitleMenu {
   static constexpr double startEase = 1000;      ///< the start ramp's first motion ease
 
   struct Options {
-    QuarnelLib& lib;
-    Manager& bus;
-    Loop& loop;
-    GameLedger& ledger;
-    Camera& camera;
-    TouchBlocker& blocker;
-    SheetPicker& sheets;
+    const Foundation& foundation;
     MoreGamesPage& moreGames;
     StorePanel store{};
   };
@@ -139,13 +127,14 @@ class TitleMenu {
   std::shared_ptr<SheetHandle> sheet_;
   std::shared_ptr<engine::Group> group_;
   std::vector<std::pair<std::string, std::shared_ptr<engine::DisplayObject>>> controls_;
-  std::vector<engine::TouchListeners::Handle> touchHandlers_;
+  engine::Subscriptions touches_;
   std::shared_ptr<engine::DisplayObject> downArrow_;
   std::string from_;
   std::optional<OptionsPanel> options_;
   std::optional<HelpPanel> help_;
-  Manager::Handle exitStore_;
-  Loop::Handle ramp_;
+  engine::Subscription exitStore_;
+  engine::Subscription storeDrag_;
+  engine::Subscription ramp_;
   double ease_ = 1;
 };
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EntryModule.h"
+#include "Foundation.h"
 #include "LibraryFixture.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "VistraCamera/Camera.h"
@@ -59,6 +61,13 @@ class TitleFixture : public ::testing::Test {
                                                                  .screen = lib_->screen});
     blocker_ = std::make_unique<TouchBlocker>(
         TouchBlocker::Options{.display = lib_->display, .screen = lib_->screen, .bus = bus_});
+    foundation_.emplace(Foundation{.lib = *lib_,
+                                   .ledger = ledger_,
+                                   .bus = bus_,
+                                   .loop = *loop_,
+                                   .camera = *camera_,
+                                   .sheets = *sheets_,
+                                   .blocker = *blocker_});
   }
 
   /// Steps frames until the clock has moved on by at least the given milliseconds.
@@ -77,13 +86,11 @@ class TitleFixture : public ::testing::Test {
   /// Records the names of the bus events given, in the order sent.
   void record(std::vector<std::string> names) {
     for (const auto& name : names) {
-      auto listener = Manager::makeHandle([this](const Event& event) {
+      recorders_.add(bus_.addEventListener(name, [this](const Event& event) {
         std::string line = event.name;
         for (const auto& [key, value] : event.fields) line += " " + value.toText();
         sent_.push_back(line);
-      });
-      bus_.addEventListener(name, listener);
-      recorders_.push_back(std::move(listener));
+      }));
     }
   }
 
@@ -103,8 +110,9 @@ class TitleFixture : public ::testing::Test {
   std::unique_ptr<Camera> camera_;
   std::unique_ptr<SheetPicker> sheets_;
   std::unique_ptr<TouchBlocker> blocker_;
+  std::optional<Foundation> foundation_;
   std::vector<std::string> sent_;
-  std::vector<Manager::Handle> recorders_;
+  engine::Subscriptions recorders_;
 };
 
 }  // namespace game

@@ -19,13 +19,7 @@ class TitleSceneTest : public TitleFixture {
 
   void build() {
     scene_.emplace(TitleScene::Options{
-        .lib = *lib_,
-        .bus = bus_,
-        .loop = *loop_,
-        .ledger = ledger_,
-        .camera = *camera_,
-        .blocker = *blocker_,
-        .sheets = *sheets_,
+        .foundation = *foundation_,
         .moreGames = {.lib = *lib_},
         .links = {.scenery =
                       [this](const auto& items) {

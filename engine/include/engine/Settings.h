@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -58,6 +59,11 @@ struct Settings {
   Secret leaderboardProductSecret;
   std::string connectivityCheckAddress;
   std::string moreGamesHost;
+  /// The host names of the stores and the affiliate-link network that the more-games page
+  /// may send the player to in the browser.
+  std::vector<std::string> moreGamesLinkHosts;
+  /// The co-maker's splash: "quarnel", or "nestwick".
+  std::string splashVariant = "quarnel";
   /// The game's font names and the installed fonts (fontconfig names) that stand for them.
   std::map<std::string, std::string, std::less<>> fonts = {
       {"PFDinTextCompPro-Regular", "Roboto Condensed"},
