@@ -15,16 +15,20 @@ DelayedCall::DelayedCall(std::weak_ptr<Shared> shared, const DelayedCallOptions&
                          engine::Timers::Function function)
     : shared_(std::move(shared)),
       function_(std::move(function)),
+      target_(options.target),
+      hasTarget_(options.target != nullptr),
       repeats_(options.iterations.has_value()) {
   start(options.delay, options.iterations);
 }
 
 void DelayedCall::start(double delay, std::optional<std::int64_t> iterations) {
   auto shared = shared_.lock();
-  if (!shared) return;
+  auto target = target_.lock();
+  if (!shared || (hasTarget_ && !target)) return;
   begin_ = shared->clock.now();
   runDelay_ = delay;
-  timer_ = shared->timers.start({.delay = delay, .iterations = iterations.value_or(1)}, function_);
+  timer_ = shared->timers.start(
+      {.delay = delay, .iterations = iterations.value_or(1), .target = target}, function_);
 }
 
 void DelayedCall::cancel() {

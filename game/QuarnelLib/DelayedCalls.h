@@ -7,8 +7,10 @@
 // stopped after a pause, even when resumed. After cancel(), pause() and
 // resume() do nothing; a one-shot that has already fired cannot be paused.
 // Handles made with cancelAll set join the cancel-all list in the order they
-// were made; the timer a resume starts does not join it. Handles refer to
-// their DelayedCalls weakly, so one that outlives it does nothing.
+// were made; the timer a resume starts does not join it. A call that names a
+// display object never fires once the object is removed, resumed or not.
+// Handles refer to their DelayedCalls weakly, so one that outlives it does
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,8 @@ struct DelayedCallOptions {
   double delay = 0;                          ///< milliseconds
   std::optional<std::int64_t> iterations{};  ///< the repeat count; 0 or less repeats forever
   bool cancelAll = false;                    ///< joins the cancel-all list
+  /// The object the call is for: removing it ends the call (see engine::TimerOptions).
+  std::shared_ptr<const engine::DisplayObject> target{};
 };
 
 class DelayedCalls;
@@ -50,6 +54,8 @@ class DelayedCall {
 
   std::weak_ptr<Shared> shared_;
   engine::Timers::Function function_;
+  std::weak_ptr<const engine::DisplayObject> target_;
+  bool hasTarget_;
   engine::Timers::Handle timer_;
   bool repeats_;
   double begin_ = 0;

@@ -30,10 +30,16 @@ QuarnelLib::QuarnelLib(const Options& options)
                .fonts = engine.fonts(),
                .printer = printer,
                .screen = screen}),
+      overlayDisplay({.stage = engine.overlay(),
+                      .textures = engine.textures(),
+                      .animation = animation,
+                      .fonts = engine.fonts(),
+                      .printer = printer,
+                      .screen = screen}),
       methods(tweens, engine.touch(), screen),
       music(engine.audio(), registry),
       sfx(engine.audio(), registry, delayedCalls),
-      leaderboardsFile_(engine.files(), display, screen),
+      leaderboardsFile_(engine.files(), overlayDisplay, screen),
       gameNetwork(leaderboardsFile_, printer, simulator),
       services({.analytics = analyticsLog_,
                 .gameNetwork = gameNetwork,
@@ -43,6 +49,12 @@ QuarnelLib::QuarnelLib(const Options& options)
                 .browser = options.browser,
                 .simulator = simulator,
                 .host = engine.settings().moreGamesHost}),
+      alerts({.display = overlayDisplay,
+              .fonts = engine.fonts(),
+              .tweens = engine.tweens(),
+              .ticks = engine.ticks(),
+              .screen = screen,
+              .boldFont = engine.settings().systemBoldFont}),
       connectivityCheck_(http_, delayedCalls, connectivity,
                          engine.settings().connectivityCheckAddress) {
   random.discard(3);
@@ -55,7 +67,7 @@ QuarnelLib::QuarnelLib(const Options& options)
 void QuarnelLib::enableDebug() {
   if (debugOverlay_) return;
   debugOverlay_ = std::make_unique<DebugOverlay>(DebugOverlay::Parts{
-      .display = display,
+      .display = overlayDisplay,
       .methods = methods,
       .tweens = tweens,
       .delayedCalls = delayedCalls,

@@ -16,6 +16,7 @@
 #include <random>
 #include <string_view>
 
+#include "QuarnelLib/AlertOverlay.h"
 #include "QuarnelLib/Analytics.h"
 #include "QuarnelLib/BackgroundMusic.h"
 #include "QuarnelLib/Connectivity.h"
@@ -86,6 +87,8 @@ class QuarnelLib {
   SafeTweens tweens;
   engine::AnimationPlayer animation;
   Display display;
+  /// Constructors that put their objects on the engine's overlay layer, above the game.
+  Display overlayDisplay;
   DisplayMethods methods;
   BackgroundMusic music;
   SoundEffects sfx;
@@ -98,6 +101,7 @@ class QuarnelLib {
   GameNetwork gameNetwork;
   Services services;
   WebPopup webPopup;
+  AlertOverlay alerts;
 
  private:
   void enableDebug();

@@ -72,16 +72,19 @@ bool SceneShifter::changeScene(std::string_view name, std::string_view effect,
     options_.printer.print("The scene " + newName + " could not be loaded.");
     return false;
   }
-  if (!runEffect(effect, color, scene)) {
+  // The old module is unloaded now but lives until its scene has moved out.
+  std::shared_ptr<SceneModule> leaving;
+  if (const auto old = loaded_.find(currentName_); old != loaded_.end()) {
+    leaving = std::move(old->second);
+    loaded_.erase(old);
+  }
+  if (!runEffect(effect, color, scene, leaving)) {
     emptyCurrentView();
     currentView->insert(scene);
   }
 
-  if (currentName_ != "main" && lowered(currentName_) != lowered(newName)) {
-    const auto old = loaded_.find(currentName_);
-    if (old != loaded_.end()) old->second->clean();
-  }
-  loaded_.erase(currentName_);
+  if (leaving && currentName_ != "main" && lowered(currentName_) != lowered(newName))
+    leaving->clean();
   currentName_ = newName;
   argument = nullptr;
   options_.delayedCalls.cancelAll();
@@ -89,13 +92,14 @@ bool SceneShifter::changeScene(std::string_view name, std::string_view effect,
 }
 
 bool SceneShifter::runEffect(std::string_view effect, const SceneColor& color,
-                             const std::shared_ptr<engine::DisplayObject>& scene) {
+                             const std::shared_ptr<engine::DisplayObject>& scene,
+                             const std::shared_ptr<SceneModule>& leaving) {
   const double t = effectTime;
   const double cw = options_.screen.screenWidth;
   const double ch = options_.screen.screenHeight;
   const std::weak_ptr<engine::DisplayObject> weak = scene;
-  const auto end = [this, weak] { finish(weak); };
-  const auto endAtHome = [this, weak] {
+  const auto end = [this, weak, leaving] { finish(weak); };
+  const auto endAtHome = [this, weak, leaving] {
     finish(weak);
     currentView->x = currentView->y = 0;
     currentView->xScale = currentView->yScale = 1;

@@ -7,7 +7,8 @@
 // scene in nextView at once and moves it in with tweens of 200 ms; when the
 // last of them ends, currentView is emptied, takes the new scene, and nextView
 // is parked at the right. Any other effect (and "restart") changes at once. The old module is
-// then cleaned (unless it is "main" or the same scene) and unloaded, the
+// then cleaned (unless it is "main" or the same scene) and unloaded (it lives
+// until its scene has moved out), the
 // argument is cleared and the library's cancel-all list is cancelled; the
 // changer's own end steps hang on its tweens, not on that list. A name that
 // is not in the table, or a module that makes no scene, changes nothing and
@@ -80,8 +81,10 @@ class SceneShifter {
  private:
   std::shared_ptr<engine::DisplayObject> makeScene(const std::string& name);
   /// Runs a named effect; false when the effect has no name of its own.
+  /// The end step holds the leaving module until it has run.
   bool runEffect(std::string_view effect, const SceneColor& color,
-                 const std::shared_ptr<engine::DisplayObject>& scene);
+                 const std::shared_ptr<engine::DisplayObject>& scene,
+                 const std::shared_ptr<SceneModule>& leaving);
   void finish(const std::weak_ptr<engine::DisplayObject>& scene);
   void emptyCurrentView();
   /// The end step, when given, runs once the tween has set its end values.

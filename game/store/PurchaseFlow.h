@@ -14,8 +14,8 @@
 #include <functional>
 #include <string_view>
 
+#include "QuarnelLib/NativeAlert.h"
 #include "model/store.h"
-#include "store/NativeAlert.h"
 #include "util/GameLedger.h"
 
 namespace game {

@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
+#include "QuarnelLib/NativeAlert.h"
 #include "QuarnelLib/Platform.h"
 #include "QuarnelLib/Registry.h"
 #include "QuarnelLib/Services.h"
 #include "model/store.h"
-#include "store/NativeAlert.h"
 #include "store/PurchaseFlow.h"
 #include "util/GameLedger.h"
 

@@ -43,8 +43,8 @@ struct ManControls {
   std::function<void(const std::string& name, bool play)> changeView{};
   std::function<int()> frameCount{};
   std::function<void(int frame)> setFrame{};
-  /// Puts the man's frame function back on the frame loop.
-  std::function<void()> addToLoop{};
+  /// Puts his walking frame function into the frame loop again.
+  std::function<void()> walk{};
   /// Readies a new man for a run and returns his view group.
   std::function<std::shared_ptr<engine::DisplayObject>()> init{};
 };

@@ -218,7 +218,7 @@ void PauseMenu::rewindStep() {
   options_.ledger.setVar("health", 100, true);
   rewind_.cancel();
   if (links_.man.changeView) links_.man.changeView("walking", true);
-  call(links_.man.addToLoop);
+  call(links_.man.walk);
   if (links_.man.view) options_.camera.track(links_.man.view());
   showPauseButton();
   removeDimmer(250);

@@ -49,6 +49,31 @@ TEST(EngineTest, AFrameDeliversTouchesAfterTheTickAndRendersWhatTheyChanged) {
   EXPECT_TRUE(renderer.lastList().commands.empty()) << "the hidden button is not drawn";
 }
 
+TEST(EngineTest, TheOverlayLayerDrawsAndTakesTouchesAboveAnythingOnTheStage) {
+  Engine engine;
+  std::vector<std::string> touched;
+  Subscriptions listeners;
+  const auto square = [&](Group& root, std::string name, Color color) {
+    auto rect = std::make_shared<Rect>(Rect::Options{.width = 40, .height = 40});
+    rect->x = rect->y = 100;
+    rect->setFillColor(color);
+    listeners.add(rect->addTouchListener([&touched, name](const TouchEvent&) {
+      touched.push_back(name);
+      return false;
+    }));
+    root.insert(rect);
+  };
+  square(engine.overlay(), "overlay", {.r = 255});
+  square(engine.stage(), "stage", {.g = 255});  // added later, yet beneath
+
+  engine.touch().enqueue({.phase = TouchPhase::began, .x = 100, .y = 100});
+  engine.stepFrame();
+  EXPECT_EQ(touched, (std::vector<std::string>{"overlay", "stage"}));
+  const DrawList& list = dynamic_cast<const HeadlessRenderer&>(engine.renderer()).lastList();
+  ASSERT_FALSE(list.vertices.empty());
+  EXPECT_EQ(list.vertices.back().color, (Color{.r = 255}));
+}
+
 TEST(EngineTest, ContentScaleComesFromTheLetterboxedWindow) {
   const struct {
     int width, height;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clock.h"
+#include "engine/Group.h"
+#include "engine/Stage.h"
 #include "engine/Timers.h"
 
 namespace engine {
@@ -96,6 +98,33 @@ TEST_F(TimersTest, ATimerStartedWhileFiringWaitsForTheNextFrame) {
   clock.beginFrame();
   timers.fireDue();
   EXPECT_EQ(fired, std::vector<std::string>{"inner"});
+}
+
+TEST_F(TimersTest, ATimerForAnObjectNeverFiresOnceTheObjectIsRemovedOrGone) {
+  Stage stage;
+  auto kept = std::make_shared<Group>();
+  auto removed = std::make_shared<Group>();
+  auto parked = std::make_shared<Group>();
+  auto freed = std::make_shared<Group>();  // never shown: not removed until it is freed
+  for (const auto& object : {kept, removed, parked}) stage.insert(object);
+  timers.start({.delay = 100, .target = kept}, record("kept"));
+  auto forRemoved = timers.start({.delay = 100, .iterations = 0, .target = removed}, record("x"));
+  timers.start({.delay = 100, .target = parked}, record("parked"));
+  timers.start({.delay = 100, .target = freed}, record("freed"));
+  runUntil(150);
+  EXPECT_EQ(fired, (std::vector<std::string>{"kept", "x", "parked", "freed"}));
+
+  fired.clear();
+  timers.start({.delay = 100, .target = removed}, record("removed"));
+  timers.start({.delay = 100, .target = freed}, record("freed"));
+  timers.start({.delay = 100, .target = parked}, record("parked"));
+  removed->removeSelf();
+  parked->isVisible = false;  // parked, as a pooled view waits, is not removed
+  parked->x = -5000;
+  freed.reset();
+  runUntil(400);
+  EXPECT_EQ(fired, std::vector<std::string>{"parked"});
+  EXPECT_FALSE(timers.isPending(forRemoved)) << "a removed target ends a repeating timer";
 }
 
 }  // namespace

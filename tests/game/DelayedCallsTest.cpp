@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/Group.h"
 #include "engine/Timers.h"
 
 namespace game {
@@ -122,6 +123,18 @@ TEST_F(DelayedCallsTest, RepeatingCallsFireTheirCount) {
   calls.performWithDelay({.delay = 100, .iterations = 3}, record("r"));
   runUntil(1000);
   EXPECT_THAT(fired, ElementsAre("r@100", "r@200", "r@300"));
+}
+
+TEST_F(DelayedCallsTest, ACallForARemovedObjectNeverFiresEvenAfterAResume) {
+  auto view = std::make_shared<engine::Group>();
+  auto paused = calls.performWithDelay({.delay = 300, .target = view}, record("paused"));
+  calls.performWithDelay({.delay = 300, .target = view}, record("running"));
+  runUntil(100);
+  paused->pause();
+  view->removeSelf();
+  paused->resume();
+  runUntil(1000);
+  EXPECT_TRUE(fired.empty());
 }
 
 }  // namespace

@@ -18,12 +18,6 @@ using engine::Value;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-engine::Settings simulatorSettings() {
-  engine::Settings settings;
-  settings.environment = "simulator";
-  return settings;
-}
-
 class EntryModuleTest : public LibraryFixture {
  protected:
   EntryModuleTest() : LibraryFixture(simulatorSettings()) {}

@@ -28,7 +28,7 @@ class PauseMenuTest : public GameArtFixture {
                                                  bool) { calls_.push_back("changeView " + name); },
                             .frameCount = [] { return 37; },
                             .setFrame = [this](int frame) { frames_.push_back(frame); },
-                            .addToLoop = [] {},
+                            .walk = [this] { calls_.push_back("walk"); },
                             .init = [this] { return man_; }},
                     .titleTouch = [this](const std::string& name) { calls_.push_back(name); },
                     .goHome =
@@ -294,7 +294,7 @@ TEST_F(PauseMenuTest, YesRewindsTheFallAndResetsTheRun) {
   EXPECT_EQ(ledger_.getVar("health"), Value(100));
   EXPECT_TRUE(oldButton->isRemoved());
   EXPECT_EQ(menu_.results(), nullptr);
-  EXPECT_EQ(calls_.back(), "changeView walking");
+  EXPECT_EQ(calls_.back(), "walk");
   runFor(600);
   release(*menu_.pauseButton());
   EXPECT_EQ(count("pause"), 1);

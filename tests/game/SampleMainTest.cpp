@@ -11,8 +11,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 engine::Settings simulatorWithCheck() {
-  engine::Settings settings;
-  settings.environment = "simulator";
+  engine::Settings settings = simulatorSettings();
   settings.connectivityCheckAddress = "http://check.example/";
   return settings;
 }

@@ -16,6 +16,7 @@ struct ModuleLog {
   std::map<std::string, int> loads;
   std::map<std::string, int> made;
   std::vector<std::string> cleaned;
+  std::vector<std::string> destroyed;
 };
 
 class RecordingScene final : public SceneModule {
@@ -23,6 +24,9 @@ class RecordingScene final : public SceneModule {
   RecordingScene(std::string name, ModuleLog& log) : name_(std::move(name)), log_(log) {
     ++log_.loads[name_];
   }
+  ~RecordingScene() override { log_.destroyed.push_back(name_); }
+  RecordingScene(const RecordingScene&) = delete;
+  RecordingScene& operator=(const RecordingScene&) = delete;
   std::shared_ptr<engine::DisplayObject> make(const engine::Value&) override {
     ++log_.made[name_];
     return std::make_shared<engine::Rect>(engine::Rect::Options{.width = 10, .height = 10});
@@ -138,6 +142,19 @@ TEST(SceneColorTest, NamesIgnoringCaseNumbersOrBlack) {
        }) {
     EXPECT_EQ(sceneColor(given), expected);
   }
+}
+
+TEST_F(SceneShifterTest, TheOldModuleLivesUntilItsSceneHasMovedOut) {
+  shifter_.changeScene("title");
+  ASSERT_TRUE(shifter_.changeScene("store", "moveFromRight"));
+  EXPECT_FALSE(shifter_.isLoaded("title"));
+  EXPECT_THAT(log_.cleaned, ::testing::ElementsAre("title"));
+  EXPECT_TRUE(log_.destroyed.empty()) << "still moving out";
+  runFor(SceneShifter::effectTime + 40);
+  EXPECT_THAT(log_.destroyed, ::testing::ElementsAre("title"));
+
+  shifter_.changeScene("title");  // no effect: unloaded at once, as before
+  EXPECT_THAT(log_.destroyed, ::testing::ElementsAre("title", "store"));
 }
 
 }  // namespace

@@ -10,12 +10,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-engine::Settings simulatorSettings() {
-  engine::Settings settings;
-  settings.environment = "simulator";
-  return settings;
-}
-
 class ServicesTest : public LibraryFixture {
  protected:
   ServicesTest() : LibraryFixture(simulatorSettings()) {}

@@ -74,8 +74,9 @@ struct DrawList {
 
 class DrawListBuilder {
  public:
-  /// Rebuilds the list from the stage; the reference stays valid until the next build.
-  const DrawList& build(const Stage& stage);
+  /// Rebuilds the list from the stage, then the overlay above it; the reference stays valid
+  /// until the next build.
+  const DrawList& build(const Stage& stage, const Stage* overlay = nullptr);
 
  private:
   DrawList list_;

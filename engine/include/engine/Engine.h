@@ -10,7 +10,10 @@
 // The parts are made in the order of the members below and destroyed in
 // reverse, so everything may use the clock, the resource folder and the
 // backends for its whole life. stepFrame() runs one frame (see Frame.h); on
-// the fake clock that is 1000/30 ms.
+// the fake clock that is 1000/30 ms. The overlay layer is a second root above
+// the stage, for the platform's own modal overlays (alerts, the activity
+// indicator, dashboards, the debug tools): it is drawn after the stage and
+// hit-tested before it, so nothing the game adds ever covers it.
 #pragma once
 
 #include <memory>
@@ -77,6 +80,7 @@ class Engine {
   [[nodiscard]] double contentScale() const { return contentScale_; }
   Stage& stage() { return *stage_; }
   [[nodiscard]] const std::shared_ptr<Stage>& stageHandle() const { return stage_; }
+  Stage& overlay() { return *overlay_; }
   TouchInput& touch() { return touch_; }
   Textures& textures() { return textures_; }
   Fonts& fonts() { return fonts_; }
@@ -93,6 +97,7 @@ class Engine {
   Renderer* renderer_;
   double contentScale_;
   std::shared_ptr<Stage> stage_;
+  std::shared_ptr<Stage> overlay_;
   TouchInput touch_;
   Textures textures_;
   FontconfigResolver fontResolver_;

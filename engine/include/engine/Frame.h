@@ -9,7 +9,7 @@
 //      the same walk);
 //   6. deliver input: poll the input source, then deliver queued touches,
 //      then queued keys, then queued system events;
-//   7. render.
+//   7. render: the stage, then the overlay layer above it.
 //
 // Touch delivery and rendering belong to the display side and come in as the
 // two steps of FrameSteps; an empty step is skipped. A step that throws ends

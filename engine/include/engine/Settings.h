@@ -71,6 +71,7 @@ struct Settings {
       {"KingCoolKCPro", "League Spartan:style=Bold"},
   };
   std::string systemFont = "DejaVu Sans";
+  std::string systemBoldFont = "DejaVu Sans:style=Bold";  ///< a fontconfig pattern
 
   [[nodiscard]] bool isSimulator() const { return environment == "simulator"; }
 };

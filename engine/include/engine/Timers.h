@@ -5,7 +5,11 @@
 // order, ties in the order they were started; a timer fires at most once a
 // frame, and one started while timers are firing waits for the next frame.
 // Cancelling is always safe: a finished or already cancelled timer, or an
-// empty handle, is a no-op. Lives as long as the Engine; no backend part.
+// empty handle, is a no-op. A timer may name a display object: once that
+// object is removed (or freed) the timer never fires again and ends as if
+// cancelled. Objects that are reused, such as pooled views, are parked off
+// screen instead of removed, so the timers naming them keep firing. Lives as
+// long as the Engine; no backend part.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +21,8 @@
 
 namespace engine {
 
+class DisplayObject;
+
 struct TimerEvent {
   double time = 0;         ///< the clock when it fired, in milliseconds
   std::int64_t count = 0;  ///< how many times this timer has fired, this time included
@@ -25,6 +31,8 @@ struct TimerEvent {
 struct TimerOptions {
   double delay = 0;             ///< milliseconds; a negative delay counts as 0
   std::int64_t iterations = 1;  ///< how many times to fire; 0 or less repeats until cancelled
+  /// The object the call is for; held weakly. Empty: the timer answers to nothing.
+  std::shared_ptr<const DisplayObject> target{};
 };
 
 class Timers {

@@ -10,7 +10,8 @@
 //     object hears it, wherever it lies. Focus on one touch id ends with that
 //     touch's "ended" or "cancelled" phase; focus on every touch lasts until
 //     released. Focus on an object that has left the display is dropped.
-//  2. Otherwise the hit test runs from the topmost object down. Invisible
+//  2. Otherwise the hit test runs from the topmost object down, the overlay
+//     layer's objects (when there is one) above the stage's. Invisible
 //     objects, and objects whose own or any ancestor's alpha is 0, take no
 //     touch (alpha 0.01 does, and so does a clear fill). A group is hit where
 //     one of its children is, and hears the touch after them. The hit
@@ -35,7 +36,8 @@ class Stage;
 
 class TouchInput {
  public:
-  explicit TouchInput(const Stage& stage) : stage_(stage) {}
+  explicit TouchInput(const Stage& stage, const Stage* overlay = nullptr)
+      : stage_(stage), overlay_(overlay) {}
 
   /// Queues one phase; its target, xStart and yStart are ignored.
   void enqueue(const TouchEvent& event) { queue_.push_back(event); }
@@ -55,6 +57,7 @@ class TouchInput {
   [[nodiscard]] std::shared_ptr<DisplayObject> focusFor(int touchId);
 
   const Stage& stage_;
+  const Stage* overlay_;
   std::vector<TouchEvent> queue_;
   std::map<int, std::weak_ptr<DisplayObject>> touchFocus_;
   std::weak_ptr<DisplayObject> focusAll_;

@@ -34,7 +34,8 @@ Engine::Engine(Settings settings, Backends backends)
       contentScale_(backends.contentScale.value_or(
           letterboxContentScale(settings_.windowWidth, settings_.windowHeight))),
       stage_(std::make_shared<Stage>()),
-      touch_(*stage_),
+      overlay_(std::make_shared<Stage>()),
+      touch_(*stage_, overlay_.get()),
       textures_({.resourceFolder = settings_.resourceFolder, .contentScale = contentScale_}),
       fonts_(fontResolver_, {.table = fontTableOf(settings_)}),
       timers_(*clock_),
@@ -50,6 +51,6 @@ Engine::Engine(Settings settings, Backends backends)
               .keys = keys_,
               .systemEvents = systemEvents_},
              {.deliverTouches = [this] { touch_.deliverQueued(); },
-              .render = [this] { renderer_->render(drawList_.build(*stage_)); }}) {}
+              .render = [this] { renderer_->render(drawList_.build(*stage_, overlay_.get())); }}) {}
 
 }  // namespace engine

@@ -127,6 +127,7 @@ std::vector<Field> fields() {
          return text;
        }},
       textField("systemFont", &Settings::systemFont),
+      textField("systemBoldFont", &Settings::systemBoldFont),
   };
 }
 

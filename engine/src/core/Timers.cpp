@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/DisplayObject.h"
+
 namespace engine {
 
 class Timers::Timer {
@@ -14,6 +16,14 @@ class Timers::Timer {
   std::uint64_t sequence = 0;
   std::int64_t count = 0;
   bool pending = true;
+  bool hasTarget = false;
+  std::weak_ptr<const DisplayObject> target;
+
+  [[nodiscard]] bool targetGone() const {
+    if (!hasTarget) return false;
+    const auto object = target.lock();
+    return !object || object->isRemoved();
+  }
 };
 
 Timers::Timers(const Clock& clock) : clock_(clock) {}
@@ -26,7 +36,9 @@ Timers::Handle Timers::start(TimerOptions options, Function function) {
                                              .delay = options.delay,
                                              .iterations = options.iterations,
                                              .function = std::move(function),
-                                             .sequence = nextSequence_++});
+                                             .sequence = nextSequence_++,
+                                             .hasTarget = options.target != nullptr,
+                                             .target = options.target});
   timers_.push_back(timer);
   return timer;
 }
@@ -39,7 +51,7 @@ bool Timers::cancel(const Handle& timer) {
 }
 
 bool Timers::isPending(const Handle& timer) const {
-  return timer && timer->pending;
+  return timer && timer->pending && !timer->targetGone();
 }
 
 void Timers::fireDue() {
@@ -53,6 +65,10 @@ void Timers::fireDue() {
 
   for (const auto& timer : due) {
     if (!timer->pending) continue;  // cancelled by a timer that fired before it
+    if (timer->targetGone()) {
+      cancel(timer);
+      continue;
+    }
     ++timer->count;
     const bool last = timer->iterations > 0 && timer->count >= timer->iterations;
     if (last) {

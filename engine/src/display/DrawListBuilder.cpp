@@ -13,10 +13,11 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-const DrawList& DrawListBuilder::build(const Stage& stage) {
+const DrawList& DrawListBuilder::build(const Stage& stage, const Stage* overlay) {
   list_.clear();
   DrawContext context(list_, scratch_);
   context.drawChild(stage);
+  if (overlay) context.drawChild(*overlay);
   return list_;
 }
 

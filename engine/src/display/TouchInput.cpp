@@ -46,6 +46,7 @@ void TouchInput::deliver(TouchEvent event) {
     focused->touchListeners().dispatchAnyTrue(event);
   } else {
     std::vector<std::shared_ptr<DisplayObject>> hits;
+    if (overlay_) collectTouchTargets(*overlay_, {event.x, event.y}, hits);
     collectTouchTargets(stage_, {event.x, event.y}, hits);
     for (const auto& object : hits) {
       if (object->isRemoved()) continue;
