@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "../engine/TempFolder.h"
+#include "TempFolder.h"
 #include "BackgroundSheetFixture.h"
 #include "TitleFixture.h"
 
