@@ -4,13 +4,15 @@ namespace game {
 
 namespace {
 
-TitleScene::Options titleSceneOptions(const Foundation& foundation, Timeline& timeline, Sfx& sfx) {
+TitleScene::Options titleSceneOptions(const Foundation& foundation, Timeline& timeline, Sfx& sfx,
+                                      StoreScreen& store) {
   const engine::Settings& settings = foundation.lib.engine.settings();
   return {
       .foundation = foundation,
       .moreGames = {.lib = foundation.lib,
                     .host = settings.moreGamesHost,
                     .storeHosts = settings.moreGamesLinkHosts},
+      .store = {.group = store.group(), .scroll = [&store] { return store.enableScroll(); }},
       .links = {
           .logoView =
               [&timeline] { return timeline.getView(AnimationGroup::title, "timeline_logo"); },
@@ -47,6 +49,21 @@ GameModules::GameModules(const Foundation& foundation)
     : foundation_(foundation),
       timeline_({.lib = foundation.lib, .ledger = foundation.ledger, .bus = foundation.bus}),
       sfx_({.lib = foundation.lib, .bus = foundation.bus}),
-      titleScene_(titleSceneOptions(foundation, timeline_, sfx_)) {}
+      purchases_({.simulator = foundation.lib.simulator,
+                  .platform = foundation.lib.platform,
+                  .ledger = foundation.ledger,
+                  .registry = foundation.lib.registry,
+                  .services = foundation.lib.services,
+                  .alert = foundation.lib.alerts}),
+      store_(foundation, purchases_),
+      pauseMenu_(foundation),
+      hud_(foundation),
+      titleScene_(titleSceneOptions(foundation, timeline_, sfx_, store_)) {
+  TitleMenu& title = titleScene_.menu();
+  pauseMenu_.setLinks(
+      {.titleTouch =
+           [&title](const std::string& name) { title.touch(name, engine::TouchPhase::ended); },
+       .goHome = [&title] { title.goHome(); }});
+}
 
 }  // namespace game

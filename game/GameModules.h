@@ -12,7 +12,11 @@
 #include "Foundation.h"
 #include "screen_main.h"
 #include "sfx.h"
+#include "store/delegate.h"
 #include "timeline.h"
+#include "view/hud.h"
+#include "view/pauseMenu.h"
+#include "view/store.h"
 
 namespace game {
 
@@ -24,6 +28,10 @@ class GameModules {
 
   [[nodiscard]] Timeline& timeline() { return timeline_; }
   [[nodiscard]] Sfx& sfx() { return sfx_; }
+  [[nodiscard]] PurchaseDelegate& purchases() { return purchases_; }
+  [[nodiscard]] StoreScreen& store() { return store_; }
+  [[nodiscard]] PauseMenu& pauseMenu() { return pauseMenu_; }
+  [[nodiscard]] Hud& hud() { return hud_; }
   [[nodiscard]] TitleScene& titleScene() { return titleScene_; }
 
  private:
@@ -31,6 +39,10 @@ class GameModules {
   // One member per module, in the order of the constructor.
   Timeline timeline_;
   Sfx sfx_;
+  PurchaseDelegate purchases_;
+  StoreScreen store_;
+  PauseMenu pauseMenu_;
+  Hud hud_;
   TitleScene titleScene_;
 };
 

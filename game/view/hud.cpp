@@ -4,10 +4,11 @@
 
 namespace game {
 
-Hud::Hud(const Options& options)
-    : options_(options), sheet_(options.sheets.grabSheet("spritesBg" + options.lib.screen.suffix)) {
+Hud::Hud(const Foundation& foundation)
+    : foundation_(foundation),
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
   const auto on = [this](const char* name, std::function<void(const Event&)> handler) {
-    listeners_.add(options_.bus.addEventListener(name, std::move(handler)));
+    listeners_.add(foundation_.bus.addEventListener(name, std::move(handler)));
   };
   on("transition", [this](const Event& event) { onTransition(event); });
   on("begin", [this](const Event&) { onBegin(); });
@@ -33,9 +34,9 @@ void Hud::fadeRunGroups(bool in) {
     const auto group = *accessor ? (*accessor)() : nullptr;
     if (!group) continue;
     if (in)
-      options_.lib.methods.fadeIn(group);
+      foundation_.lib.methods.fadeIn(group);
     else
-      options_.lib.methods.fadeOut(group);
+      foundation_.lib.methods.fadeOut(group);
   }
 }
 
@@ -46,23 +47,23 @@ void Hud::onTransition(const Event& event) {
 
 void Hud::onBegin() {
   removeButtons();
-  const HudButton::Options button{.lib = options_.lib,
-                                  .ledger = options_.ledger,
-                                  .bus = options_.bus,
-                                  .loop = options_.loop,
+  const HudButton::Options button{.lib = foundation_.lib,
+                                  .ledger = foundation_.ledger,
+                                  .bus = foundation_.bus,
+                                  .loop = foundation_.loop,
                                   .sheet = *sheet_,
                                   .effects = effects_};
   bugBomb_.emplace(button, "bugBomb");
-  bugBomb_->group()->x = options_.lib.screen.screenRight - 50;
+  bugBomb_->group()->x = foundation_.lib.screen.screenRight - 50;
   medkit_.emplace(button, "medkit");
-  medkit_->group()->x = options_.lib.screen.screenLeft + 60;
+  medkit_->group()->x = foundation_.lib.screen.screenLeft + 60;
 }
 
 void Hud::onDead() {
   eachButton([this](HudButton& button) {
     button.dropCopies();
     button.mute();
-    options_.lib.methods.fadeOut(button.group());
+    foundation_.lib.methods.fadeOut(button.group());
   });
   fadeRunGroups(false);
 }
@@ -70,7 +71,7 @@ void Hud::onDead() {
 void Hud::onPause() {
   eachButton([this](HudButton& button) {
     button.dropCopies();
-    options_.lib.methods.fadeOut(button.group());
+    foundation_.lib.methods.fadeOut(button.group());
     button.setTouchHandling(false);
   });
   fadeRunGroups(false);
@@ -80,14 +81,14 @@ void Hud::onResume() {
   eachButton([this](HudButton& button) {
     if (button.count() <= 0) return;
     button.setTouchHandling(true);
-    options_.lib.methods.fadeIn(button.group());
+    foundation_.lib.methods.fadeIn(button.group());
   });
   fadeRunGroups(true);
 }
 
 void Hud::onReset() {
   eachButton([this](HudButton& button) {
-    if (button.count() > 0) options_.lib.methods.fadeIn(button.group());
+    if (button.count() > 0) foundation_.lib.methods.fadeIn(button.group());
     button.listen();
   });
   fadeRunGroups(true);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "events/Manager.h"
 #include "sheetPicker.h"
@@ -29,15 +30,7 @@ using GroupAccessor = std::function<std::shared_ptr<engine::DisplayObject>()>;
 
 class Hud {
  public:
-  struct Options {
-    QuarnelLib& lib;
-    GameLedger& ledger;
-    Manager& bus;
-    Loop& loop;
-    SheetPicker& sheets;
-  };
-
-  explicit Hud(const Options& options);
+  explicit Hud(const Foundation& foundation);
   Hud(const Hud&) = delete;
   Hud& operator=(const Hud&) = delete;
 
@@ -60,7 +53,7 @@ class Hud {
   template <typename F>
   void eachButton(F&& f);
 
-  Options options_;
+  Foundation foundation_;
   std::shared_ptr<SheetHandle> sheet_;
   ItemEffects effects_;
   GroupAccessor healthMeter_;

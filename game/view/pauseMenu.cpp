@@ -27,10 +27,10 @@ void call(const F& f) {
 
 }  // namespace
 
-PauseMenu::PauseMenu(const Options& options)
-    : options_(options),
-      screen_(options.lib.screen),
-      sheet_(options.sheets.grabSheet("spritesBg" + options.lib.screen.suffix)),
+PauseMenu::PauseMenu(const Foundation& foundation)
+    : foundation_(foundation),
+      screen_(foundation.lib.screen),
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)),
       undo_(engine::Subscription::ending([this] {
         for (const auto& call :
              {buildLater_, arming_, resultsLater_, countdownTimer_, choicesLater_})
@@ -41,26 +41,26 @@ PauseMenu::PauseMenu(const Options& options)
         if (offer_) offer_->removeSelf();
         if (dimmer_) dimmer_->removeSelf();
       })) {
-  busListeners_.add(options_.bus.addEventListener("transition", [this](const Event& event) {
+  busListeners_.add(foundation_.bus.addEventListener("transition", [this](const Event& event) {
     if (event.get("target") != engine::Value("game") ||
         event.get("phase") != engine::Value("complete"))
       return;
     DelayedCalls::cancel(buildLater_);
-    buildLater_ = options_.lib.delayedCalls.performWithDelay({.delay = 1000},
-                                                             [this](const engine::TimerEvent&) {
-                                                               build();
-                                                               showPauseButton();
-                                                             });
+    buildLater_ = foundation_.lib.delayedCalls.performWithDelay({.delay = 1000},
+                                                                [this](const engine::TimerEvent&) {
+                                                                  build();
+                                                                  showPauseButton();
+                                                                });
   }));
-  busListeners_.add(options_.bus.addEventListener("reset", [this](const Event&) {
+  busListeners_.add(foundation_.bus.addEventListener("reset", [this](const Event&) {
     build();
     showPauseButton();
   }));
-  busListeners_.add(options_.bus.addEventListener("dead", [this](const Event&) { onDead(); }));
+  busListeners_.add(foundation_.bus.addEventListener("dead", [this](const Event&) { onDead(); }));
 }
 
 std::string PauseMenu::font(const char* global) const {
-  return options_.lib.fonts.font(global).value_or("");
+  return foundation_.lib.fonts.font(global).value_or("");
 }
 
 std::shared_ptr<engine::DisplayObject> PauseMenu::grab(
@@ -71,8 +71,8 @@ std::shared_ptr<engine::DisplayObject> PauseMenu::grab(
 }
 
 void PauseMenu::fadeMusic(double volume) {
-  options_.lib.engine.audio().fade(options_.lib.music.currentBackgroundChannel(),
-                                   {.time = musicFadeTime, .volume = volume});
+  foundation_.lib.engine.audio().fade(foundation_.lib.music.currentBackgroundChannel(),
+                                      {.time = musicFadeTime, .volume = volume});
 }
 
 void PauseMenu::cleanUp() {
@@ -91,7 +91,7 @@ void PauseMenu::cleanUp() {
 
 void PauseMenu::build() {
   cleanUp();
-  Display& display = options_.lib.display;
+  Display& display = foundation_.lib.display;
   pauseButton_ = grab("pauseButton.png");
   place(*pauseButton_, ReferencePoint::topRight, screen_.screenRight - 5, screen_.screenTop + 5);
   pauseButton_->alpha = 0;
@@ -143,7 +143,7 @@ void PauseMenu::showPauseButton() {
       if (event.phase == engine::TouchPhase::ended) pause();
       return true;
     });
-  options_.lib.methods.fadeIn(pauseButton_);
+  foundation_.lib.methods.fadeIn(pauseButton_);
 }
 
 void PauseMenu::hidePauseButton() {
@@ -151,25 +151,25 @@ void PauseMenu::hidePauseButton() {
 }
 
 void PauseMenu::pause() {
-  options_.bus.dispatchEvent({.name = "pause"});
+  foundation_.bus.dispatchEvent({.name = "pause"});
   overlay_->toFront();
-  options_.lib.methods.fadeIn(overlay_);
+  foundation_.lib.methods.fadeIn(overlay_);
   std::vector<Active> buttons;
   const Route routes[] = {Route::resume, Route::mainMenu, Route::options, Route::store};
   for (std::size_t i = 0; i < entries_.size(); ++i)
     buttons.push_back({.object = entries_[i], .route = routes[i]});
   armButtons(std::move(buttons));
-  options_.blocker.hide();
+  foundation_.blocker.hide();
   hidePauseButton();
-  options_.lib.methods.fadeOut(pauseButton_);
+  foundation_.lib.methods.fadeOut(pauseButton_);
   call(links_.man.pauseView);
-  options_.camera.untrack();
+  foundation_.camera.untrack();
 }
 
 void PauseMenu::armButtons(std::vector<Active> buttons) {
   disarmButtons();
   active_ = std::move(buttons);
-  arming_ = options_.lib.delayedCalls.performWithDelay(
+  arming_ = foundation_.lib.delayedCalls.performWithDelay(
       {.delay = armDelay}, [this](const engine::TimerEvent&) {
         for (std::size_t i = 0; i < active_.size(); ++i)
           active_[i].handler =
@@ -188,15 +188,15 @@ void PauseMenu::disarmButtons() {
 bool PauseMenu::menuTouch(Active& button, const engine::TouchEvent& event) {
   auto* text = dynamic_cast<engine::Text*>(button.object.get());
   if (event.phase == engine::TouchPhase::began && text) {
-    options_.lib.methods.setStageFocus(button.object);
+    foundation_.lib.methods.setStageFocus(button.object);
     text->setTextColor(pressed);
   }
   if (!isRelease(event.phase)) return true;
   if (text) {
-    options_.lib.methods.removeStageFocus();
+    foundation_.lib.methods.removeStageFocus();
     text->setTextColor(white);
   }
-  options_.blocker.show();
+  foundation_.blocker.show();
   if (button.stopsCelebration) stopCelebration();
   runRoute(button.route);  // may empty the active list, and with it the button
   return true;
@@ -218,20 +218,20 @@ void PauseMenu::runRoute(Route route) {
 }
 
 void PauseMenu::resumeRoute() {
-  if (links_.man.view) options_.camera.track(links_.man.view());
-  options_.bus.dispatchEvent({.name = "resume"});
-  options_.lib.methods.fadeOut(overlay_);
+  if (links_.man.view) foundation_.camera.track(links_.man.view());
+  foundation_.bus.dispatchEvent({.name = "resume"});
+  foundation_.lib.methods.fadeOut(overlay_);
   showPauseButton();
-  options_.blocker.hide();
+  foundation_.blocker.hide();
   disarmButtons();
   call(links_.man.playView);
 }
 
 std::shared_ptr<engine::Rect> PauseMenu::makeCover() {
-  auto cover = options_.lib.display.newRect({.x = screen_.screenLeft,
-                                             .y = screen_.screenTop,
-                                             .width = screen_.screenWidth,
-                                             .height = screen_.screenHeight});
+  auto cover = foundation_.lib.display.newRect({.x = screen_.screenLeft,
+                                                .y = screen_.screenTop,
+                                                .width = screen_.screenWidth,
+                                                .height = screen_.screenHeight});
   cover->setFillColor({0, 0, 0, 255});
   coverSwallow_ = cover->addTouchListener([](const engine::TouchEvent&) { return true; });
   return cover;
@@ -240,56 +240,56 @@ std::shared_ptr<engine::Rect> PauseMenu::makeCover() {
 void PauseMenu::clearCover(const std::shared_ptr<engine::Rect>& cover,
                            std::function<void()> whenClear) {
   std::weak_ptr<engine::Rect> weak = cover;
-  options_.lib.tweens.to(cover, {.alpha = 0,
-                                 .time = 500,
-                                 .delay = 500,
-                                 .onComplete = [weak, whenClear = std::move(whenClear)] {
-                                   if (auto live = weak.lock()) live->removeSelf();
-                                   call(whenClear);
-                                 }});
+  foundation_.lib.tweens.to(cover, {.alpha = 0,
+                                    .time = 500,
+                                    .delay = 500,
+                                    .onComplete = [weak, whenClear = std::move(whenClear)] {
+                                      if (auto live = weak.lock()) live->removeSelf();
+                                      call(whenClear);
+                                    }});
 }
 
 void PauseMenu::mainMenuRoute() {
   auto cover = makeCover();
   std::weak_ptr<engine::Rect> weak = cover;
-  options_.lib.methods.fadeIn(
+  foundation_.lib.methods.fadeIn(
       cover, {.time = 250, .onComplete = [this, weak] {
                 call(links_.cleanBugs);
-                options_.camera.resetTiles();
+                foundation_.camera.resetTiles();
                 cleanUp();
                 call(links_.goHome);
-                options_.bus.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
+                foundation_.bus.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
                 // A paused run faded the effect channels out; the next run must be heard.
                 for (int channel = 3; channel <= engine::kChannelCount; ++channel)
-                  options_.lib.engine.audio().setVolume(channel, 1);
-                if (auto live = weak.lock()) clearCover(live, [this] { options_.loop.kill(); });
+                  foundation_.lib.engine.audio().setVolume(channel, 1);
+                if (auto live = weak.lock()) clearCover(live, [this] { foundation_.loop.kill(); });
               }});
-  options_.blocker.hide();
+  foundation_.blocker.hide();
   disarmButtons();
 }
 
 void PauseMenu::moveOverlay(double centreY, double time, std::function<void()> onArrival) {
-  options_.lib.tweens.to(overlay_, {.y = centreY,
-                                    .time = time,
-                                    .easing = Easing::inOutQuad,
-                                    .onComplete = std::move(onArrival)});
+  foundation_.lib.tweens.to(overlay_, {.y = centreY,
+                                       .time = time,
+                                       .easing = Easing::inOutQuad,
+                                       .onComplete = std::move(onArrival)});
 }
 
 void PauseMenu::moveResults(double y, double time) {
   if (results_)
-    options_.lib.tweens.to(results_, {.y = y, .time = time, .easing = Easing::inOutQuad});
+    foundation_.lib.tweens.to(results_, {.y = y, .time = time, .easing = Easing::inOutQuad});
 }
 
 void PauseMenu::optionsRoute() {
   if (links_.titleTouch) links_.titleTouch("options");
   moveOverlay(screen_.centerY + 0.5 * screen_.screenHeight, 1450);
   overlay_->toBack();
-  if (auto stage = options_.camera.running() ? options_.camera.getStage() : nullptr)
+  if (auto stage = foundation_.camera.running() ? foundation_.camera.getStage() : nullptr)
     stage->toBack();
   if (downArrow_) downArrow_->removeSelf();
   downArrow_ = grab("downArrow");
   place(*downArrow_, ReferencePoint::bottomLeft, screen_.screenLeft + 20, screen_.screenTop - 40);
-  options_.lib.tweens.to(
+  foundation_.lib.tweens.to(
       downArrow_, {.y = screen_.screenBottom - 20, .time = 1500, .easing = Easing::inOutQuad});
   downArrowTouch_ =
       downArrow_->addTouchListener([this, answered = false](const engine::TouchEvent&) mutable {
@@ -305,14 +305,14 @@ void PauseMenu::closeOptions() {
   if (links_.titleTouch) links_.titleTouch("downArrow");
   moveOverlay(screen_.centerY - 0.45 * screen_.screenHeight, 1460);
   std::weak_ptr<engine::DisplayObject> weak = downArrow_;
-  options_.lib.tweens.to(downArrow_, {.y = screen_.screenTop - 40,
-                                      .time = 1550,
-                                      .easing = Easing::inOutQuad,
-                                      .onComplete = [this, weak] {
-                                        if (auto arrow = weak.lock()) arrow->removeSelf();
-                                        if (downArrow_ == weak.lock()) downArrow_ = nullptr;
-                                        options_.blocker.hide();
-                                      }});
+  foundation_.lib.tweens.to(downArrow_, {.y = screen_.screenTop - 40,
+                                         .time = 1550,
+                                         .easing = Easing::inOutQuad,
+                                         .onComplete = [this, weak] {
+                                           if (auto arrow = weak.lock()) arrow->removeSelf();
+                                           if (downArrow_ == weak.lock()) downArrow_ = nullptr;
+                                           foundation_.blocker.hide();
+                                         }});
 }
 
 void PauseMenu::storeRoute() {
@@ -323,7 +323,7 @@ void PauseMenu::storeRoute() {
     if (storeOpen_) return;
     storeOpen_ = true;
     exitStoreListener_ =
-        options_.bus.addEventListener("exitStore", [this](const Event&) { returnFromStore(); });
+        foundation_.bus.addEventListener("exitStore", [this](const Event&) { returnFromStore(); });
   });
   moveResults(screen_.screenTop - screen_.screenHeight, 1350);
 }
@@ -332,9 +332,9 @@ void PauseMenu::returnFromStore() {
   if (!storeOpen_) return;
   storeOpen_ = false;
   exitStoreListener_.cancel();
-  options_.blocker.show();
+  foundation_.blocker.show();
   moveOverlay(screen_.centerY - 0.45 * screen_.screenHeight, 1500,
-              [this] { options_.blocker.hide(); });
+              [this] { foundation_.blocker.hide(); });
   moveResults(0, 1500);
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "VistraCamera/Camera.h"
 #include "engine/Group.h"
@@ -65,20 +66,10 @@ struct PauseLinks {
 
 class PauseMenu {
  public:
-  struct Options {
-    QuarnelLib& lib;
-    GameLedger& ledger;
-    Manager& bus;
-    Loop& loop;
-    Camera& camera;
-    TouchBlocker& blocker;
-    SheetPicker& sheets;
-  };
-
   /// The music fades at death, after a revive and on replay take this long.
   static constexpr double musicFadeTime = 500;
 
-  explicit PauseMenu(const Options& options);
+  explicit PauseMenu(const Foundation& foundation);
   PauseMenu(const PauseMenu&) = delete;
   PauseMenu& operator=(const PauseMenu&) = delete;
 
@@ -160,10 +151,10 @@ class PauseMenu {
   [[nodiscard]] std::string font(const char* global) const;
   [[nodiscard]] std::shared_ptr<engine::DisplayObject> grab(
       const std::string& prefix, const std::shared_ptr<engine::Group>& parent = nullptr) const;
-  [[nodiscard]] bool android() const { return options_.lib.platform.android; }
+  [[nodiscard]] bool android() const { return foundation_.lib.platform.android; }
   void centreCountGroup();
 
-  Options options_;
+  Foundation foundation_;
   const ScreenMetrics& screen_;
   PauseLinks links_;
   std::shared_ptr<SheetHandle> sheet_;

@@ -36,31 +36,31 @@ void call(const F& f) {
 void PauseMenu::onDead() {
   fadeMusic(0);
   hidePauseButton();
-  if (pauseButton_) options_.lib.methods.fadeOut(pauseButton_);
+  if (pauseButton_) foundation_.lib.methods.fadeOut(pauseButton_);
   stopCelebration();
   if (results_) results_->removeSelf();
   resultsButtons_.clear();
-  results_ = options_.lib.display.newGroup();
-  backdrop_ = options_.lib.display.newRect({.parent = results_,
-                                            .x = screen_.centerX,
-                                            .y = screen_.centerY,
-                                            .width = 2 * screen_.screenWidth,
-                                            .height = screen_.screenHeight,
-                                            .key = "c"});
+  results_ = foundation_.lib.display.newGroup();
+  backdrop_ = foundation_.lib.display.newRect({.parent = results_,
+                                               .x = screen_.centerX,
+                                               .y = screen_.centerY,
+                                               .width = 2 * screen_.screenWidth,
+                                               .height = screen_.screenHeight,
+                                               .key = "c"});
   backdrop_->setFillColor({0, 0, 0, 150});
   backdrop_->alpha = 0;
   backdropSwallow_ = backdrop_->addTouchListener([](const engine::TouchEvent&) { return true; });
-  if (options_.ledger.getInventory("defibrillators").toNumber().value_or(0) >= 1) {
+  if (foundation_.ledger.getInventory("defibrillators").toNumber().value_or(0) >= 1) {
     startOffer();
     return;
   }
   DelayedCalls::cancel(resultsLater_);
-  resultsLater_ = options_.lib.delayedCalls.performWithDelay(
+  resultsLater_ = foundation_.lib.delayedCalls.performWithDelay(
       {.delay = resultsAfterDeath}, [this](const engine::TimerEvent&) { buildResults(); });
 }
 
 void PauseMenu::startOffer() {
-  Display& display = options_.lib.display;
+  Display& display = foundation_.lib.display;
   const double top = screen_.screenTop;
   const double cx = screen_.centerX;
   if (offer_) offer_->removeSelf();
@@ -120,24 +120,25 @@ void PauseMenu::startOffer() {
                              .height = 2 * screen_.screenHeight,
                              .key = "c"});
   dimmer_->setFillColor({0, 0, 0, 150});
-  options_.lib.methods.fadeIn(dimmer_);
-  if (options_.camera.running()) options_.camera.add(dimmer_);
+  foundation_.lib.methods.fadeIn(dimmer_);
+  if (foundation_.camera.running()) foundation_.camera.add(dimmer_);
   if (links_.man.view)
     if (auto man = links_.man.view()) man->toFront();
 
   chargePlaying_ = false;
-  chargeChannel_ = options_.lib.sfx.playSFX(
+  chargeChannel_ = foundation_.lib.sfx.playSFX(
       "sfx_defibcharge.mp3",
       {.onComplete = [this](const engine::AudioCompletion&) { chargePlaying_ = false; }});
   chargePlaying_ = chargeChannel_.has_value();
 
   offerOpen_ = true;
   choicesOpen_ = false;
-  choicesLater_ = options_.lib.delayedCalls.performWithDelay({.delay = choicesOpenAfter},
-                                                             [this](const engine::TimerEvent&) {
-                                                               if (offerOpen_) choicesOpen_ = true;
-                                                             });
-  countdownTimer_ = options_.lib.delayedCalls.performWithDelay(
+  choicesLater_ = foundation_.lib.delayedCalls.performWithDelay({.delay = choicesOpenAfter},
+                                                                [this](const engine::TimerEvent&) {
+                                                                  if (offerOpen_)
+                                                                    choicesOpen_ = true;
+                                                                });
+  countdownTimer_ = foundation_.lib.delayedCalls.performWithDelay(
       {.delay = countdownStep, .iterations = countdownFirings},
       [this](const engine::TimerEvent& event) { countdownTick(event.count); });
 }
@@ -149,11 +150,11 @@ void PauseMenu::countdownTick(std::int64_t firing) {
     countdown_->alpha = 1;
     for (const auto& text : countdownTexts_) text->setText(std::to_string(countdownNumber_));
     countdown_->xScale = countdown_->yScale = 1;
-    options_.lib.tweens.to(countdown_, {.xScale = -0.1,
-                                        .yScale = -0.1,
-                                        .time = countdownStep,
-                                        .delta = true,
-                                        .easing = Easing::outQuad});
+    foundation_.lib.tweens.to(countdown_, {.xScale = -0.1,
+                                           .yScale = -0.1,
+                                           .time = countdownStep,
+                                           .delta = true,
+                                           .easing = Easing::outQuad});
     return;
   }
   // Time out: the charge sound plays on to its end.
@@ -168,7 +169,7 @@ void PauseMenu::endOffer() {
   DelayedCalls::cancel(countdownTimer_);
   DelayedCalls::cancel(choicesLater_);
   countdownTimer_ = nullptr;
-  if (offer_) options_.lib.methods.fadeOut(offer_, {.time = 250, .remove = true});
+  if (offer_) foundation_.lib.methods.fadeOut(offer_, {.time = 250, .remove = true});
   offer_ = nullptr;
   countdown_ = nullptr;
   yes_ = no_ = nullptr;
@@ -177,13 +178,13 @@ void PauseMenu::endOffer() {
 
 void PauseMenu::removeDimmer(double fadeTime) {
   if (!dimmer_) return;
-  options_.lib.methods.fadeOut(dimmer_, {.time = fadeTime, .remove = true});
+  foundation_.lib.methods.fadeOut(dimmer_, {.time = fadeTime, .remove = true});
   dimmer_ = nullptr;
 }
 
 void PauseMenu::choose(bool reviving) {
   if (!offerOpen_) return;
-  if (chargeChannel_ && chargePlaying_) options_.lib.engine.audio().stop(*chargeChannel_);
+  if (chargeChannel_ && chargePlaying_) foundation_.lib.engine.audio().stop(*chargeChannel_);
   chargePlaying_ = false;
   endOffer();
   if (!reviving) {
@@ -195,17 +196,17 @@ void PauseMenu::choose(bool reviving) {
 }
 
 void PauseMenu::revive() {
-  if (results_) options_.lib.methods.fadeOut(results_, {.time = 250, .remove = true});
+  if (results_) foundation_.lib.methods.fadeOut(results_, {.time = 250, .remove = true});
   results_ = nullptr;
   resultsButtons_.clear();
-  options_.ledger.removeFromInventory("defibrillators", 1);
+  foundation_.ledger.removeFromInventory("defibrillators", 1);
   if (links_.man.changeView) links_.man.changeView("falling", false);
   call(links_.man.pauseView);
   rewindCount_ = links_.man.frameCount ? links_.man.frameCount() : 1;
-  if (options_.camera.running())
-    options_.camera.pan({.x = 100, .time = 1000, .ease = Easing::inOutExpo});
-  rewind_ = options_.loop.add([this](const engine::FrameEvent&) { rewindStep(); });
-  options_.lib.sfx.playSFX("sfx_defibpulse.mp3");
+  if (foundation_.camera.running())
+    foundation_.camera.pan({.x = 100, .time = 1000, .ease = Easing::inOutExpo});
+  rewind_ = foundation_.loop.add([this](const engine::FrameEvent&) { rewindStep(); });
+  foundation_.lib.sfx.playSFX("sfx_defibpulse.mp3");
 }
 
 void PauseMenu::rewindStep() {
@@ -214,12 +215,12 @@ void PauseMenu::rewindStep() {
   --rewindCount_;
   if (shown > 1) return;
   fadeMusic(1);
-  options_.bus.dispatchEvent({.name = "reset"});
-  options_.ledger.setVar("health", 100, true);
+  foundation_.bus.dispatchEvent({.name = "reset"});
+  foundation_.ledger.setVar("health", 100, true);
   rewind_.cancel();
   if (links_.man.changeView) links_.man.changeView("walking", true);
   call(links_.man.walk);
-  if (links_.man.view) options_.camera.track(links_.man.view());
+  if (links_.man.view) foundation_.camera.track(links_.man.view());
   showPauseButton();
   removeDimmer(250);
 }
@@ -231,9 +232,9 @@ void PauseMenu::centreCountGroup() {
 
 void PauseMenu::buildResults() {
   if (!results_) return;
-  Display& display = options_.lib.display;
+  Display& display = foundation_.lib.display;
   const double cx = screen_.centerX;
-  options_.lib.methods.fadeIn(backdrop_);
+  foundation_.lib.methods.fadeIn(backdrop_);
 
   auto upper = display.newRect({.parent = results_,
                                 .x = screen_.screenLeft,
@@ -291,7 +292,7 @@ void PauseMenu::buildResults() {
   countCoin_ = grab("coin", countGroup_);
   place(*countCoin_, ReferencePoint::center, count_->x + 12, count_->y + (android() ? 16 : 12));
 
-  Registry& registry = options_.lib.registry;
+  Registry& registry = foundation_.lib.registry;
   if (registry.getVar("bestScore").toNumber().value_or(0) < distance)
     registry.setVar({.key = "bestScore", .value = distance, .replace = true});
   const double bestScore = registry.getVar("bestScore").toNumber().value_or(0);
@@ -326,15 +327,15 @@ void PauseMenu::buildResults() {
         {.object = image, .route = b.route, .stopsCelebration = b.route != Route::store});
   }
   armButtons(std::move(active));
-  options_.blocker.hide();
+  foundation_.blocker.hide();
 }
 
 void PauseMenu::celebrate(double distance) {
-  SafeTweens& tweens = options_.lib.tweens;
+  SafeTweens& tweens = foundation_.lib.tweens;
   const engine::Bounds label = best_->contentBounds();
   const double halfWidth = label.width() / 2;
   for (const bool second : {false, true}) {
-    auto star = options_.lib.display.newImageRect(
+    auto star = foundation_.lib.display.newImageRect(
         {.parent = bestGroup_, .file = "png_star.png", .width = 45, .height = 46});
     place(*star, ReferencePoint::center, best_->x + (second ? halfWidth + 30 : -halfWidth - 30),
           best_->y - 2);
@@ -356,21 +357,22 @@ void PauseMenu::celebrate(double distance) {
                    .easing = Easing::outQuad,
                    .onComplete = [this, weakBest] {
                      if (auto group = weakBest.lock())
-                       celebrationTweens_.push_back(options_.lib.tweens.to(
+                       celebrationTweens_.push_back(foundation_.lib.tweens.to(
                            group,
                            {.xScale = 1, .yScale = 1, .time = 200, .easing = Easing::outQuad}));
                    }}));
   std::uniform_int_distribution<int> sound(1, 6);
-  const std::string powerup = "sfx/powerup" + std::to_string(sound(options_.lib.random)) + ".mp3";
-  celebrationCalls_.push_back(options_.lib.delayedCalls.performWithDelay(
+  const std::string powerup =
+      "sfx/powerup" + std::to_string(sound(foundation_.lib.random)) + ".mp3";
+  celebrationCalls_.push_back(foundation_.lib.delayedCalls.performWithDelay(
       {.delay = 1200},
-      [this, powerup](const engine::TimerEvent&) { options_.lib.sfx.playSFX(powerup); }));
+      [this, powerup](const engine::TimerEvent&) { foundation_.lib.sfx.playSFX(powerup); }));
 
   const int coins = static_cast<int>(std::floor(distance / 1000));
   std::uniform_int_distribution<int> offset(100, 200);
   std::bernoulli_distribution negative(0.5);
   const auto spread = [&] {
-    return (negative(options_.lib.random) ? -1 : 1) * offset(options_.lib.random);
+    return (negative(foundation_.lib.random) ? -1 : 1) * offset(foundation_.lib.random);
   };
   const engine::Bounds countBox = count_->contentBounds();
   const engine::Point corner{countBox.xMax, countBox.yMin};
@@ -388,7 +390,7 @@ void PauseMenu::celebrate(double distance) {
                          .onComplete = [this, weak, i, corner] {
                            auto live = weak.lock();
                            if (!live) return;
-                           celebrationTweens_.push_back(options_.lib.tweens.to(
+                           celebrationTweens_.push_back(foundation_.lib.tweens.to(
                                live, {.x = corner.x,
                                       .y = corner.y,
                                       .alpha = 0,
@@ -400,7 +402,7 @@ void PauseMenu::celebrate(double distance) {
 }
 
 void PauseMenu::landBonusCoin(int i) {
-  options_.ledger.addToInventory("coins", 100);
+  foundation_.ledger.addToInventory("coins", 100);
   for (const auto& text : countTexts_) text->setText(commaGroup(runCoins_ + i * 100.0));
   countCoin_->x = count_->x + 12;
   centreCountGroup();
@@ -411,7 +413,7 @@ void PauseMenu::landBonusCoin(int i) {
 }
 
 void PauseMenu::stopCelebration() {
-  for (const auto& tween : celebrationTweens_) options_.lib.tweens.cancel(tween);
+  for (const auto& tween : celebrationTweens_) foundation_.lib.tweens.cancel(tween);
   celebrationTweens_.clear();
   for (const auto& delayed : celebrationCalls_) DelayedCalls::cancel(delayed);
   celebrationCalls_.clear();
@@ -423,9 +425,9 @@ void PauseMenu::replayRoute() {
   fadeMusic(1);
   auto cover = makeCover();
   std::weak_ptr<engine::Rect> weak = cover;
-  options_.lib.methods.fadeIn(
+  foundation_.lib.methods.fadeIn(
       cover, {.time = 250, .onComplete = [this, weak] {
-                Camera& camera = options_.camera;
+                Camera& camera = foundation_.camera;
                 if (camera.running()) {
                   camera.untrack();
                   camera.pan({.x = screen_.screenLeft + 200, .time = 10, .delta = false});
@@ -433,7 +435,7 @@ void PauseMenu::replayRoute() {
                 }
                 call(links_.resetScenery);
                 call(links_.cleanBugs);
-                options_.bus.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
+                foundation_.bus.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
                 if (results_) results_->removeSelf();
                 results_ = nullptr;
                 resultsButtons_.clear();
@@ -442,34 +444,35 @@ void PauseMenu::replayRoute() {
                 clearCover(live, [this] {
                   if (links_.man.init) {
                     auto man = links_.man.init();
-                    if (man && options_.camera.running()) {
+                    if (man && foundation_.camera.running()) {
                       man->x = screen_.screenLeft;
                       man->y = 0.6 * screen_.screenBottom;
-                      options_.camera.add(man);
+                      foundation_.camera.add(man);
                       ease_ = 1000;
-                      options_.camera.setMotionEase(ease_);
-                      options_.camera.track(man);
-                      ramp_ = options_.loop.add([this](const engine::FrameEvent&) { rampStep(); });
+                      foundation_.camera.setMotionEase(ease_);
+                      foundation_.camera.track(man);
+                      ramp_ =
+                          foundation_.loop.add([this](const engine::FrameEvent&) { rampStep(); });
                     }
                   }
-                  options_.bus.dispatchEvent({.name = "begin"});
-                  if (options_.ledger.getInventory("boost").toNumber().value_or(0) > 0)
-                    options_.ledger.removeFromInventory("boost", 1);
+                  foundation_.bus.dispatchEvent({.name = "begin"});
+                  if (foundation_.ledger.getInventory("boost").toNumber().value_or(0) > 0)
+                    foundation_.ledger.removeFromInventory("boost", 1);
                   DelayedCalls::cancel(buildLater_);
-                  buildLater_ = options_.lib.delayedCalls.performWithDelay(
+                  buildLater_ = foundation_.lib.delayedCalls.performWithDelay(
                       {.delay = 2000}, [this](const engine::TimerEvent&) { showPauseButton(); });
                 });
               }});
-  options_.blocker.hide();
+  foundation_.blocker.hide();
   disarmButtons();
 }
 
 void PauseMenu::rampStep() {
   ease_ += (1 - ease_) / 10;
-  options_.camera.setMotionEase(ease_);
+  foundation_.camera.setMotionEase(ease_);
   if (ease_ > 1.2) return;
   ramp_.cancel();
-  options_.camera.setMotionEase(1);
+  foundation_.camera.setMotionEase(1);
 }
 
 }  // namespace game

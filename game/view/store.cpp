@@ -25,13 +25,14 @@ bool notSet(const Registry& registry, const char* key) {
 
 }  // namespace
 
-StoreScreen::StoreScreen(const Options& options)
-    : options_(options),
-      screen_(options.lib.screen),
-      sheet_(options.sheets.grabSheet("spritesBg" + options.lib.screen.suffix)),
-      group_(options.lib.display.newGroup()),
+StoreScreen::StoreScreen(const Foundation& foundation, PurchaseDelegate& delegate)
+    : foundation_(foundation),
+      delegate_(delegate),
+      screen_(foundation.lib.screen),
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)),
+      group_(foundation.lib.display.newGroup()),
       onDisplay_(engine::removedWhenDropped(group_)) {
-  const Registry& registry = options_.lib.registry;
+  const Registry& registry = foundation_.lib.registry;
   buildBackground();
   buildRows(
       "coins",
@@ -59,16 +60,16 @@ StoreScreen::StoreScreen(const Options& options)
                          {"shirt", "shirtID", "T-SHIRT",
                           "Skeeter bites don't hurt as bad when you're wearing a shirt.",
                           [&registry] { return notSet(registry, "shirt"); }}});
-  listeners_.add(options_.ledger.addEventListener("inventory", [this](const Event&) {
-    if (noneLeft(options_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
+  listeners_.add(foundation_.ledger.addEventListener("inventory", [this](const Event&) {
+    if (noneLeft(foundation_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
   }));
   buildHeader();
-  listeners_.add(options_.bus.addEventListener("updateCurrencyDisplay",
-                                               [this](const Event&) { updateCurrencyDisplay(); }));
+  listeners_.add(foundation_.bus.addEventListener(
+      "updateCurrencyDisplay", [this](const Event&) { updateCurrencyDisplay(); }));
 }
 
 std::string StoreScreen::font(const char* global) const {
-  return options_.lib.fonts.font(global).value_or("");
+  return foundation_.lib.fonts.font(global).value_or("");
 }
 
 std::shared_ptr<engine::DisplayObject> StoreScreen::grab(
@@ -79,7 +80,7 @@ std::shared_ptr<engine::DisplayObject> StoreScreen::grab(
 }
 
 void StoreScreen::buildBackground() {
-  Display& display = options_.lib.display;
+  Display& display = foundation_.lib.display;
   const double left = screen_.screenLeft;
   const double bottom = screen_.screenBottom;
   auto ground = display.newRect({.parent = group_,
@@ -122,7 +123,7 @@ void StoreScreen::buildBackground() {
 }
 
 void StoreScreen::buildRows(const std::string& tab, const std::vector<RowSpec>& rows) {
-  auto group = options_.lib.display.newGroup();
+  auto group = foundation_.lib.display.newGroup();
   group_->insert(group);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     auto row = buildRow(rows[i]);
@@ -140,7 +141,7 @@ void StoreScreen::buildRows(const std::string& tab, const std::vector<RowSpec>& 
 }
 
 std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowSpec& spec) {
-  Display& display = options_.lib.display;
+  Display& display = foundation_.lib.display;
   auto row = display.newGroup();
   place(*grab(spec.icon, row), ReferencePoint::topCenter, -50, 10);
   display.newText({.parent = row,
@@ -155,7 +156,7 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowSpec& spec) {
   row->insert(description);
   description->x = 10;
   description->y = android() ? 28 : 33;
-  const auto& price = options_.delegate.catalogue().prices.at(spec.id).android;
+  const auto& price = delegate_.catalogue().prices.at(spec.id).android;
   auto priceText = display.newText({.parent = row,
                                     .text = commaGroup(price->at("coins")),
                                     .x = 280,
@@ -177,9 +178,9 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowSpec& spec) {
       buy->addTouchListener([this, id = std::string(spec.id)](const engine::TouchEvent& event) {
         if (event.phase != engine::TouchPhase::began) return false;
         if (!rows_.at(id).available()) return false;
-        options_.delegate.purchase(id, [this, id] {
+        delegate_.purchase(id, [this, id] {
           hideBuy(rows_.at(id));
-          if (options_.updateMultiplier) options_.updateMultiplier();
+          if (updateMultiplier_) updateMultiplier_();
         });
         return true;
       }));
@@ -192,16 +193,16 @@ void StoreScreen::hideBuy(const Row& row) const {
 }
 
 void StoreScreen::buildHeader() {
-  Display& display = options_.lib.display;
+  Display& display = foundation_.lib.display;
   const double right = screen_.screenRight + screen_.screenLeft;
-  balance_ =
-      display.newText({.parent = group_,
-                       .text = "Your Coins:  " + commaGroup(options_.ledger.getInventory("coins")),
-                       .x = right - 60,
-                       .y = screen_.screenBottom + 45 - (android() ? 4 : 0),
-                       .font = font("dinMedium"),
-                       .size = 18,
-                       .key = "tr"});
+  balance_ = display.newText(
+      {.parent = group_,
+       .text = "Your Coins:  " + commaGroup(foundation_.ledger.getInventory("coins")),
+       .x = right - 60,
+       .y = screen_.screenBottom + 45 - (android() ? 4 : 0),
+       .font = font("dinMedium"),
+       .size = 18,
+       .key = "tr"});
   auto coin = grab("coin", group_);
   coin->xScale *= 0.7;
   coin->yScale *= 0.7;
@@ -218,13 +219,14 @@ void StoreScreen::buildHeader() {
   upArrow_ = grab("upArrow", group_);
   place(*upArrow_, ReferencePoint::topLeft, screen_.screenLeft + 20, screen_.screenBottom + 55);
   listeners_.add(upArrow_->addTouchListener([this](const engine::TouchEvent& event) {
-    if (event.phase == engine::TouchPhase::ended) options_.bus.dispatchEvent({.name = "exitStore"});
+    if (event.phase == engine::TouchPhase::ended)
+      foundation_.bus.dispatchEvent({.name = "exitStore"});
     return true;
   }));
 }
 
 void StoreScreen::buildTab(const std::string& name, double x, double y) {
-  Display& display = options_.lib.display;
+  Display& display = foundation_.lib.display;
   auto tabGroup = display.newGroup();
   group_->insert(tabGroup);
   std::string label = name;
@@ -269,7 +271,7 @@ void StoreScreen::activateTab(const std::string& name) {
 }
 
 void StoreScreen::updateCurrencyDisplay() {
-  balance_->setText("Your Coins:  " + commaGroup(options_.ledger.getInventory("coins")));
+  balance_->setText("Your Coins:  " + commaGroup(foundation_.ledger.getInventory("coins")));
   balance_->setReferencePoint(ReferencePoint::topRight);
   balance_->x = screen_.screenRight + screen_.screenLeft - 60;
 }
@@ -312,7 +314,7 @@ bool StoreScreen::touch(const engine::TouchEvent& event) {
 }
 
 void StoreScreen::beginDrag(const engine::TouchEvent& event) {
-  options_.lib.methods.setStageFocus(group_);
+  foundation_.lib.methods.setStageFocus(group_);
   if (!top_) top_ = group_->y;
   const double top = *top_;
   bottom_ = top - StoreLayout::getHeightForNumRows(activeRows_) + screen_.screenHeight;
@@ -325,7 +327,7 @@ void StoreScreen::beginDrag(const engine::TouchEvent& event) {
            .lastY = event.y,
            .springTarget = std::nullopt,
            .springTime = 0};
-  options_.lib.tweens.cancel(flick_);
+  foundation_.lib.tweens.cancel(flick_);
   flick_ = nullptr;
 }
 
@@ -349,7 +351,7 @@ void StoreScreen::moveDrag(const engine::TouchEvent& event) {
 }
 
 void StoreScreen::endDrag() {
-  options_.lib.methods.removeStageFocus();
+  foundation_.lib.methods.removeStageFocus();
   if (drag_.springTarget) {
     moveTo(*drag_.springTarget, drag_.springTime);
   } else if (activeRows_ >= 3) {
@@ -361,7 +363,8 @@ void StoreScreen::endDrag() {
 }
 
 engine::Tweens::Handle StoreScreen::moveTo(double y, double time) const {
-  return options_.lib.tweens.to(group_, {.y = y, .time = time, .easing = engine::Easing::outQuad});
+  return foundation_.lib.tweens.to(group_,
+                                   {.y = y, .time = time, .easing = engine::Easing::outQuad});
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "engine/Group.h"
 #include "engine/Text.h"
@@ -44,17 +45,7 @@ struct StoreLayout {
 
 class StoreScreen {
  public:
-  struct Options {
-    QuarnelLib& lib;
-    GameLedger& ledger;
-    Manager& bus;
-    SheetPicker& sheets;
-    PurchaseDelegate& delegate;
-    /// Recomputes the coin multiplier from the persisted flags after a purchase.
-    std::function<void()> updateMultiplier{};
-  };
-
-  explicit StoreScreen(const Options& options);
+  StoreScreen(const Foundation& foundation, PurchaseDelegate& delegate);
   StoreScreen(const StoreScreen&) = delete;
   StoreScreen& operator=(const StoreScreen&) = delete;
 
@@ -68,9 +59,7 @@ class StoreScreen {
   }
   bool touch(const engine::TouchEvent& event);
 
-  void setUpdateMultiplier(std::function<void()> update) {
-    options_.updateMultiplier = std::move(update);
-  }
+  void setUpdateMultiplier(std::function<void()> update) { updateMultiplier_ = std::move(update); }
 
   /// The tab names in their order, "items", "clothing", "coins".
   void activateTab(const std::string& name);
@@ -127,9 +116,12 @@ class StoreScreen {
   [[nodiscard]] std::shared_ptr<engine::DisplayObject> grab(
       const std::string& prefix, const std::shared_ptr<engine::Group>& parent) const;
   [[nodiscard]] std::string font(const char* global) const;
-  [[nodiscard]] bool android() const { return options_.lib.platform.android; }
+  [[nodiscard]] bool android() const { return foundation_.lib.platform.android; }
 
-  Options options_;
+  Foundation foundation_;
+  PurchaseDelegate& delegate_;
+  /// Recomputes the coin multiplier from the persisted flags after a purchase.
+  std::function<void()> updateMultiplier_;
   const ScreenMetrics& screen_;
   std::shared_ptr<SheetHandle> sheet_;
   std::shared_ptr<engine::Group> group_;

@@ -138,7 +138,7 @@ void TitleMenu::openStore() {
            blocker_.hide();
            exitStore_ =
                bus_.addEventListener("exitStore", [this](const Event&) { back("exitStore"); });
-           if (store_.group) storeDrag_ = store_.group->addTouchListener(store_.drag);
+           if (store_.scroll) storeScroll_ = store_.scroll();
          }});
   const double above = screen.screenTop - screen.screenHeight;
   tween(store_.group, {.y = above, .time = storeMoveTime, .easing = kEase});
@@ -163,7 +163,7 @@ void TitleMenu::back(std::string_view name) {
   if (name == "exitStore") {
     tween(store_.group, {.y = 0, .time = moveTime, .easing = kEase});
     blocker_.show();
-    storeDrag_.cancel();
+    storeScroll_.cancel();
     exitStore_.cancel();
   } else if (name == "moreGames" && !lib_.platform.ios) {
     moreGames_.hide();

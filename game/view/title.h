@@ -62,10 +62,11 @@ struct TitleLinks {
   std::function<std::shared_ptr<engine::DisplayObject>()> initDude{};
 };
 
-/// The store screen as the title menu moves it: its group and its own drag handler.
+/// The store screen as the title menu moves it: its group, and its scrolling by the group's
+/// own touches, on while the subscription lasts.
 struct StorePanel {
   std::shared_ptr<engine::Group> group;
-  engine::TouchListeners::Function drag;
+  std::function<engine::Subscription()> scroll;
 };
 
 class TitleMenu {
@@ -133,7 +134,7 @@ class TitleMenu {
   std::optional<OptionsPanel> options_;
   std::optional<HelpPanel> help_;
   engine::Subscription exitStore_;
-  engine::Subscription storeDrag_;
+  engine::Subscription storeScroll_;
   engine::Subscription ramp_;
   double ease_ = 1;
 };

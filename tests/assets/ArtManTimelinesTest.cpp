@@ -93,8 +93,13 @@ std::map<std::string, Gap> jointDrift(const std::string& pose) {
         const engine::ItemTransform& part = players[view]->layer(layer).front().transform;
         const engine::Point pivot = keyframe->elements.front().transformationPoint;
         const Spot offset = turned({pivot.x * part.xScale, pivot.y * part.yScale}, part.rotation);
+        // The arm views are keyed on the body and then shifted for the game's part scale.
+        const engine::Point shift = view == 0   ? kManRigShifts.leftArm()
+                                    : view == 2 ? kManRigShifts.rightArm()
+                                                : engine::Point{};
         const Spot onChest =
-            turned({part.x + offset.x - chest.x, part.y + offset.y - chest.y}, -chest.rotation);
+            turned({part.x - shift.x + offset.x - chest.x, part.y - shift.y + offset.y - chest.y},
+                   -chest.rotation);
         const std::string name = std::to_string(view) + " " + data.name;
         auto [anchor, fresh] = anchors.try_emplace(name, pivot, onChest);
         if (anchor->second.first != pivot) anchor->second = {pivot, onChest};

@@ -36,4 +36,26 @@ TEST_F(SoundMixTest, TheBombAndThePulseStandBesideTheSplat) {
     EXPECT_NEAR(bandDb(effect), splat, 6.0) << effect;
 }
 
+// Music that sits under the game's bright effects needs air of its own (cymbals, tines, the
+// upper partials of its melody): at least 2 % of its energy above 2 kHz. The game's loop runs
+// longer than a minute.
+TEST_F(SoundMixTest, TheMusicIsBrightAndTheGameLoopIsLong) {
+  for (const char* track : {"mp3_titleMusic.mp3", "mp3_gameMusic.mp3"}) {
+    const double share = soundgen::highBandShareDb(decode(track), 2000);
+    std::printf("%-28s %6.1f dB of its energy above 2 kHz\n", track, share);
+    EXPECT_GT(share, -17.0) << track;
+  }
+  EXPECT_GT(decode("mp3_gameMusic.mp3").frames(), soundgen::framesFor(62000));
+}
+
+// The man's voice carries on a small speaker: his lines keep a fair share above 2 kHz.
+TEST_F(SoundMixTest, TheVoiceIsBright) {
+  for (const char* line : {"sfx/sitting1.mp3", "sfx/ouch1.mp3", "sfx/ouch18.mp3", "sfx/ouch38.mp3",
+                           "sfx/powerup1.mp3", "sfx/ouchBee1.mp3"}) {
+    const double share = soundgen::highBandShareDb(decode(line), 2000);
+    std::printf("%-28s %6.1f dB of its energy above 2 kHz\n", line, share);
+    EXPECT_GT(share, -11.0) << line;
+  }
+}
+
 }  // namespace

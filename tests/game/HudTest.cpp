@@ -38,7 +38,7 @@ class HudTest : public GameArtFixture {
     touchAt(release, x - distance, y);
   }
 
-  Hud hud_{{.lib = *lib_, .ledger = ledger_, .bus = bus_, .loop = loop_, .sheets = sheets_}};
+  Hud hud_{foundation_};
   std::vector<double> healthCalls_;
   int clouds_ = 0;
   int bombEvents_ = 0;

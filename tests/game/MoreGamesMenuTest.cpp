@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "TempFolder.h"
 #include "BackgroundSheetFixture.h"
+#include "TempFolder.h"
 #include "TitleFixture.h"
 
 namespace game {

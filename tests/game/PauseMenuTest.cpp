@@ -72,15 +72,7 @@ class PauseMenuTest : public GameArtFixture {
   double rest() const { return screen().centerY - 0.45 * screen().screenHeight; }
   void die() { bus_.dispatchEvent({.name = "dead"}); }
 
-  Camera camera_{{.engine = *engine_, .display = lib_->display, .screen = lib_->screen}};
-  TouchBlocker blocker_{{.display = lib_->display, .screen = lib_->screen, .bus = bus_}};
-  PauseMenu menu_{{.lib = *lib_,
-                   .ledger = ledger_,
-                   .bus = bus_,
-                   .loop = loop_,
-                   .camera = camera_,
-                   .blocker = blocker_,
-                   .sheets = sheets_}};
+  PauseMenu menu_{foundation_};
   std::shared_ptr<engine::Group> man_;
   std::vector<std::string> calls_;
   std::vector<std::string> sent_;

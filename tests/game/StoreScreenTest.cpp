@@ -15,12 +15,8 @@ using engine::Value;
 class StoreScreenTest : public GameArtFixture {
  protected:
   StoreScreenTest() {
-    store_.emplace(StoreScreen::Options{.lib = *lib_,
-                                        .ledger = ledger_,
-                                        .bus = bus_,
-                                        .sheets = sheets_,
-                                        .delegate = delegate_,
-                                        .updateMultiplier = [this] { ++multiplierUpdates_; }});
+    store_.emplace(foundation_, delegate_);
+    store_->setUpdateMultiplier([this] { ++multiplierUpdates_; });
   }
 
   /// Opens the store as the title menu leaves it: raised and scrollable.

@@ -26,7 +26,8 @@ class TitleMenuTest : public TitleFixture {
     scene_.emplace(TitleScene::Options{
         .foundation = *foundation_,
         .moreGames = {.lib = *lib_},
-        .store = {.group = store_, .drag = storeDrag_},
+        .store = {.group = store_,
+                  .scroll = [this] { return store_->addTouchListener(storeDrag_); }},
         .menuLinks = {.showLeaderboard = [this] { calls_.push_back("showLeaderboard"); },
                       .stopTalking = [this] { calls_.push_back("stopTalking"); },
                       .prepareGame = [this] { calls_.push_back("prepareGame"); },

@@ -206,10 +206,13 @@ Picture manMouthOpen(ManLook look) {
 
 // Upper arm and forearm, the elbow a little behind the line from the shoulder to the wrist, as
 // an arm hangs; the wrist is where the hand goes.
+// The pale arm is the lying man's: its forearm is bent so that it lies on the ground.
 Picture manArm(ManLook look) {
-  return {28, 80, {14, 10}, [look](Kit& kit) {
+  return {40, 80, {14, 10}, [look](Kit& kit) {
             const Color skin = skinOf(kit, look);
-            limb(kit, {12, 40}, {14.5, 68}, 6.2, 5, skin);
+            const Point wrist =
+                look.pale ? Point{14 + kPaleArmWrist.x, 10 + kPaleArmWrist.y} : Point{14.5, 68};
+            limb(kit, {12, 40}, wrist, 6.2, 5, skin);
             limb(kit, {14, 10}, {12, 40}, 8.6, 6.4, skin);
             kit.curve({15, 38}, {17, 40}, {17, 42}, {16, 44});
             kit.stroke(1.3);

@@ -25,6 +25,9 @@ Picture manEyeForward();
 Picture manPupil(double radius);
 Picture manMoustache(ManLook look, double lift = 0);
 Picture manMouthOpen(ManLook look);
+/// The pale arm's wrist from its registration point, the shoulder: the pale arm is bent at the
+/// elbow so that, turned to 311.81 degrees as the lying man's arm is, its forearm lies level.
+inline constexpr Point kPaleArmWrist{16.67, 50.87};
 Picture manArm(ManLook look);
 Picture manFist(ManLook look);
 Picture manMitt(ManLook look);

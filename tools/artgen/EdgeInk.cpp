@@ -5,18 +5,16 @@
 #include <engine/FrameListData.h>
 #include <engine/SequenceSheetData.h>
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
 
+#include "InkedEdges.h"
 #include "LooseImages.h"
 
 namespace artgen {
 namespace {
-
-enum Edge : unsigned { left = 1, top = 2, right = 4, bottom = 8, all = 15 };
 
 // The pictures whose ink may run to an edge of their frame: by sequence name in the sequence
 // sheets, by frame name in the background sheet, by file name less resolution and extension for
@@ -29,7 +27,7 @@ const std::map<std::string, unsigned, std::less<>>& joints() {
       {"tuft1.png", bottom},
       {"tuft2.png", bottom},
       {"tuft3.png", bottom},
-      {"png_lightDirt", all},
+      {"png_lightDirt", allEdges},
       {"png_grassDirt", left | right | bottom},
       {"png_bestSign", bottom},
       {"png_pinkHouse", bottom},
@@ -54,13 +52,13 @@ const std::map<std::string, unsigned, std::less<>>& joints() {
       {"leg_left_forward", top},
       {"leg_right_forward", top},
       // images that fill the screen or a panel
-      {"Default", all},
-      {"DefaultMagic", all},
-      {"Default-Portrait", all},
-      {"splash/quarnelDefault-Landscape", all},
-      {"splash/nestwickBg", all},
-      {"png_healthBarMask", all},
-      {"png_moreGamesMask", all},
+      {"Default", allEdges},
+      {"DefaultMagic", allEdges},
+      {"Default-Portrait", allEdges},
+      {"splash/quarnelDefault-Landscape", allEdges},
+      {"splash/nestwickBg", allEdges},
+      {"png_healthBarMask", allEdges},
+      {"png_moreGamesMask", allEdges},
   };
   return kJoints;
 }
@@ -83,50 +81,19 @@ class Texture {
   explicit Texture(const std::filesystem::path& file) : image_(readPng(file)) {}
   int width() const { return cairo_image_surface_get_width(image_.get()); }
   int height() const { return cairo_image_surface_get_height(image_.get()); }
-  bool opaque(int x, int y) const {
-    const std::uint8_t* row = cairo_image_surface_get_data(image_.get()) +
-                              y * cairo_image_surface_get_stride(image_.get());
-    return (reinterpret_cast<const std::uint32_t*>(row)[x] >> 24) >= 128;
-  }
+  cairo_surface_t* surface() const { return image_.get(); }
 
  private:
   Surface image_;
 };
 
-struct Placed {
-  engine::PixelRect image;    ///< in the texture
-  engine::PixelPoint offset;  ///< of the image inside its frame
-  engine::PixelSize frame;
-};
-
-// The edges of the frame that the image's opaque ink touches.
-unsigned inkedEdges(const Texture& texture, const Placed& placed) {
-  const engine::PixelRect& r = placed.image;
-  const auto column = [&](int x) {
-    for (int y = r.y; y < r.y + r.height; ++y)
-      if (texture.opaque(x, y)) return true;
-    return false;
-  };
-  const auto row = [&](int y) {
-    for (int x = r.x; x < r.x + r.width; ++x)
-      if (texture.opaque(x, y)) return true;
-    return false;
-  };
-  unsigned edges = 0;
-  if (placed.offset.x == 0 && column(r.x)) edges |= left;
-  if (placed.offset.y == 0 && row(r.y)) edges |= top;
-  if (placed.offset.x + r.width >= placed.frame.width && column(r.x + r.width - 1)) edges |= right;
-  if (placed.offset.y + r.height >= placed.frame.height && row(r.y + r.height - 1)) edges |= bottom;
-  return edges;
-}
-
 class EdgeRule {
  public:
   void check(const Texture& texture, const std::string& where, std::string_view name,
-             const Placed& placed) {
+             const FramePlacement& placed) {
     const auto joint = joints().find(name);
     const unsigned allowed = joint == joints().end() ? 0 : joint->second;
-    const unsigned cut = inkedEdges(texture, placed) & ~allowed;
+    const unsigned cut = inkedEdges(texture.surface(), placed) & ~allowed;
     static constexpr std::pair<unsigned, const char*> kNames[] = {
         {left, "left"}, {top, "top"}, {right, "right"}, {bottom, "bottom"}};
     for (const auto& [edge, label] : kNames) {

@@ -7,10 +7,13 @@
 // of them turns; the legs turn about the hip while the torso only sways a few degrees; and when
 // he falls flat the whole man turns as one piece about the shoulder. The arm views keep the
 // body's keys or put theirs where the body's shoulder runs straight.
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ArtMan.h"
 #include "TimelineKit.h"
 #include "Timelines.h"
 
@@ -71,6 +74,7 @@ struct BodyKey {
   TweenType tween = TweenType::motion;
   const engine::EaseCurve* ease = nullptr;
   bool oneBody = false;  ///< every part turns about the shoulder, the legs included
+  bool pale = false;     ///< shows the pale parts: he has gone white in the face
 };
 
 struct ArmKey {
@@ -169,10 +173,14 @@ std::vector<engine::TimelineLayer> bodyLayers(BodyLook look, const std::vector<B
                                               const std::vector<BodyKey>& bellyKeys,
                                               int frameCount) {
   std::vector<engine::TimelineLayer> layers;
-  for (const BodyItem& body : bodyItems(look)) {
+  const std::vector<BodyItem> plainItems = bodyItems(look);
+  const std::vector<BodyItem> paleItems = bodyItems({.pale = true, .shirt = look.shirt});
+  for (size_t i = 0; i < plainItems.size(); ++i) {
+    const BodyItem& body = plainItems[i];
     LayerSpec params{.name = body.part.layer, .item = body.item, .pivot = {}, .keys = {}};
     for (const BodyKey& timed : body.part.breathes ? bellyKeys : keys) {
       Key key{timed.frame, timed.tween, partPose(timed.pose, body.part)};
+      if (timed.pale && !look.pale) key.pose->item = paleItems[i].item;
       key.ease = timed.ease;
       key.pivot = partPivot(timed.pose, body.part, timed.oneBody);
       params.keys.push_back(key);
@@ -298,6 +306,7 @@ ManPose fallStumble() {
 }
 
 constexpr Point kFallCentre{-18, -42};
+constexpr Point kLanding{0, -3};  // how high he bounces off the ground as he lands
 
 ManPose lying() {
   ManPose pose = turnedAbout(fallStumble(), kFallCentre, -90);
@@ -306,41 +315,64 @@ ManPose lying() {
 }
 
 std::vector<BodyKey> fallBody() {
-  // The shoulder runs straight from frame 10 to 29 while he rocks, so the arms keyed there stay
-  // on it.
+  // The shoulder runs straight from frame 1 to 10 and from 10 to 29 while he staggers, so the
+  // arms keyed there stay on it; he reels well over to each side, his legs buckling against it.
   const Point swayFrom = add(fallStand().shoulder, {3, 1});
   const Point swayTo = add(fallStand().shoulder, {-1, 0});
   auto sway = [&](int frame, double lean, double tilt) {
     ManPose pose = fallStand();
     pose.shoulder = lerp(swayFrom, swayTo, (frame - 10) / 19.0);
     pose.lean = lean;
-    pose.farLeg = -1.5 * lean;
-    pose.nearLeg = -2 * lean;
+    pose.farLeg = -1.4 * lean;
+    pose.nearLeg = -0.6 * lean;
     pose.headTilt = tilt;
+    pose.mouth = frame >= 20 ? 1 : 0;
     return BodyKey{frame, pose};
   };
+  // He tips over backwards from the stumble, slowly at first, goes white as he goes, lands flat
+  // a little above where he comes to rest and settles.
   const ManPose stumble = fallStumble();
+  auto tipped = [&](int frame, double degrees, Point lift = {}) {
+    ManPose pose = turnedAbout(stumble, kFallCentre, degrees);
+    pose.shoulder = add(pose.shoulder, lift);
+    return BodyKey{frame, pose, TweenType::motion, nullptr, true, frame >= 34};
+  };
   ManPose down = lying();
   down.mouth = 1;
-  return {{1, fallStand()},
-          sway(10, 4, -8),
-          sway(15, -3, 6),
-          sway(20, 3, -6),
-          sway(25, -2, 8),
-          sway(29, 0, -4),
-          {32, stumble, TweenType::none},
-          {33, stumble, TweenType::motion, nullptr, true},
-          {34, turnedAbout(stumble, kFallCentre, -30), TweenType::motion, nullptr, true},
-          {35, turnedAbout(stumble, kFallCentre, -60), TweenType::motion, nullptr, true},
-          {36, down, TweenType::motion, nullptr, true},
-          {37, down, TweenType::none, nullptr, true}};
+  BodyKey landed = tipped(36, -90, kLanding);
+  landed.pose.headTilt = down.headTilt - 8;
+  // One key a frame: the hip swings on an arc about the shoulder while the legs' pivot runs
+  // straight between keys, and short steps keep the two together.
+  std::vector<BodyKey> keys{{1, fallStand()}};
+  for (int frame = 4; frame < 10; frame += 3) {
+    ManPose pose = fallStand();
+    pose.shoulder = lerp(fallStand().shoulder, swayFrom, (frame - 1) / 9.0);
+    pose.lean = 9.0 * (frame - 1) / 9;
+    pose.farLeg = -1.4 * pose.lean;
+    pose.nearLeg = -0.6 * pose.lean;
+    keys.push_back({frame, pose});
+  }
+  for (int frame = 10; frame <= 29; ++frame) {
+    const double reel =
+        std::cos(std::numbers::pi * (frame - 10) / 5.0) * (1 - 0.7 * (frame - 10) / 19.0);
+    keys.push_back(sway(frame, 9 * reel, -14 * reel));
+  }
+  for (BodyKey key :
+       {BodyKey{32, stumble, TweenType::none}, tipped(33, -4), tipped(34, -32), tipped(35, -64),
+        landed, BodyKey{37, down, TweenType::none, nullptr, true, true}})
+    keys.push_back(key);
+  return keys;
 }
 
 constexpr double kLyingArm = 311.81;  // the near arm flat beside him
 
+// While he falls the near arm stays the plain, straight arm; it lands reaching down to the
+// ground beside him and is laid flat, bent at the elbow, once he lies.
+constexpr double kLandedArm = 296;
+
 std::vector<ArmKey> fallNearArm() {
-  return {{1, 22.85}, {10, 24.11}, {20, 21.3}, {29, 20},        {32, -40, TweenType::none},
-          {33, -40},  {34, -70},   {35, -85},  {36, kLyingArm}, {37, kLyingArm, TweenType::none}};
+  return {{1, 22.85}, {10, 24.11}, {20, 21.3}, {29, 20},         {32, -40, TweenType::none},
+          {33, -45},  {34, -70},   {35, -100}, {36, kLandedArm}, {37, kLandedArm, TweenType::none}};
 }
 
 // The far arm sways with the stagger and is gone behind him once he tips over.
@@ -366,14 +398,14 @@ std::vector<BodyKey> downBelly() {
 }
 
 // The hand with the can rests on the top of his belly and sinks as he breathes out.
-Pose canOnBelly() {
-  return {add(lying().shoulder, {40, -56}), 0, 0.877, 0.876};
+Pose canOnBelly(Point lift = {}) {
+  return {add(add(lying().shoulder, {40, -50}), lift), 0, 0.877, 0.876};
 }
 
 // Once he has landed, the can already rests on his belly where the lying pose goes on with it.
 engine::TimelineLayer landedCan(const std::string& item) {
   LayerSpec params{.name = "landed hand", .item = item, .pivot = {}, .keys = {}};
-  params.keys = {blank(1), hold(36, canOnBelly())};
+  params.keys = {blank(1), motion(36, canOnBelly(kLanding)), hold(37, canOnBelly())};
   return buildLayer(params, 37);
 }
 
@@ -394,13 +426,32 @@ std::vector<engine::TimelineLayer> downRightArm(const std::string& hand, Point h
     key.heldDiffRotation = -360;
     arm.keys.push_back(key);
   }
-  const Pose fist{add(shoulder, turn({0, kForearm}, kLyingArm)), 350.28};
+  const Pose fist{add(shoulder, turn(kPaleArmWrist, kLyingArm)), 350.28};
   Pose rested = fist;
   rested.at = add(fist.at, handTravel);
   rested.rotation = 348.04;
   LayerSpec fistSpec{.name = "hand", .item = hand, .pivot = {}, .keys = {}};
   fistSpec.keys = {motion(1, fist), hold(6, rested), hold(8, rested)};
   return {buildLayer(arm, 30), buildLayer(fistSpec, 30)};
+}
+
+constexpr Point kLeftArmShift = kManRigShifts.leftArm();
+constexpr Point kRightArmShift = kManRigShifts.rightArm();
+
+engine::TimelineData shifted(engine::TimelineData timeline, Point by) {
+  for (auto& layer : timeline.layers) {
+    for (auto& [frame, keyframe] : layer.frames) {
+      for (auto& element : keyframe.elements) {
+        element.x += by.x;
+        element.y += by.y;
+        element.startX += by.x;
+        element.startY += by.y;
+        element.transformX += by.x;
+        element.transformY += by.y;
+      }
+    }
+  }
+  return timeline;
 }
 
 }  // namespace
@@ -431,25 +482,32 @@ std::vector<NamedTimeline> manTimelines() {
   for (const auto& [variant, hand] :
        {std::pair<std::string, std::string>{"", "fist_side"}, {"RarUdu", "mit_side"}}) {
     all.push_back({"timeline_guyWalkingRightArm" + variant,
-                   makeTimeline(23, nearArmLayers(hand, walkBody(), walkNearArm(), 23))});
+                   shifted(makeTimeline(23, nearArmLayers(hand, walkBody(), walkNearArm(), 23)),
+                           kRightArmShift)});
     all.push_back({"timeline_guyFallingRightArm" + variant,
-                   makeTimeline(37, nearArmLayers(hand, fallBody(), fallNearArm(), 37))});
+                   shifted(makeTimeline(37, nearArmLayers(hand, fallBody(), fallNearArm(), 37)),
+                           kRightArmShift)});
   }
   all.push_back(
-      {"timeline_guyDownRightArm", makeTimeline(30, downRightArm("paleFist", {-0.2, 0.15}))});
-  all.push_back({"timeline_guyDownRightArmRarUdu",
-                 makeTimeline(30, downRightArm("paleMitSide", {-0.2, 0.2}))});
+      {"timeline_guyDownRightArm",
+       shifted(makeTimeline(30, downRightArm("paleFist", {-0.2, 0.15})), kRightArmShift)});
+  all.push_back(
+      {"timeline_guyDownRightArmRarUdu",
+       shifted(makeTimeline(30, downRightArm("paleMitSide", {-0.2, 0.2})), kRightArmShift)});
 
   for (const auto& [variant, can] :
        {std::pair<std::string, std::string>{"", "beer"}, {"Boost", "boost"}}) {
     const std::string item = "guy_arm_left_" + can;
     all.push_back({"timeline_guyWalkingLeftArm" + variant,
-                   makeTimeline(23, {farArmLayer(item, walkBody(), walkFarArm(), 23)})});
+                   shifted(makeTimeline(23, {farArmLayer(item, walkBody(), walkFarArm(), 23)}),
+                           kLeftArmShift)});
     const std::string paleHand = can == "beer" ? "paleBeerHand" : "paleBoostHand";
-    all.push_back(
-        {"timeline_guyFallingLeftArm" + variant,
-         makeTimeline(37, {farArmLayer(item, fallBody(), fallFarArm(), 37), landedCan(paleHand)})});
-    all.push_back({"timeline_guyDownLeftArm" + variant, makeTimeline(30, {downLeftArm(paleHand)})});
+    all.push_back({"timeline_guyFallingLeftArm" + variant,
+                   shifted(makeTimeline(37, {farArmLayer(item, fallBody(), fallFarArm(), 37),
+                                             landedCan(paleHand)}),
+                           kLeftArmShift)});
+    all.push_back({"timeline_guyDownLeftArm" + variant,
+                   shifted(makeTimeline(30, {downLeftArm(paleHand)}), kLeftArmShift)});
   }
   return all;
 }

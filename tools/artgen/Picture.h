@@ -55,3 +55,18 @@ inline Picture padded(const Picture& picture, double pad) {
 }
 
 }  // namespace artgen
+
+namespace artgen {
+
+/// The drawing in the frame of `frame`, its registration point on `frame`'s: for pictures that
+/// stand in for each other and must take the same room.
+inline Picture inFrameOf(const Picture& picture, const Picture& frame) {
+  const Point by{frame.registration.x - picture.registration.x,
+                 frame.registration.y - picture.registration.y};
+  return {frame.width, frame.height, frame.registration, [draw = picture.draw, by](Kit& kit) {
+            kit.translate(by.x, by.y);
+            draw(kit);
+          }};
+}
+
+}  // namespace artgen

@@ -115,7 +115,9 @@ SequenceSheetArt animationSheet() {
   p["eyesBitingMalaria"] = bugHead(BugKind::malaria, true, false);
   p["eyesStraight"] = bugHead(BugKind::tough, true, false);
   p["eyesSuckerTough"] = bugHead(BugKind::tough, false);
-  p["fist_side"] = manFist(plain);
+  // The fist and the glove take the same room, so the near arm's view has one centre whichever
+  // hand it shows.
+  p["fist_side"] = inFrameOf(manFist(plain), padded(manMitt(plain), 3));
   p["guy_arm_left_beer"] = manCanArm(plain, CanKind::beer);
   p["guy_arm_left_boost"] = manCanArm(plain, CanKind::boost);
   p["head_side"] = padded(manHead(plain), 3);
@@ -136,7 +138,7 @@ SequenceSheetArt animationSheet() {
   p["paleBoostHand"] = manCanHand(pale, CanKind::boost);
   p["paleChest"] = manChest(pale);
   p["paleChestShirt"] = manChest(paleShirt);
-  p["paleFist"] = manFist(pale);
+  p["paleFist"] = inFrameOf(manFist(pale), padded(manMitt(pale), 3));
   p["paleHead"] = padded(manHead(pale), 3);
   p["paleLegRight"] = padded(manLeg(pale), 3);
   p["paleMitSide"] = padded(manMitt(pale), 3);

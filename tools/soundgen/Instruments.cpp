@@ -19,7 +19,8 @@ double release(double ms, double noteMs, double releaseMs) {
 double keys(double ms, double noteMs, double hz, double velocity) {
   const double phase = 2.0 * kPi * hz * ms / 1000.0;
   const double index = 0.3 + 1.4 * velocity * std::exp(-ms / 300.0);
-  const double tine = 0.06 * std::sin(14.0 * phase) * std::exp(-ms / 25.0);
+  const double tine = 0.3 * std::sin(14.0 * phase) * std::exp(-ms / 60.0) +
+                      0.08 * std::sin(5.0 * phase) * std::exp(-ms / 400.0);
   return (std::sin(phase + index * std::sin(phase)) + tine) * attackDecay(ms, 4.0, 1400.0) *
          release(ms, noteMs, 90.0);
 }
@@ -35,13 +36,15 @@ double pluck(double ms, double noteMs, double hz) {
   double sum = 0.0;
   for (const double detune : {0.9977, 1.0023}) {
     const double phase = 2.0 * kPi * hz * detune * ms / 1000.0;
-    sum += std::sin(phase + 1.2 * std::exp(-ms / 120.0) * std::sin(2.0 * phase));
+    sum += std::sin(phase + 2.2 * std::exp(-ms / 160.0) * std::sin(2.0 * phase)) +
+           0.25 * std::sin(3.0 * phase) * std::exp(-ms / 200.0);
   }
   return 0.5 * sum * attackDecay(ms, 2.0, 350.0) * release(ms, noteMs, 70.0);
 }
 
 double whistle(double ms, double noteMs, double phase, float breath) {
-  return (std::sin(phase) + 0.08 * std::sin(2.0 * phase) + 1.5 * breath) *
+  return (std::sin(phase) + 0.2 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase) +
+          2.5 * breath) *
          std::min(ms / 35.0, 1.0) * release(ms, noteMs, 110.0);
 }
 
@@ -90,9 +93,9 @@ NoteShape shapeOf(Instrument instrument, double noteMs, double hz) {
 InstrumentMix mixOf(Instrument instrument) {
   switch (instrument) {
     case Instrument::keys:
-      return {.gain = 0.16, .pan = -0.3, .reverbSend = 0.25};
+      return {.gain = 0.13, .pan = -0.3, .reverbSend = 0.25};
     case Instrument::bass:
-      return {.gain = 0.42, .pan = 0.0, .reverbSend = 0.0};
+      return {.gain = 0.36, .pan = 0.0, .reverbSend = 0.0};
     case Instrument::whistle:
       return {.gain = 0.30, .pan = 0.25, .reverbSend = 0.35};
     case Instrument::pluck:
@@ -102,9 +105,9 @@ InstrumentMix mixOf(Instrument instrument) {
     case Instrument::snare:
       return {.gain = 0.30, .pan = 0.1, .reverbSend = 0.2};
     case Instrument::hat:
-      return {.gain = 0.10, .pan = 0.35, .reverbSend = 0.08};
+      return {.gain = 0.32, .pan = 0.35, .reverbSend = 0.08};
     case Instrument::shaker:
-      return {.gain = 0.13, .pan = -0.4, .reverbSend = 0.1};
+      return {.gain = 0.36, .pan = -0.4, .reverbSend = 0.1};
   }
   return {};
 }

@@ -66,6 +66,21 @@ double phoneBandDb(const Audio& audio) {
   return gatedRmsDb(band);
 }
 
+double highBandShareDb(const Audio& audio, double cutoffHz) {
+  const std::vector<float> mono = monoMix(audio);
+  std::vector<float> high = mono;
+  for (Biquad filter : {Biquad(Biquad::Kind::highPass, cutoffHz, 0.707),
+                        Biquad(Biquad::Kind::highPass, cutoffHz, 0.707)}) {
+    for (float& s : high) s = filter.process(s);
+  }
+  double all = 0.0, above = 0.0;
+  for (std::size_t i = 0; i < mono.size(); ++i) {
+    all += double(mono[i]) * mono[i];
+    above += double(high[i]) * high[i];
+  }
+  return 10.0 * std::log10(std::max(above, 1e-20) / std::max(all, 1e-20));
+}
+
 double seamHighBandDb(const Audio& audio, double cutoffHz, double windowMs) {
   std::vector<float> high = monoMix(audio);
   for (int pass = 0; pass < 2; ++pass)

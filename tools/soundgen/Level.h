@@ -24,6 +24,10 @@ double phoneBandDb(const Audio& audio);
 /// filtered as if it repeated, so a loop without a seam scores near 0 and a tick stands out.
 double seamHighBandDb(const Audio& audio, double cutoffHz, double windowMs = 3.0);
 
+/// The share of the sound's energy above `cutoffHz` (the mono mix through two second-order
+/// high-pass sections), in dB: -10 is a tenth of it.
+double highBandShareDb(const Audio& audio, double cutoffHz);
+
 struct LevelTarget {
   double rmsDb;
   double peakCeilingDb;

@@ -79,6 +79,7 @@ Score titleSong() {
     addBass(score, beat + 2.0, 1.0, bassRoot(chord), 0.8);
     addBass(score, beat + 3.0, 1.0, bar % 2 == 1 ? bassRoot(next) - 1 : bassFifth(chord) - 12, 0.7);
     addPattern(score, Instrument::shaker, 0, bar, "x.o.x.o.x.o.x.o.");
+    addPattern(score, Instrument::hat, 0, bar, "..x...x...x...x.");
     addPattern(score, Instrument::snare, 0, bar, "....o.......o...");
     if (bar >= 8) addPattern(score, Instrument::kick, 0, bar, "x.......o.......");
   }
@@ -89,9 +90,13 @@ Score titleSong() {
   return score;
 }
 
+// Five sections of eight bars, A B C D A: a run hears 62 s of new music before the first
+// section comes round again, and the loop is 77 s long.
 Score gameSong() {
   const Chords a = {"Am", "F", "C", "G", "Am", "F", "C", "G"};
   const Chords b = {"F", "G", "Em", "Am", "F", "G", "C", "E7"};
+  const Chords c = {"Dm", "G", "C", "Am", "Dm", "G", "E7", "Am"};
+  const Chords d = {"F", "C", "G", "Am", "F", "C", "Dm", "E7"};
   constexpr std::string_view melodyA =
       "E5:.5 E5:.5 C5:.5 E5:.5 A5:1 G5:1 "
       "F5:.5 E5:.5 C5:.5 A4:.5 C5:1 R:1 "
@@ -110,9 +115,28 @@ Score gameSong() {
       "D5:.5 G5:.5 B5:1 A5:.5 G5:.5 D5:1 "
       "E5:1 G5:1 C6:2 "
       "B5:1 G#5:1 E5:.5 D5:.5 B4:.5 G#4:.5";
+  constexpr std::string_view melodyC =
+      "D5:1 F5:.5 A5:.5 G5:1 F5:1 "
+      "G5:.5 B5:.5 D6:1 B5:1 G5:1 "
+      "E5:.5 G5:.5 C6:1 G5:1 E5:1 "
+      "A5:2 E5:1 C5:1 "
+      "D5:.5 E5:.5 F5:.5 A5:.5 D6:1 C6:1 "
+      "B5:.5 A5:.5 G5:.5 F5:.5 D5:2 "
+      "E5:1 G#5:1 B5:1 D6:1 "
+      "C6:1 B5:.5 A5:.5 A5:2";
+  constexpr std::string_view melodyD =
+      "C6:1 A5:1 F5:1 A5:1 "
+      "G5:1.5 E5:.5 C5:2 "
+      "D5:.5 G5:.5 B5:1 D6:1 B5:1 "
+      "A5:1 E5:1 C5:2 "
+      "F5:.5 A5:.5 C6:.5 A5:.5 F5:1 A5:1 "
+      "G5:1 E5:1 C5:1 E5:1 "
+      "F5:1 D5:1 A4:1 D5:1 "
+      "E5:1 B4:1 G#4:1 B4:1";
 
-  Score score{.bpm = 124, .bars = 32};
-  const std::array<const Chords*, 4> form = {&a, &b, &a, &b};
+  Score score{.bpm = 124, .bars = 40};
+  const std::array<const Chords*, 5> form = {&a, &b, &c, &d, &a};
+  const std::array<std::string_view, 5> melodies = {melodyA, melodyB, melodyC, melodyD, melodyA};
   const Chords bars = chordsOfBars({form.begin(), form.end()});
   for (int bar = 0; bar < score.bars; ++bar) {
     const std::string_view chord = bars[static_cast<std::size_t>(bar)];
@@ -136,8 +160,9 @@ Score gameSong() {
                lastOfSection ? "....X.......XxXX" : "....X.......X...");
     addPattern(score, Instrument::hat, 0, bar, inB ? "xoxoxoxoxoxoxoxo" : "x.x.x.x.x.x.x.x.");
   }
-  for (int section = 0; section < 4; ++section) {
-    addMelody(score, Instrument::pluck, 32.0 * section, section % 2 == 0 ? melodyA : melodyB, 0.9);
+  for (std::size_t section = 0; section < form.size(); ++section) {
+    addMelody(score, Instrument::pluck, 32.0 * static_cast<double>(section), melodies[section],
+              0.9);
   }
   return score;
 }

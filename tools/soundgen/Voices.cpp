@@ -14,33 +14,66 @@ namespace soundgen {
 
 namespace {
 
-struct StyleRange {
-  double pitchLow, pitchHigh;  // the synthesiser's pitch, 0 to 99
+// One voice for the man in every line: the same synthesiser voice, a little brighter than its
+// default, at a pitch that each style moves only a few steps; the styles differ in their speed
+// and in the pitch contour over the line.
+constexpr const char* kManVoice = "en-us+m3";
+
+struct StyleVoice {
+  double pitch;                // the synthesiser's base pitch, 0 to 99
   double speedLow, speedHigh;  // words per minute
 };
 
-StyleRange rangeOf(VoiceStyle style) {
+StyleVoice voiceOf(VoiceStyle style) {
   switch (style) {
     case VoiceStyle::chat:
-      return {35, 50, 135, 160};
+      return {44, 135, 160};
     case VoiceStyle::cry:
-      return {55, 75, 165, 195};
+      return {50, 165, 190};
     case VoiceStyle::sting:
-      return {65, 85, 175, 200};
+      return {54, 175, 200};
     case VoiceStyle::weak:
-      return {20, 32, 105, 125};
+      return {38, 105, 125};
     case VoiceStyle::fall:
-      return {55, 65, 140, 155};
+      return {48, 140, 155};
     case VoiceStyle::cheer:
-      return {60, 78, 160, 185};
+      return {50, 160, 185};
   }
   return {};
 }
 
-// Playback rate over the line: a falling cry slows and sinks, a weak moan trembles.
-double rateAt(VoiceStyle style, double progress, double seconds) {
-  if (style == VoiceStyle::fall) return 1.12 - 0.37 * progress;
-  if (style == VoiceStyle::weak) return 0.97 + 0.015 * std::sin(2.0 * kPi * 5.5 * seconds);
+// A cry of one short word ("Ow!", "Ahh!", "Oof!") is drawn out and shaped, not said.
+bool isShapedCry(const VoiceLine& line) {
+  return (line.style == VoiceStyle::cry || line.style == VoiceStyle::sting) &&
+         line.text.size() <= 5 && line.text.find(' ') == std::string::npos;
+}
+
+// A rise from `from` to `peak` by `at` of the line, then a fall to `to`.
+double riseAndFall(double progress, double from, double peak, double at, double to) {
+  return progress < at ? from + (peak - from) * progress / at
+                       : peak + (to - peak) * (progress - at) / (1.0 - at);
+}
+
+// Playback rate over the line, which moves the pitch with it: chat settles at the end of a
+// remark, cries jump up and fall away, cheers climb, a moan sinks low and trembles, and a
+// falling cry slows and sinks.
+double rateAt(VoiceStyle style, bool shaped, double progress, double seconds) {
+  switch (style) {
+    case VoiceStyle::chat:
+      return 1.03 - 0.06 * progress;
+    case VoiceStyle::cry:
+      return shaped ? riseAndFall(progress, 0.95, 1.45, 0.3, 0.8)
+                    : riseAndFall(progress, 1.0, 1.25, 0.3, 0.9);
+    case VoiceStyle::sting:
+      return shaped ? riseAndFall(progress, 1.05, 1.55, 0.25, 0.85)
+                    : riseAndFall(progress, 1.05, 1.35, 0.25, 0.95);
+    case VoiceStyle::weak:
+      return (0.96 - 0.14 * progress) * (1.0 + 0.015 * std::sin(2.0 * kPi * 5.5 * seconds));
+    case VoiceStyle::fall:
+      return 1.12 - 0.37 * progress;
+    case VoiceStyle::cheer:
+      return 0.95 + 0.3 * progress;
+  }
   return 1.0;
 }
 
@@ -51,7 +84,7 @@ std::string trim(const std::string& text) {
 }
 
 // Resamples to 44.1 kHz with cubic interpolation while following the style's rate curve.
-Audio resample(const Audio& source, int sourceRate, VoiceStyle style) {
+Audio resample(const Audio& source, int sourceRate, VoiceStyle style, bool shaped) {
   const std::vector<float>& in = source.samples;
   const auto at = [&](long i) {
     return i < 0 || i >= static_cast<long>(in.size()) ? 0.0
@@ -69,10 +102,16 @@ Audio resample(const Audio& source, int sourceRate, VoiceStyle style) {
         0.5 * t *
             (y2 - y0 + t * (2.0 * y0 - 5.0 * y1 + 4.0 * y2 - y3 + t * (3.0 * (y1 - y2) + y3 - y0)));
     out.samples.push_back(antiImage2.process(antiImage1.process(static_cast<float>(value))));
-    position += step * rateAt(style, position / static_cast<double>(in.size()),
+    position += step * rateAt(style, shaped, position / static_cast<double>(in.size()),
                               secondsAt(out.samples.size()));
   }
   return out;
+}
+
+// Lifts the presence band, so the voice carries on a small speaker and over the music.
+void brighten(Audio& audio) {
+  Biquad presence(Biquad::Kind::highPass, 2000, 0.7);
+  for (float& s : audio.samples) s += 0.8f * presence.process(s);
 }
 
 // Cuts the synthesiser's silence, leaving a short breath of room at each end.
@@ -118,9 +157,10 @@ std::vector<VoiceLine> readVoiceLines(const std::filesystem::path& path) {
 
 Audio speak(const VoiceLine& line, const SpeechTools& tools) {
   Rng rng(seedFrom(line.name));
-  const StyleRange range = rangeOf(line.style);
-  const auto pitch = std::lround(rng.range(range.pitchLow, range.pitchHigh));
-  const auto speed = std::lround(rng.range(range.speedLow, range.speedHigh));
+  const StyleVoice voice = voiceOf(line.style);
+  const bool shaped = isShapedCry(line);
+  const auto pitch = std::lround(voice.pitch + rng.range(-2, 2));
+  const auto speed = shaped ? 80L : std::lround(rng.range(voice.speedLow, voice.speedHigh));
 
   std::string stem = line.name;
   std::replace(stem.begin(), stem.end(), '/', '_');
@@ -128,14 +168,18 @@ Audio speak(const VoiceLine& line, const SpeechTools& tools) {
   const std::filesystem::path wavPath = tools.workDir / (stem + ".speech.wav");
   std::ofstream(textPath) << line.text << '\n';
   // The text goes through a file so nothing in it can be read as an option.
-  runProgram({tools.espeak.string(), "-v", "en-us", "-p", std::to_string(pitch), "-s",
+  runProgram({tools.espeak.string(), "-v", kManVoice, "-p", std::to_string(pitch), "-s",
               std::to_string(speed), "-w", wavPath.string(), "-f", textPath.string()});
   const WavContents speech = readWav(wavPath);
   std::filesystem::remove(textPath);
   std::filesystem::remove(wavPath);
   if (speech.audio.channels != 1) throw std::runtime_error("expected mono speech for " + line.name);
 
-  Audio audio = resample(speech.audio, speech.sampleRate, line.style);
+  // The contour runs over the spoken part, so the synthesiser's silence goes first.
+  Audio spoken = speech.audio;
+  trimSilence(spoken);
+  Audio audio = resample(spoken, speech.sampleRate, line.style, shaped);
+  brighten(audio);
   trimSilence(audio);
   return audio;
 }
