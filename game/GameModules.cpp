@@ -42,13 +42,18 @@ TitleScene::Options titleSceneOptions(const Foundation& foundation, Timeline& ti
 //   9. pause overlay            "transition", "reset", "dead"
 //  10. HUD controller           "transition", "begin", "dead", "pause", "resume", "reset"
 //  11. seated man               "talk"
-// The voice player registers nothing; it comes with the game rules. The title scene,
-// which registers nothing while it is built, comes last: its build makes the title
-// menu and the panels over every module above.
+// The voice player, the coin pop-ups, the pickups, the bug bomb and the purchase delegate
+// register nothing on the bus when they are made, so their places leave the order as it is.
+// The title scene, which registers nothing while it is built, comes last: its build makes
+// the title menu and the panels over every module above.
 GameModules::GameModules(const Foundation& foundation)
     : foundation_(foundation),
       timeline_({.lib = foundation.lib, .ledger = foundation.ledger, .bus = foundation.bus}),
       sfx_({.lib = foundation.lib, .bus = foundation.bus}),
+      score_(foundation),
+      coinPopups_(foundation),
+      pickups_(foundation, playVoice()),
+      bugBomb_(foundation, timeline_, playVoice()),
       purchases_({.simulator = foundation.lib.simulator,
                   .platform = foundation.lib.platform,
                   .ledger = foundation.ledger,
@@ -56,6 +61,13 @@ GameModules::GameModules(const Foundation& foundation)
                   .services = foundation.lib.services,
                   .alert = foundation.lib.alerts}),
       store_(foundation, purchases_),
+      healthMeter_(foundation),
+      bugManager_({.foundation = foundation,
+                   .timeline = timeline_,
+                   .popCoin = [this](double x, double y,
+                                     std::string_view kind) { coinPopups_.make(x, y, kind); },
+                   .playVoice = playVoice(),
+                   .distance = [this] { return score_.distance(); }}),
       pauseMenu_(foundation),
       hud_(foundation),
       titleScene_(titleSceneOptions(foundation, timeline_, sfx_, store_)) {
@@ -63,7 +75,24 @@ GameModules::GameModules(const Foundation& foundation)
   pauseMenu_.setLinks(
       {.titleTouch =
            [&title](const std::string& name) { title.touch(name, engine::TouchPhase::ended); },
-       .goHome = [&title] { title.goHome(); }});
+       .goHome = [&title] { title.goHome(); },
+       .cleanBugs = [this] { bugManager_.clean(); },
+       .distanceText = [this] { return score_.distance().value_or(""); },
+       .coinsText =
+           [this] { return score_.display() ? score_.display()->coins() : std::string(); }});
+  hud_.setHealthMeter(
+      [this] { return std::shared_ptr<engine::DisplayObject>(healthMeter_.meter()); });
+  hud_.setScoreDisplay([this] {
+    return score_.display() ? std::shared_ptr<engine::DisplayObject>(score_.display()->group)
+                            : nullptr;
+  });
+  hud_.setItemEffects({.startBugBombCloud = [this] { bugBomb_.make(); }});
+}
+
+PlayVoice GameModules::playVoice() {
+  return [this](std::string_view category, std::optional<double> hold, bool force) {
+    sfx_.play(category, hold, force);
+  };
 }
 
 }  // namespace game

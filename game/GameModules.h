@@ -10,12 +10,18 @@
 #pragma once
 
 #include "Foundation.h"
+#include "controller/BugManager.h"
+#include "pickup.h"
 #include "screen_main.h"
 #include "sfx.h"
 #include "store/delegate.h"
 #include "timeline.h"
+#include "view/BugBomb.h"
+#include "view/coinPopup.h"
+#include "view/healthMeter.h"
 #include "view/hud.h"
 #include "view/pauseMenu.h"
+#include "view/score.h"
 #include "view/store.h"
 
 namespace game {
@@ -28,19 +34,34 @@ class GameModules {
 
   [[nodiscard]] Timeline& timeline() { return timeline_; }
   [[nodiscard]] Sfx& sfx() { return sfx_; }
+  [[nodiscard]] Score& score() { return score_; }
+  [[nodiscard]] CoinPopups& coinPopups() { return coinPopups_; }
+  [[nodiscard]] Pickups& pickups() { return pickups_; }
+  [[nodiscard]] BugBomb& bugBomb() { return bugBomb_; }
   [[nodiscard]] PurchaseDelegate& purchases() { return purchases_; }
   [[nodiscard]] StoreScreen& store() { return store_; }
+  [[nodiscard]] HealthMeter& healthMeter() { return healthMeter_; }
+  [[nodiscard]] BugManager& bugManager() { return bugManager_; }
   [[nodiscard]] PauseMenu& pauseMenu() { return pauseMenu_; }
   [[nodiscard]] Hud& hud() { return hud_; }
   [[nodiscard]] TitleScene& titleScene() { return titleScene_; }
 
  private:
+  /// Asks the voice player for a line; the modules of play take it as this function.
+  PlayVoice playVoice();
+
   const Foundation& foundation_;
   // One member per module, in the order of the constructor.
   Timeline timeline_;
   Sfx sfx_;
+  Score score_;
+  CoinPopups coinPopups_;
+  Pickups pickups_;
+  BugBomb bugBomb_;
   PurchaseDelegate purchases_;
   StoreScreen store_;
+  HealthMeter healthMeter_;
+  BugManager bugManager_;
   PauseMenu pauseMenu_;
   Hud hud_;
   TitleScene titleScene_;
