@@ -29,7 +29,10 @@ std::optional<int> SoundEffects::play(Source source, SfxOptions options) {
 }
 
 std::optional<int> SoundEffects::playNow(const Source& source, SfxOptions options) {
-  auto [sound, owned] = source();
+  // Named variables rather than a structured binding: the lambda below captures the sound.
+  const auto loaded = source();
+  const engine::SoundHandle sound = loaded.first;
+  const bool owned = loaded.second;
   auto onComplete = std::move(options.onComplete);
   if (owned) {
     onComplete = [this, sound,

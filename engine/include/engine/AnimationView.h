@@ -93,7 +93,8 @@ class AnimationView final : public Group {
 
  private:
   void show(std::string_view timeline);
-  void draw();
+  /// Puts the items of the current frame on the layers.
+  void showCurrentFrame();
   /// False when a listener prepared, jumped or removed the view meanwhile.
   bool send(std::string_view phase);
 

@@ -31,11 +31,11 @@ void AnimationView::show(std::string_view timeline) {
   playedTime_ = 0;
   frame_ = 1;
   evaluator_->jump(1, 0);
-  draw();
+  showCurrentFrame();
   lastUpdate_ = clock_.now();
 }
 
-void AnimationView::draw() {
+void AnimationView::showCurrentFrame() {
   drawnFrame_ = evaluator_->frame();
   drawing_->sync(*evaluator_);
 }
@@ -86,7 +86,7 @@ void AnimationView::currentFrame(int n) {
   playedTime_ = (n - 1) * timeline.step;
   frame_ = n;
   evaluator_->jump(n, playedTime_);
-  draw();
+  showCurrentFrame();
   lastUpdate_ = clock_.now();
 }
 
@@ -128,7 +128,7 @@ void AnimationView::update() {
   frame_ = f;
   if (f != drawnFrame_ && !send("next")) return;
   evaluator_->advance(f, playedTime_, delta);
-  draw();
+  showCurrentFrame();
 }
 
 }  // namespace engine

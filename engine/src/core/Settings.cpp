@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonText.h"
+#include "core/SettingsFile.h"
 
 namespace engine {
 
@@ -136,8 +137,33 @@ void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
   if (!in) return;
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  const std::string text = std::move(buffer).str();
+  applySettingsText(std::move(buffer).str(), path, settings);
+}
 
+/// Empty, with a message, when neither variable names an absolute folder: a relative one would
+/// put the saves wherever the game happens to be started.
+std::filesystem::path defaultDocumentsFolder(const Environment& environment) {
+  auto dataHome = environment("XDG_DATA_HOME");
+  if (dataHome && std::filesystem::path(*dataHome).is_absolute())
+    return std::filesystem::path(*dataHome) / "zumbrel";
+  auto home = environment("HOME");
+  if (home && std::filesystem::path(*home).is_absolute())
+    return std::filesystem::path(*home) / ".local" / "share" / "zumbrel";
+  std::fprintf(stderr,
+               "neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved; "
+               "--documents FOLDER or ZUMBREL_DOCUMENTS names one\n");
+  return {};
+}
+
+std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return std::nullopt;
+  return std::filesystem::path(*text);
+}
+
+}  // namespace
+
+void applySettingsText(std::string_view text, const std::filesystem::path& path,
+                       Settings& settings) {
   auto parsed = parseJson(text);
   if (const auto* problem = std::get_if<JsonProblem>(&parsed)) {
     // Only the place is printed: the text there may be a secret.
@@ -164,28 +190,6 @@ void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
     }
   }
 }
-
-/// Empty, with a message, when neither variable names an absolute folder: a relative one would
-/// put the saves wherever the game happens to be started.
-std::filesystem::path defaultDocumentsFolder(const Environment& environment) {
-  auto dataHome = environment("XDG_DATA_HOME");
-  if (dataHome && std::filesystem::path(*dataHome).is_absolute())
-    return std::filesystem::path(*dataHome) / "zumbrel";
-  auto home = environment("HOME");
-  if (home && std::filesystem::path(*home).is_absolute())
-    return std::filesystem::path(*home) / ".local" / "share" / "zumbrel";
-  std::fprintf(stderr,
-               "neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved; "
-               "--documents FOLDER or ZUMBREL_DOCUMENTS names one\n");
-  return {};
-}
-
-std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return std::nullopt;
-  return std::filesystem::path(*text);
-}
-
-}  // namespace
 
 Environment processEnvironment() {
   return [](std::string_view name) -> std::optional<std::string> {

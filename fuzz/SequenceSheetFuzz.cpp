@@ -1,0 +1,9 @@
+// The sequence sheet reader, with a write and read-back of whatever it takes.
+#include "ArtDataRoundTrip.h"
+#include "engine/SequenceSheetData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::checkArtRoundTrip(fuzz::text(data, size), &engine::readSequenceSheet,
+                          &engine::writeSequenceSheet);
+  return 0;
+}
