@@ -2,33 +2,6 @@
 
 namespace game {
 
-namespace {
-
-TitleScene::Options titleSceneOptions(const Foundation& foundation, Timeline& timeline, Sfx& sfx,
-                                      StoreScreen& store) {
-  const engine::Settings& settings = foundation.lib.engine.settings();
-  return {
-      .foundation = foundation,
-      .moreGames = {.lib = foundation.lib,
-                    .host = settings.moreGamesHost,
-                    .storeHosts = settings.moreGamesLinkHosts},
-      .store = {.group = store.group(), .scroll = [&store] { return store.enableScroll(); }},
-      .links = {
-          .logoView =
-              [&timeline] { return timeline.getView(AnimationGroup::title, "timeline_logo"); },
-          .startSeatedTalking =
-              [&sfx] {
-                sfx.prepare("sitting");
-                sfx.startTalking("sitting", 10, 10);
-              }},
-      .menuLinks = {.stopTalking = [&sfx] { sfx.stopTalking(); },
-                    .prepareGame = [&sfx] { sfx.prepareGame(); },
-                    .cleanTitleAnimations = [&timeline] { timeline.clean(AnimationGroup::title); }},
-  };
-}
-
-}  // namespace
-
 // Each module registers its bus listeners as it is made, so this order is the
 // order in which the listeners of one event hear it:
 //   1. animation view factory   "clean"
@@ -43,17 +16,19 @@ TitleScene::Options titleSceneOptions(const Foundation& foundation, Timeline& ti
 //  10. HUD controller           "transition", "begin", "dead", "pause", "resume", "reset"
 //  11. seated man               "talk"
 // The voice player, the coin pop-ups, the pickups, the bug bomb and the purchase delegate
-// register nothing on the bus when they are made, so their places leave the order as it is.
-// The title scene, which registers nothing while it is built, comes last: its build makes
-// the title menu and the panels over every module above.
-GameModules::GameModules(const Foundation& foundation)
+// register nothing on the bus when they are made, so their places leave the order as it is;
+// the man registers his listeners at each run start, so he comes after them. The title
+// scene, which registers nothing while it is built, comes last: its build makes the title
+// menu and the panels over every module above and seats the man.
+GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMultiplier)
     : foundation_(foundation),
-      timeline_({.lib = foundation.lib, .ledger = foundation.ledger, .bus = foundation.bus}),
-      sfx_({.lib = foundation.lib, .bus = foundation.bus}),
+      timeline_(foundation),
+      sfx_(foundation),
       score_(foundation),
       coinPopups_(foundation),
       pickups_(foundation, playVoice()),
       bugBomb_(foundation, timeline_, playVoice()),
+      rules_(foundation, sfx_, coinMultiplier),
       purchases_({.simulator = foundation.lib.simulator,
                   .platform = foundation.lib.platform,
                   .ledger = foundation.ledger,
@@ -61,6 +36,7 @@ GameModules::GameModules(const Foundation& foundation)
                   .services = foundation.lib.services,
                   .alert = foundation.lib.alerts}),
       store_(foundation, purchases_),
+      scenery_(foundation, sfx_),
       healthMeter_(foundation),
       bugManager_({.foundation = foundation,
                    .timeline = timeline_,
@@ -70,13 +46,69 @@ GameModules::GameModules(const Foundation& foundation)
                    .distance = [this] { return score_.distance(); }}),
       pauseMenu_(foundation),
       hud_(foundation),
-      titleScene_(titleSceneOptions(foundation, timeline_, sfx_, store_)) {
+      seatedMan_(foundation, timeline_),
+      man_(foundation, timeline_, sfx_),
+      titleScene_(titleSceneOptions()) {
+  bindLinks(coinMultiplier);
+}
+
+TitleScene::Options GameModules::titleSceneOptions() {
+  const engine::Settings& settings = foundation_.lib.engine.settings();
+  return {
+      .foundation = foundation_,
+      .moreGames = {.lib = foundation_.lib,
+                    .host = settings.moreGamesHost,
+                    .storeHosts = settings.moreGamesLinkHosts},
+      .store = {.group = store_.group(), .scroll = [this] { return store_.enableScroll(); }},
+      .links = {
+          .logoView = [this] { return timeline_.getView(AnimationGroup::title, "timeline_logo"); },
+          .startSeatedTalking =
+              [this] {
+                sfx_.prepare("sitting");
+                sfx_.startTalking("sitting", 10, 10);
+              },
+          .seatedMan = [this] { return seatedMan_.init(); },
+          .scenery = [this](const auto& items) { scenery_.set(items); }},
+      .menuLinks = {.showLeaderboard = [this] { foundation_.leaderboards.showLeaderboard(); },
+                    .stopTalking = [this] { sfx_.stopTalking(); },
+                    .prepareGame = [this] { sfx_.prepareGame(); },
+                    .cleanTitleAnimations = [this] { timeline_.clean(AnimationGroup::title); },
+                    .resetScenery = [this] { scenery_.reset(); },
+                    .initDude = [this] { return man_.init(); }},
+  };
+}
+
+PlayVoice GameModules::playVoice() {
+  return [this](std::string_view category, std::optional<double> hold, bool force) {
+    sfx_.play(category, hold, force);
+  };
+}
+
+void GameModules::bindLinks(CoinMultiplier& coinMultiplier) {
+  timeline_.setSeatedMan(&seatedMan_);
+  timeline_.setMan(&man_);
+  timeline_.setTitleGroup(titleScene_.menu().group());
+  rules_.setMan(&man_);
+  rules_.setDistanceText([this] { return score_.distance().value_or(""); });
+  rules_.setPickupDrop(
+      [this](std::string_view kind, double x, double y) { pickups_.make(x, y, kind); });
+  store_.setUpdateMultiplier([&coinMultiplier] { coinMultiplier.updateMultiplier(); });
   TitleMenu& title = titleScene_.menu();
   pauseMenu_.setLinks(
-      {.titleTouch =
+      {.man = {.view = [this] { return std::shared_ptr<engine::DisplayObject>(man_.view()); },
+               .pauseView = [this] { man_.pauseView(); },
+               .playView = [this] { man_.playView(); },
+               .changeView = [this](const std::string& name,
+                                    bool play) { man_.changeView(name, play); },
+               .frameCount = [this] { return man_.frameCount(); },
+               .setFrame = [this](int frame) { man_.setFrame(frame); },
+               .walk = [this] { man_.walk(); },
+               .init = [this] { return std::shared_ptr<engine::DisplayObject>(man_.init()); }},
+       .titleTouch =
            [&title](const std::string& name) { title.touch(name, engine::TouchPhase::ended); },
        .goHome = [&title] { title.goHome(); },
        .cleanBugs = [this] { bugManager_.clean(); },
+       .resetScenery = [this] { scenery_.reset(); },
        .distanceText = [this] { return score_.distance().value_or(""); },
        .coinsText =
            [this] { return score_.display() ? score_.display()->coins() : std::string(); }});
@@ -86,13 +118,9 @@ GameModules::GameModules(const Foundation& foundation)
     return score_.display() ? std::shared_ptr<engine::DisplayObject>(score_.display()->group)
                             : nullptr;
   });
-  hud_.setItemEffects({.startBugBombCloud = [this] { bugBomb_.make(); }});
-}
-
-PlayVoice GameModules::playVoice() {
-  return [this](std::string_view category, std::optional<double> hold, bool force) {
-    sfx_.play(category, hold, force);
-  };
+  hud_.setItemEffects(
+      {.setHealth = [this](double value, bool relative) { rules_.setHealth(value, relative); },
+       .startBugBombCloud = [this] { bugBomb_.make(); }});
 }
 
 }  // namespace game

@@ -1,19 +1,22 @@
 // GameModules: the game modules that the title scene loads, made in one
-// constructor in the order their bus listeners must be heard, and last the
-// title scene itself, which builds the back yard, the title menu and its
-// panels over them.
+// constructor in the order their bus listeners must be heard.
 //
-// Made once, when the splash hands over, after the coin multiplier;
+// Made once, when the title scene first loads, after the coin multiplier;
 // destroyed in reverse order before the foundation. A module that needs one
 // made later gets it by a setter right after that one is made. See
 // GameModules.cpp for the order.
 #pragma once
 
 #include "Foundation.h"
+#include "controller/BackgroundElements.h"
 #include "controller/BugManager.h"
+#include "controller/coinMultiplier.h"
+#include "dude.h"
+#include "game.h"
 #include "pickup.h"
 #include "screen_main.h"
 #include "sfx.h"
+#include "sittingDude.h"
 #include "store/delegate.h"
 #include "timeline.h"
 #include "view/BugBomb.h"
@@ -28,7 +31,7 @@ namespace game {
 
 class GameModules {
  public:
-  explicit GameModules(const Foundation& foundation);
+  GameModules(const Foundation& foundation, CoinMultiplier& coinMultiplier);
   GameModules(const GameModules&) = delete;
   GameModules& operator=(const GameModules&) = delete;
 
@@ -38,17 +41,23 @@ class GameModules {
   [[nodiscard]] CoinPopups& coinPopups() { return coinPopups_; }
   [[nodiscard]] Pickups& pickups() { return pickups_; }
   [[nodiscard]] BugBomb& bugBomb() { return bugBomb_; }
+  [[nodiscard]] Game& rules() { return rules_; }
   [[nodiscard]] PurchaseDelegate& purchases() { return purchases_; }
   [[nodiscard]] StoreScreen& store() { return store_; }
+  [[nodiscard]] BackgroundElements& scenery() { return scenery_; }
   [[nodiscard]] HealthMeter& healthMeter() { return healthMeter_; }
   [[nodiscard]] BugManager& bugManager() { return bugManager_; }
   [[nodiscard]] PauseMenu& pauseMenu() { return pauseMenu_; }
   [[nodiscard]] Hud& hud() { return hud_; }
+  [[nodiscard]] SittingDude& seatedMan() { return seatedMan_; }
+  [[nodiscard]] Dude& man() { return man_; }
   [[nodiscard]] TitleScene& titleScene() { return titleScene_; }
 
  private:
   /// Asks the voice player for a line; the modules of play take it as this function.
   PlayVoice playVoice();
+  void bindLinks(CoinMultiplier& coinMultiplier);
+  [[nodiscard]] TitleScene::Options titleSceneOptions();
 
   const Foundation& foundation_;
   // One member per module, in the order of the constructor.
@@ -58,12 +67,16 @@ class GameModules {
   CoinPopups coinPopups_;
   Pickups pickups_;
   BugBomb bugBomb_;
+  Game rules_;
   PurchaseDelegate purchases_;
   StoreScreen store_;
+  BackgroundElements scenery_;
   HealthMeter healthMeter_;
   BugManager bugManager_;
   PauseMenu pauseMenu_;
   Hud hud_;
+  SittingDude seatedMan_;
+  Dude man_;
   TitleScene titleScene_;
 };
 

@@ -45,7 +45,9 @@ TEST_F(AppTest, StartsSavesHearsATapAndSavesOnSuspendAndExit) {
   EXPECT_THAT(events_, ElementsAre("ledger inventory bugBomb", "ledger inventory medkit",
                                    "ledger inventory defibrillators", "ledger inventory coins",
                                    "ledger inventory boost", "ledger inventory coins",
-                                   "ledger inventory coins"));
+                                   "ledger inventory coins", "ledger inventory coins",
+                                   "ledger inventory coins"))
+      << "each gain is written back by the coin multiplier";
 }
 
 TEST_F(AppTest, TheFoundationIsWiredToOneBus) {

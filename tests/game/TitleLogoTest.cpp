@@ -10,7 +10,7 @@ namespace {
 
 class TitleLogoTest : public TitleFixture {
  protected:
-  Timeline timeline_{{.lib = *lib_, .ledger = ledger_, .bus = bus_}};
+  Timeline timeline_{*foundation_};
   TitleLogo logo_{timeline_.getView(AnimationGroup::title, "timeline_logo"), *lib_};
 };
 
