@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 /// A value that must never be printed, logged or written; only the service it is for reads it.
@@ -100,6 +102,7 @@ struct SettingsSources {
   CommandLine commandLine;
   Environment environment;
   std::filesystem::path executableFolder;
+  Log log{};  ///< where a bad settings file or a missing documents folder is reported
 };
 
 /// Throws std::runtime_error when ZUMBREL_DOCUMENTS is set but empty (and no flag overrides it).
