@@ -68,7 +68,7 @@ void App::loadSplash() {
   splash_.emplace(SplashScreen::Options{.lib = lib_,
                                         .loadTitleScene = [this] { loadTitleModules(); },
                                         .variant = engine_.settings().splashVariant,
-                                        .nook = entry_.buildFlags.nook});
+                                        .nook = lib_.buildFlags.nook});
 }
 
 }  // namespace game

@@ -58,7 +58,9 @@ TitleScene::Options GameModules::titleSceneOptions() {
       .foundation = foundation_,
       .moreGames = {.lib = foundation_.lib,
                     .host = settings.moreGamesHost,
-                    .storeHosts = settings.moreGamesLinkHosts},
+                    .storeHosts = settings.moreGamesLinkHosts,
+                    .nook = foundation_.lib.buildFlags.nook,
+                    .amazon = foundation_.lib.buildFlags.amazon},
       .store = {.group = store_.group(), .scroll = [this] { return store_.enableScroll(); }},
       .links = {
           .logoView = [this] { return timeline_.getView(AnimationGroup::title, "timeline_logo"); },

@@ -171,7 +171,7 @@ void TitleScene::buildItems() {
   }
   for (const auto& [prefix, above] :
        {std::pair{"couch", 140.0}, std::pair{"car", 110.0}, std::pair{"hole", 80.0}}) {
-    auto sprite = sheet_->grabSprite(prefix, true).sprite();
+    auto sprite = sheet_->grabSprite(prefix, true);
     sprite->setReferencePoint(engine::ReferencePoint::bottomLeft);
     sprite->x = R;
     sprite->y = B - above;

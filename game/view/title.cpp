@@ -39,7 +39,7 @@ TitleMenu::TitleMenu(Options options)
   word("MORE GAMES", "moreGames", 20);
 
   auto sprite = [&](const char* prefix, double x, double y) {
-    auto made = sheet_->grabSprite(prefix, true).sprite();
+    auto made = sheet_->grabSprite(prefix, true);
     made->x = x;
     made->y = y;
     return made;
