@@ -13,7 +13,10 @@ App::App(engine::Settings settings, engine::Backends backends, AppOptions option
             .http = *http_,
             .browser = browser_,
             // The clock reads 0 before the first frame, so it cannot tell two launches apart.
-            .randomSeed = options.randomSeed ? *options.randomSeed : std::random_device{}()}),
+            .randomSeed = options.randomSeed ? *options.randomSeed : std::random_device{}(),
+            .console = std::move(options.console)}),
+      logToPrinter_(
+          engine_.log().route([this](std::string_view line) { lib_.printer.console(line); })),
       loop_(engine_.ticks()),
       camera_({.engine = engine_, .display = lib_.display, .screen = lib_.screen}),
       sheets_({.display = lib_.display,

@@ -8,7 +8,8 @@
 // steps App provides: loading the coin multiplier once the item counts are
 // seeded, then the splash. The game modules of the title scene are made by
 // loadTitleModules(), when the title scene first loads. Nothing else holds a
-// module: each is reached through App.
+// module: each is reached through App. Once the library is made, the engine's
+// log goes to the library's printer, which writes it to the console.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,7 @@ namespace game {
 struct AppOptions {
   std::unique_ptr<engine::HttpClient> http{};  ///< empty: the libcurl client
   std::optional<std::uint32_t> randomSeed{};   ///< empty: seeded from the system's entropy
+  Printer::Console console{};                  ///< empty: standard output
 };
 
 class App {
@@ -79,6 +81,7 @@ class App {
   Printer browserPrinter_;
   SystemBrowser browser_;
   QuarnelLib lib_;
+  engine::Subscription logToPrinter_;
   GameLedger ledger_;
   Manager bus_;
   Loop loop_;

@@ -61,6 +61,11 @@ TEST_F(AppTest, TheFoundationIsWiredToOneBus) {
   EXPECT_EQ(app_->modules(), modules);
 }
 
+TEST_F(AppTest, EngineMessagesReachThePrintersConsole) {
+  EXPECT_EQ(engine().textures().load("no such picture.png"), nullptr);
+  EXPECT_THAT(console_, ::testing::HasSubstr("cannot load image \"no such picture.png\""));
+}
+
 TEST(AppSeed, AGivenSeedRepeatsTheGameAndNoneDiffersFromLaunchToLaunch) {
   const auto firstDraws = [](std::optional<std::uint32_t> seed) {
     App app({}, {}, {.http = std::make_unique<engine::FakeHttpClient>(), .randomSeed = seed});
