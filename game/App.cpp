@@ -62,8 +62,13 @@ void App::loadCoinMultiplier() {
   if (!coinMultiplier_) coinMultiplier_.emplace(foundation_);
 }
 
-// The splash runs once the start has seeded the ledger; it leads to the title scene, which
-// calls loadTitleModules().
-void App::loadSplash() {}
+// The splash runs once the start has seeded the ledger; its hand-over builds the title scene.
+void App::loadSplash() {
+  if (splash_) return;
+  splash_.emplace(SplashScreen::Options{.lib = lib_,
+                                        .loadTitleScene = [this] { loadTitleModules(); },
+                                        .variant = engine_.settings().splashVariant,
+                                        .nook = lib_.buildFlags.nook});
+}
 
 }  // namespace game

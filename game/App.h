@@ -29,6 +29,7 @@
 #include "engine/Http.h"
 #include "events/Manager.h"
 #include "leaderboards.h"
+#include "screen_splash.h"
 #include "sheetPicker.h"
 #include "touchBlocker.h"
 #include "util/GameLedger.h"
@@ -92,6 +93,7 @@ class App {
   Foundation foundation_;
   EntryModule entry_;
   std::optional<CoinMultiplier> coinMultiplier_;
+  std::optional<SplashScreen> splash_;
   std::optional<GameModules> modules_;
 };
 

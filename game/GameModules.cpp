@@ -17,7 +17,9 @@ namespace game {
 //  11. seated man               "talk"
 // The voice player, the coin pop-ups, the pickups, the bug bomb and the purchase delegate
 // register nothing on the bus when they are made, so their places leave the order as it is;
-// the man registers his listeners at each run start, so he comes last.
+// the man registers his listeners at each run start, so he comes after them. The title
+// scene, which registers nothing while it is built, comes last: its build makes the title
+// menu and the panels over every module above and seats the man.
 GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMultiplier)
     : foundation_(foundation),
       timeline_(foundation),
@@ -45,8 +47,37 @@ GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMulti
       pauseMenu_(foundation),
       hud_(foundation),
       seatedMan_(foundation, timeline_),
-      man_(foundation, timeline_, sfx_) {
+      man_(foundation, timeline_, sfx_),
+      titleScene_(titleSceneOptions()) {
   bindLinks(coinMultiplier);
+}
+
+TitleScene::Options GameModules::titleSceneOptions() {
+  const engine::Settings& settings = foundation_.lib.engine.settings();
+  return {
+      .foundation = foundation_,
+      .moreGames = {.lib = foundation_.lib,
+                    .host = settings.moreGamesHost,
+                    .storeHosts = settings.moreGamesLinkHosts,
+                    .nook = foundation_.lib.buildFlags.nook,
+                    .amazon = foundation_.lib.buildFlags.amazon},
+      .store = {.group = store_.group(), .scroll = [this] { return store_.enableScroll(); }},
+      .links = {
+          .logoView = [this] { return timeline_.getView(AnimationGroup::title, "timeline_logo"); },
+          .startSeatedTalking =
+              [this] {
+                sfx_.prepare("sitting");
+                sfx_.startTalking("sitting", 10, 10);
+              },
+          .seatedMan = [this] { return seatedMan_.init(); },
+          .scenery = [this](const auto& items) { scenery_.set(items); }},
+      .menuLinks = {.showLeaderboard = [this] { foundation_.leaderboards.showLeaderboard(); },
+                    .stopTalking = [this] { sfx_.stopTalking(); },
+                    .prepareGame = [this] { sfx_.prepareGame(); },
+                    .cleanTitleAnimations = [this] { timeline_.clean(AnimationGroup::title); },
+                    .resetScenery = [this] { scenery_.reset(); },
+                    .initDude = [this] { return man_.init(); }},
+  };
 }
 
 PlayVoice GameModules::playVoice() {
@@ -58,11 +89,13 @@ PlayVoice GameModules::playVoice() {
 void GameModules::bindLinks(CoinMultiplier& coinMultiplier) {
   timeline_.setSeatedMan(&seatedMan_);
   timeline_.setMan(&man_);
+  timeline_.setTitleGroup(titleScene_.menu().group());
   rules_.setMan(&man_);
   rules_.setDistanceText([this] { return score_.distance().value_or(""); });
   rules_.setPickupDrop(
       [this](std::string_view kind, double x, double y) { pickups_.make(x, y, kind); });
   store_.setUpdateMultiplier([&coinMultiplier] { coinMultiplier.updateMultiplier(); });
+  TitleMenu& title = titleScene_.menu();
   pauseMenu_.setLinks(
       {.man = {.view = [this] { return std::shared_ptr<engine::DisplayObject>(man_.view()); },
                .pauseView = [this] { man_.pauseView(); },
@@ -73,6 +106,9 @@ void GameModules::bindLinks(CoinMultiplier& coinMultiplier) {
                .setFrame = [this](int frame) { man_.setFrame(frame); },
                .walk = [this] { man_.walk(); },
                .init = [this] { return std::shared_ptr<engine::DisplayObject>(man_.init()); }},
+       .titleTouch =
+           [&title](const std::string& name) { title.touch(name, engine::TouchPhase::ended); },
+       .goHome = [&title] { title.goHome(); },
        .cleanBugs = [this] { bugManager_.clean(); },
        .resetScenery = [this] { scenery_.reset(); },
        .distanceText = [this] { return score_.distance().value_or(""); },

@@ -14,6 +14,7 @@
 #include "dude.h"
 #include "game.h"
 #include "pickup.h"
+#include "screen_main.h"
 #include "sfx.h"
 #include "sittingDude.h"
 #include "store/delegate.h"
@@ -50,11 +51,13 @@ class GameModules {
   [[nodiscard]] Hud& hud() { return hud_; }
   [[nodiscard]] SittingDude& seatedMan() { return seatedMan_; }
   [[nodiscard]] Dude& man() { return man_; }
+  [[nodiscard]] TitleScene& titleScene() { return titleScene_; }
 
  private:
   /// Asks the voice player for a line; the modules of play take it as this function.
   PlayVoice playVoice();
   void bindLinks(CoinMultiplier& coinMultiplier);
+  [[nodiscard]] TitleScene::Options titleSceneOptions();
 
   const Foundation& foundation_;
   // One member per module, in the order of the constructor.
@@ -74,6 +77,7 @@ class GameModules {
   Hud hud_;
   SittingDude seatedMan_;
   Dude man_;
+  TitleScene titleScene_;
 };
 
 }  // namespace game

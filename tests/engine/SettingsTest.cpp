@@ -153,6 +153,20 @@ TEST_F(SettingsTest, SecretsAreMaskedInTheSummary) {
   EXPECT_THAT(summary, HasSubstr("moreGamesHost: games.example"));
 }
 
+TEST_F(SettingsTest, TheSplashVariantAndTheStoreHostsAreSettings) {
+  EXPECT_EQ(load().splashVariant, "quarnel");
+  writeSettings(
+      R"({"splashVariant": "nestwick", "moreGamesLinkHosts": ["a.example", "b.example"]})");
+  const Settings settings = load();
+  EXPECT_EQ(settings.splashVariant, "nestwick");
+  EXPECT_EQ(settings.moreGamesLinkHosts, (std::vector<std::string>{"a.example", "b.example"}));
+
+  writeSettings(R"({"moreGamesLinkHosts": ["a.example", 7]})");
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(load().moreGamesLinkHosts.empty());
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("'moreGamesLinkHosts'"));
+}
+
 TEST(CommandLineTest, KnownFlags) {
   const std::vector<std::string_view> arguments{"--headless", "--frames", "90"};
   const CommandLine line = parseCommandLine(arguments);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Accelerometer.h"
 #include "engine/Audio.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
@@ -78,6 +79,7 @@ class Engine {
   TickListeners& ticks() { return ticks_; }
   Keys& keys() { return keys_; }
   SystemEvents& systemEvents() { return systemEvents_; }
+  Accelerometer& accelerometer() { return accelerometer_; }
   FrameRunner& frame() { return frame_; }
   [[nodiscard]] double contentScale() const { return contentScale_; }
   Stage& stage() { return *stage_; }
@@ -112,6 +114,7 @@ class Engine {
   TickListeners ticks_;
   Keys keys_;
   SystemEvents systemEvents_;
+  Accelerometer accelerometer_;
   FrameRunner frame_;
 };
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -63,6 +64,11 @@ struct Settings {
   Secret leaderboardProductSecret;
   std::string connectivityCheckAddress;
   std::string moreGamesHost;
+  /// The host names of the stores and the affiliate-link network that the more-games page
+  /// may send the player to in the browser.
+  std::vector<std::string> moreGamesLinkHosts;
+  /// The co-maker's splash: "quarnel", or "nestwick".
+  std::string splashVariant = "quarnel";
   /// The game's leaderboard identifiers and the titles the desktop's dashboard shows for them.
   NameTable leaderboardTitles = {
       {"3812932", "Distance"},

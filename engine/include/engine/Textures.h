@@ -72,6 +72,9 @@ class Textures {
   std::shared_ptr<const Texture> load(std::string_view fileName);
   /// The variant of the start-up scale, else the base file, else null.
   std::shared_ptr<const Texture> loadVariant(std::string_view fileName);
+  /// A PNG from its file's bytes (a downloaded document), checked as a file is, named for messages
+  /// only and not cached; null when the bytes are no image.
+  std::shared_ptr<const Texture> decode(std::string_view name, std::string_view bytes);
 
   [[nodiscard]] std::string_view suffix() const { return suffix_; }
   /// Pixel bytes of every texture the cache holds.

@@ -115,6 +115,21 @@ std::vector<Field> fields() {
           "leaderboardProductSecret", [](auto& s) -> auto& { return s.leaderboardProductSecret; }),
       textField("connectivityCheckAddress", &Settings::connectivityCheckAddress),
       textField("moreGamesHost", &Settings::moreGamesHost),
+      {"moreGamesLinkHosts",
+       [](const json& value, Settings& settings) {
+         if (!value.is_array()) return false;
+         for (const auto& host : value)
+           if (!host.is_string()) return false;
+         settings.moreGamesLinkHosts = value.get<std::vector<std::string>>();
+         return true;
+       },
+       [](const Settings& settings) {
+         std::string text;
+         for (const auto& host : settings.moreGamesLinkHosts)
+           text += (text.empty() ? "" : ", ") + host;
+         return text;
+       }},
+      textField("splashVariant", &Settings::splashVariant),
       nameTableField("fonts", &Settings::fonts),
       nameTableField("leaderboardTitles", &Settings::leaderboardTitles),
       textField("systemFont", &Settings::systemFont),

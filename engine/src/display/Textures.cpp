@@ -62,6 +62,16 @@ std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
   return texture;
 }
 
+std::shared_ptr<const Texture> Textures::decode(std::string_view name, std::string_view bytes) {
+  DecodedImage image = decodePng(bytes);
+  if (!image.pixels) {
+    std::fprintf(stderr, "Textures: cannot decode image \"%s\": %s\n", std::string(name).c_str(),
+                 image.problem.c_str());
+    return nullptr;
+  }
+  return std::make_shared<const Texture>(nextId_++, std::string(name), image.pixels.release());
+}
+
 std::shared_ptr<const Texture> Textures::loadVariant(std::string_view fileName) {
   if (!suffix_.empty()) {
     const std::string variant = variantFileName(fileName, suffix_);

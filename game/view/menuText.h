@@ -1,0 +1,21 @@
+// menuText: the texts of the title menu and its panels, set in one of the
+// game's fonts named by its global ("kingCool", "dinMedium", "din").
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "QuarnelLib/QuarnelLib.h"
+#include "engine/Color.h"
+#include "engine/Text.h"
+
+namespace game {
+
+/// The blue of the panels' labels and captions.
+inline constexpr engine::Color kMenuBlue{.r = 68, .g = 121, .b = 131};
+
+/// The spec's font is a font global; a text given no colour keeps the default text colour.
+std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextOptions spec,
+                                       std::optional<engine::Color> color = std::nullopt);
+
+}  // namespace game
