@@ -84,12 +84,8 @@ std::vector<std::string> ScriptedPlayer::play(std::ostream& out) {
   nextSuspendAt_ = between(30000, 120000);
   nextRandomTapAt_ = between(5000, 20000);
   while (now() < end && failures_.empty()) {
-    if (!app_->modules() && app_->coinMultiplier()) {
-      // Without a title scene to make them, the player makes the title's modules itself.
-      app_->loadTitleModules();
-    }
     if (app_->modules() && listeners_.empty()) listen();
-    if (titleCheckAt_ >= 0 && now() >= titleCheckAt_ && !running_) {
+    if (titleCheckAt_ >= 0 && now() >= titleCheckAt_ && !running_ && app_->modules()) {
       titleCheckAt_ = -1;
       checkTitle();
     }
