@@ -90,14 +90,19 @@ struct Swarm {
                       .resourceFolder = ZUMBREL_RES_DIR,
                       .screen = lib.screen}};
   TouchBlocker blocker{{.display = lib.display, .screen = lib.screen, .bus = bus}};
+  Leaderboards boards{{.systemEvents = engine.systemEvents(),
+                       .service = lib.gameNetworkService(),
+                       .platform = lib.platform,
+                       .settings = engine.settings()}};
   Foundation foundation{.lib = lib,
                         .ledger = ledger,
                         .bus = bus,
                         .loop = loop,
                         .camera = camera,
                         .sheets = sheets,
-                        .blocker = blocker};
-  Timeline timeline{{.lib = lib, .ledger = ledger, .bus = bus}};
+                        .blocker = blocker,
+                        .leaderboards = boards};
+  Timeline timeline{foundation};
   Score score{foundation};
   CoinPopups coins{foundation};
   Pickups pickups{foundation, {}};

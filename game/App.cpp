@@ -13,7 +13,10 @@ App::App(engine::Settings settings, engine::Backends backends, AppOptions option
             .http = *http_,
             .browser = browser_,
             // The clock reads 0 before the first frame, so it cannot tell two launches apart.
-            .randomSeed = options.randomSeed ? *options.randomSeed : std::random_device{}()}),
+            .randomSeed = options.randomSeed ? *options.randomSeed : std::random_device{}(),
+            .console = std::move(options.console)}),
+      logToPrinter_(
+          engine_.log().route([this](std::string_view line) { lib_.printer.console(line); })),
       loop_(engine_.ticks()),
       camera_({.engine = engine_, .display = lib_.display, .screen = lib_.screen}),
       sheets_({.display = lib_.display,
@@ -21,13 +24,18 @@ App::App(engine::Settings settings, engine::Backends backends, AppOptions option
                .resourceFolder = engine_.resources().folder(),
                .screen = lib_.screen}),
       blocker_({.display = lib_.display, .screen = lib_.screen, .bus = bus_}),
+      leaderboards_({.systemEvents = engine_.systemEvents(),
+                     .service = lib_.gameNetworkService(),
+                     .platform = lib_.platform,
+                     .settings = engine_.settings()}),
       foundation_{.lib = lib_,
                   .ledger = ledger_,
                   .bus = bus_,
                   .loop = loop_,
                   .camera = camera_,
                   .sheets = sheets_,
-                  .blocker = blocker_},
+                  .blocker = blocker_,
+                  .leaderboards = leaderboards_},
       entry_({.lib = lib_,
               .ledger = ledger_,
               .startSteps = {.loadCoinMultiplier = [this] { loadCoinMultiplier(); },
@@ -45,11 +53,14 @@ int App::runFrames(int frames, const std::function<bool()>& closeRequested) {
 }
 
 void App::loadTitleModules() {
-  if (!modules_) modules_.emplace(foundation_);
+  loadCoinMultiplier();  // made by the start already, unless the start has not run
+  if (!modules_) modules_.emplace(foundation_, *coinMultiplier_);
 }
 
 // The coin multiplier listens to the ledger only, ahead of every game module.
-void App::loadCoinMultiplier() {}
+void App::loadCoinMultiplier() {
+  if (!coinMultiplier_) coinMultiplier_.emplace(foundation_);
+}
 
 // The splash runs once the start has seeded the ledger; it leads to the title scene, which
 // calls loadTitleModules().

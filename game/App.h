@@ -2,13 +2,14 @@
 // the game's load order and destroyed in reverse, before the engine.
 //
 // Load order: the library, the ledger, the bus, the frame loop, the camera,
-// the sheet picker and the touch blocker (together the Foundation every module
-// receives), then the leaderboards, then the entry module, whose system
+// the sheet picker, the touch blocker and the leaderboards (together the
+// Foundation every module receives), then the entry module, whose system
 // listener answers the four system events. The entry module's start runs two
 // steps App provides: loading the coin multiplier once the item counts are
 // seeded, then the splash. The game modules of the title scene are made by
 // loadTitleModules(), when the title scene first loads. Nothing else holds a
-// module: each is reached through App.
+// module: each is reached through App. Once the library is made, the engine's
+// log goes to the library's printer, which writes it to the console.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +24,11 @@
 #include "QuarnelLib/QuarnelLib.h"
 #include "QuarnelLib/SystemBrowser.h"
 #include "VistraCamera/Camera.h"
+#include "controller/coinMultiplier.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
 #include "events/Manager.h"
+#include "leaderboards.h"
 #include "sheetPicker.h"
 #include "touchBlocker.h"
 #include "util/GameLedger.h"
@@ -36,6 +39,7 @@ namespace game {
 struct AppOptions {
   std::unique_ptr<engine::HttpClient> http{};  ///< empty: the libcurl client
   std::optional<std::uint32_t> randomSeed{};   ///< empty: seeded from the system's entropy
+  Printer::Console console{};                  ///< empty: standard output
 };
 
 class App {
@@ -61,6 +65,10 @@ class App {
   GameLedger& ledger() { return ledger_; }
   Manager& bus() { return bus_; }
   [[nodiscard]] const Foundation& foundation() const { return foundation_; }
+  /// Null until the start has loaded it.
+  [[nodiscard]] CoinMultiplier* coinMultiplier() {
+    return coinMultiplier_ ? &*coinMultiplier_ : nullptr;
+  }
   /// Null until loadTitleModules().
   [[nodiscard]] GameModules* modules() { return modules_ ? &*modules_ : nullptr; }
 
@@ -73,16 +81,17 @@ class App {
   Printer browserPrinter_;
   SystemBrowser browser_;
   QuarnelLib lib_;
+  engine::Subscription logToPrinter_;
   GameLedger ledger_;
   Manager bus_;
   Loop loop_;
   Camera camera_;
   SheetPicker sheets_;
   TouchBlocker blocker_;
+  Leaderboards leaderboards_;
   Foundation foundation_;
-  // The leaderboards module is made here, before the entry module.
   EntryModule entry_;
-  // The coin multiplier is kept here once loadCoinMultiplier() has made it.
+  std::optional<CoinMultiplier> coinMultiplier_;
   std::optional<GameModules> modules_;
 };
 

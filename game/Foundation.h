@@ -9,6 +9,7 @@
 #include "QuarnelLib/QuarnelLib.h"
 #include "VistraCamera/Camera.h"
 #include "events/Manager.h"
+#include "leaderboards.h"
 #include "sheetPicker.h"
 #include "touchBlocker.h"
 #include "util/GameLedger.h"
@@ -24,8 +25,9 @@ struct Foundation {
   Camera& camera;
   SheetPicker& sheets;
   TouchBlocker& blocker;
-  // The leaderboards module joins here: App makes it after the touch blocker and before
-  // the entry module, so that its system listener is heard first.
+  /// Made after the touch blocker and before the entry module, so that its system listener
+  /// is heard first.
+  Leaderboards& leaderboards;
 };
 
 }  // namespace game

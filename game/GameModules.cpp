@@ -16,15 +16,17 @@ namespace game {
 //  10. HUD controller           "transition", "begin", "dead", "pause", "resume", "reset"
 //  11. seated man               "talk"
 // The voice player, the coin pop-ups, the pickups, the bug bomb and the purchase delegate
-// register nothing on the bus when they are made, so their places leave the order as it is.
-GameModules::GameModules(const Foundation& foundation)
+// register nothing on the bus when they are made, so their places leave the order as it is;
+// the man registers his listeners at each run start, so he comes last.
+GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMultiplier)
     : foundation_(foundation),
-      timeline_({.lib = foundation.lib, .ledger = foundation.ledger, .bus = foundation.bus}),
-      sfx_({.lib = foundation.lib, .bus = foundation.bus}),
+      timeline_(foundation),
+      sfx_(foundation),
       score_(foundation),
       coinPopups_(foundation),
       pickups_(foundation, playVoice()),
       bugBomb_(foundation, timeline_, playVoice()),
+      rules_(foundation, sfx_, coinMultiplier),
       purchases_({.simulator = foundation.lib.simulator,
                   .platform = foundation.lib.platform,
                   .ledger = foundation.ledger,
@@ -32,6 +34,7 @@ GameModules::GameModules(const Foundation& foundation)
                   .services = foundation.lib.services,
                   .alert = foundation.lib.alerts}),
       store_(foundation, purchases_),
+      scenery_(foundation, sfx_),
       healthMeter_(foundation),
       bugManager_({.foundation = foundation,
                    .timeline = timeline_,
@@ -40,9 +43,38 @@ GameModules::GameModules(const Foundation& foundation)
                    .playVoice = playVoice(),
                    .distance = [this] { return score_.distance(); }}),
       pauseMenu_(foundation),
-      hud_(foundation) {
+      hud_(foundation),
+      seatedMan_(foundation, timeline_),
+      man_(foundation, timeline_, sfx_) {
+  bindLinks(coinMultiplier);
+}
+
+PlayVoice GameModules::playVoice() {
+  return [this](std::string_view category, std::optional<double> hold, bool force) {
+    sfx_.play(category, hold, force);
+  };
+}
+
+void GameModules::bindLinks(CoinMultiplier& coinMultiplier) {
+  timeline_.setSeatedMan(&seatedMan_);
+  timeline_.setMan(&man_);
+  rules_.setMan(&man_);
+  rules_.setDistanceText([this] { return score_.distance().value_or(""); });
+  rules_.setPickupDrop(
+      [this](std::string_view kind, double x, double y) { pickups_.make(x, y, kind); });
+  store_.setUpdateMultiplier([&coinMultiplier] { coinMultiplier.updateMultiplier(); });
   pauseMenu_.setLinks(
-      {.cleanBugs = [this] { bugManager_.clean(); },
+      {.man = {.view = [this] { return std::shared_ptr<engine::DisplayObject>(man_.view()); },
+               .pauseView = [this] { man_.pauseView(); },
+               .playView = [this] { man_.playView(); },
+               .changeView = [this](const std::string& name,
+                                    bool play) { man_.changeView(name, play); },
+               .frameCount = [this] { return man_.frameCount(); },
+               .setFrame = [this](int frame) { man_.setFrame(frame); },
+               .walk = [this] { man_.walk(); },
+               .init = [this] { return std::shared_ptr<engine::DisplayObject>(man_.init()); }},
+       .cleanBugs = [this] { bugManager_.clean(); },
+       .resetScenery = [this] { scenery_.reset(); },
        .distanceText = [this] { return score_.distance().value_or(""); },
        .coinsText =
            [this] { return score_.display() ? score_.display()->coins() : std::string(); }});
@@ -52,13 +84,9 @@ GameModules::GameModules(const Foundation& foundation)
     return score_.display() ? std::shared_ptr<engine::DisplayObject>(score_.display()->group)
                             : nullptr;
   });
-  hud_.setItemEffects({.startBugBombCloud = [this] { bugBomb_.make(); }});
-}
-
-PlayVoice GameModules::playVoice() {
-  return [this](std::string_view category, std::optional<double> hold, bool force) {
-    sfx_.play(category, hold, force);
-  };
+  hud_.setItemEffects(
+      {.setHealth = [this](double value, bool relative) { rules_.setHealth(value, relative); },
+       .startBugBombCloud = [this] { bugBomb_.make(); }});
 }
 
 }  // namespace game

@@ -8,9 +8,14 @@
 #pragma once
 
 #include "Foundation.h"
+#include "controller/BackgroundElements.h"
 #include "controller/BugManager.h"
+#include "controller/coinMultiplier.h"
+#include "dude.h"
+#include "game.h"
 #include "pickup.h"
 #include "sfx.h"
+#include "sittingDude.h"
 #include "store/delegate.h"
 #include "timeline.h"
 #include "view/BugBomb.h"
@@ -25,7 +30,7 @@ namespace game {
 
 class GameModules {
  public:
-  explicit GameModules(const Foundation& foundation);
+  GameModules(const Foundation& foundation, CoinMultiplier& coinMultiplier);
   GameModules(const GameModules&) = delete;
   GameModules& operator=(const GameModules&) = delete;
 
@@ -35,16 +40,21 @@ class GameModules {
   [[nodiscard]] CoinPopups& coinPopups() { return coinPopups_; }
   [[nodiscard]] Pickups& pickups() { return pickups_; }
   [[nodiscard]] BugBomb& bugBomb() { return bugBomb_; }
+  [[nodiscard]] Game& rules() { return rules_; }
   [[nodiscard]] PurchaseDelegate& purchases() { return purchases_; }
   [[nodiscard]] StoreScreen& store() { return store_; }
+  [[nodiscard]] BackgroundElements& scenery() { return scenery_; }
   [[nodiscard]] HealthMeter& healthMeter() { return healthMeter_; }
   [[nodiscard]] BugManager& bugManager() { return bugManager_; }
   [[nodiscard]] PauseMenu& pauseMenu() { return pauseMenu_; }
   [[nodiscard]] Hud& hud() { return hud_; }
+  [[nodiscard]] SittingDude& seatedMan() { return seatedMan_; }
+  [[nodiscard]] Dude& man() { return man_; }
 
  private:
   /// Asks the voice player for a line; the modules of play take it as this function.
   PlayVoice playVoice();
+  void bindLinks(CoinMultiplier& coinMultiplier);
 
   const Foundation& foundation_;
   // One member per module, in the order of the constructor.
@@ -54,12 +64,16 @@ class GameModules {
   CoinPopups coinPopups_;
   Pickups pickups_;
   BugBomb bugBomb_;
+  Game rules_;
   PurchaseDelegate purchases_;
   StoreScreen store_;
+  BackgroundElements scenery_;
   HealthMeter healthMeter_;
   BugManager bugManager_;
   PauseMenu pauseMenu_;
   Hud hud_;
+  SittingDude seatedMan_;
+  Dude man_;
 };
 
 }  // namespace game

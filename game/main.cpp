@@ -11,6 +11,7 @@
 #include "App.h"
 #include "engine/CloseSignals.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/SdlBackend.h"
 #include "engine/Settings.h"
 
@@ -59,35 +60,41 @@ std::filesystem::path freeScreenshotName(const std::filesystem::path& folder) {
 
 /// The player's saves live on disk in the documents folder, in every kind of run; what a
 /// killed save left behind goes first.
-engine::Backends withDocumentsOnDisk(engine::Backends backends, const engine::Settings& settings) {
+engine::Backends withDocumentsOnDisk(engine::Backends backends, const engine::Settings& settings,
+                                     const engine::Log& log) {
   auto files = std::make_unique<engine::DiskFiles>(settings.documentsFolder);
   if (int removed = files->removeUnfinishedSaves())
     std::fprintf(stderr, "zumbrel: removed %d unfinished save(s) from %s\n", removed,
                  settings.documentsFolder.c_str());
   backends.files = std::move(files);
+  backends.log = log;
   return backends;
 }
 
 int runHeadless(const engine::Settings& settings, int frames, const Arguments& arguments,
-                engine::CloseSignals& closeSignals) {
+                const engine::Log& log, engine::CloseSignals& closeSignals) {
   const auto closeRequested = [&closeSignals] { return closeSignals.takeRequest(); };
   const auto& screenshot = arguments.screenshot;
   if (!screenshot)
-    return game::App(settings, withDocumentsOnDisk({}, settings), {.randomSeed = arguments.seed})
+    return game::App(settings, withDocumentsOnDisk({}, settings, log),
+                     {.randomSeed = arguments.seed})
         .runFrames(frames, closeRequested);
-  engine::SdlBackend backend(
-      {.window = false, .width = settings.windowWidth, .height = settings.windowHeight});
-  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings),
+  engine::SdlBackend backend({.window = false,
+                              .width = settings.windowWidth,
+                              .height = settings.windowHeight,
+                              .log = log});
+  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings, log),
                 {.randomSeed = arguments.seed});
   const int exitCode = app.runFrames(frames, closeRequested);
   return backend.saveScreenshot(*screenshot) ? exitCode : 1;
 }
 
 int runWindowed(const engine::Settings& settings, int frames, const Arguments& arguments,
-                engine::CloseSignals& closeSignals) {
+                const engine::Log& log, engine::CloseSignals& closeSignals) {
   const auto& screenshot = arguments.screenshot;
-  engine::SdlBackend backend({.width = settings.windowWidth, .height = settings.windowHeight});
-  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings),
+  engine::SdlBackend backend(
+      {.width = settings.windowWidth, .height = settings.windowHeight, .log = log});
+  game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings, log),
                 {.randomSeed = arguments.seed});
   backend.connectInput(app.engine().keys(), app.engine().systemEvents(), app.engine().touch());
   app.start();
@@ -118,14 +125,16 @@ int main(int argc, char** argv) {
   try {
     const Arguments arguments = splitArguments(argc, argv);
     const engine::CommandLine line = engine::parseCommandLine(arguments.engine);
+    const engine::Log log;  // every engine message, from the settings on; the App routes it
     const engine::Settings settings =
         engine::loadSettings({.commandLine = line,
                               .environment = engine::processEnvironment(),
-                              .executableFolder = engine::executableFolder(argv[0])});
+                              .executableFolder = engine::executableFolder(argv[0]),
+                              .log = log});
     if (arguments.screenshot && line.frames == 0)
       throw std::runtime_error("--screenshot needs --frames N: the frame to write");
-    if (line.headless) return runHeadless(settings, line.frames, arguments, closeSignals);
-    return runWindowed(settings, line.frames, arguments, closeSignals);
+    if (line.headless) return runHeadless(settings, line.frames, arguments, log, closeSignals);
+    return runWindowed(settings, line.frames, arguments, log, closeSignals);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumbrel: %s\n", error.what());
     return 2;

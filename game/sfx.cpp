@@ -36,7 +36,7 @@ std::vector<std::string> Sfx::categoryFiles(std::string_view category) {
   return {};
 }
 
-Sfx::Sfx(const Options& options) : lib_(options.lib), bus_(options.bus) {
+Sfx::Sfx(const Foundation& foundation) : lib_(foundation.lib), bus_(foundation.bus) {
   for (std::string_view category : {"sitting", "mosquito", "falling", "bee", "coughing", "powerup"})
     prepare(category);
 }

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "events/Manager.h"
 
@@ -36,13 +37,8 @@ namespace game {
 
 class Sfx {
  public:
-  struct Options {
-    QuarnelLib& lib;
-    Manager& bus;
-  };
-
   /// Prepares "sitting", "mosquito", "falling", "bee", "coughing" and "powerup".
-  explicit Sfx(const Options& options);
+  explicit Sfx(const Foundation& foundation);
   ~Sfx();
   Sfx(const Sfx&) = delete;
   Sfx& operator=(const Sfx&) = delete;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "dude.h"
+#include "sittingDude.h"
+
 namespace game {
 
 namespace {
@@ -27,8 +30,8 @@ bool ownsShirt(const Registry& registry) {
   return registry.getVar("shirt").isSet();
 }
 
-Timeline::Timeline(const Options& options)
-    : lib_(options.lib), ledger_(options.ledger), bus_(options.bus) {
+Timeline::Timeline(const Foundation& foundation)
+    : lib_(foundation.lib), ledger_(foundation.ledger), bus_(foundation.bus) {
   lib_.animation.setOptions({.resolutionVariants = true});
   buildLists();
   factory(AnimationGroup::title);
@@ -76,15 +79,18 @@ std::shared_ptr<engine::AnimationView> Timeline::getView(AnimationGroup group,
                                                          std::string_view name) {
   const auto& names = list(group);
   const auto found = std::ranges::find(names, name);
-  if (found == names.end()) return factory(group).newView();
-  return getView(group, static_cast<int>(found - names.begin()) + 1);
+  // A name not in the list has no position, which falls back to the first timeline.
+  return getView(group, found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1);
 }
 
 std::shared_ptr<engine::AnimationView> Timeline::getView(AnimationGroup group, int position) {
   engine::GroupFactory& made = factory(group);
   const auto& names = list(group);
-  if (position < 1 || position > static_cast<int>(names.size())) return made.newView();
-  return made.newView(names[static_cast<std::size_t>(position - 1)]);
+  const bool listed = position >= 1 && position <= static_cast<int>(names.size());
+  auto view = listed ? made.newView(names[static_cast<std::size_t>(position - 1)]) : made.newView();
+  // Like every display group the game makes, a new view starts on the stage.
+  lib_.engine.stage().insert(view);
+  return view;
 }
 
 void Timeline::clean(AnimationGroup group) {
@@ -101,8 +107,13 @@ void Timeline::clean() {
 
 void Timeline::onInventory(const Event& event) {
   const engine::Value& target = event.get("target");
-  if (target == engine::Value("rarudu") && event.get("value") == engine::Value("added")) {
+  const bool added = event.get("value") == engine::Value("added");
+  const bool manExists = man_ && man_->view();
+  if (target == engine::Value("rarudu") && added) {
     lib_.registry.setVar({.key = "rarudu", .value = 3, .replace = true});
+    if (manExists) man_->changeView("rightArm");
+  } else if (target == engine::Value("boost") && added) {
+    if (manExists) man_->changeView("leftArm");
   } else if (target == engine::Value("shirt")) {
     putOnShirt();
   }
@@ -112,7 +123,20 @@ void Timeline::putOnShirt() {
   lib_.registry.setVar({.key = "shirt", .value = true, .replace = true});
   buildLists();
   clean(AnimationGroup::dude);
+  if (man_ && man_->view()) {
+    man_->clean("body");
+    man_->pauseView();
+  }
   clean(AnimationGroup::title);
+  if (!seatedMan_) return;
+  seatedMan_->clean();
+  auto call = lib_.delayedCalls.performWithDelay({.delay = seatedRebuildDelay},
+                                                 [this](const engine::TimerEvent&) {
+                                                   auto seated = seatedMan_->init();
+                                                   if (auto title = titleGroup_.lock())
+                                                     lib_.display.insert(*title, {seated});
+                                                 });
+  seatedReturn_ = engine::Subscription::ending([call] { DelayedCalls::cancel(call); });
 }
 
 void Timeline::onClean(const Event& event) {

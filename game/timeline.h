@@ -25,13 +25,18 @@
 #include <string_view>
 #include <vector>
 
+#include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "engine/AnimationView.h"
 #include "engine/GroupFactory.h"
+#include "engine/Subscription.h"
 #include "events/Manager.h"
 #include "util/GameLedger.h"
 
 namespace game {
+
+class Dude;
+class SittingDude;
 
 enum class AnimationGroup { title, bugs, dude, arms };
 
@@ -46,21 +51,15 @@ class Timeline {
   /// Milliseconds between a T-shirt purchase and the seated man's return in the new look.
   static constexpr double seatedRebuildDelay = 500;
 
-  struct Options {
-    QuarnelLib& lib;
-    GameLedger& ledger;
-    Manager& bus;
-  };
-
-  explicit Timeline(const Options& options);
+  explicit Timeline(const Foundation& foundation);
   Timeline(const Timeline&) = delete;
   Timeline& operator=(const Timeline&) = delete;
 
   /// The group's timeline names in list order, as they stand now.
   [[nodiscard]] const std::vector<std::string>& list(AnimationGroup group) const;
 
-  /// A new paused view at frame 1, PLAY_ONCE, time scale 1, of the named timeline; of the
-  /// group's first one when the name is not in its list.
+  /// A new paused view on the stage, at frame 1, PLAY_ONCE, time scale 1, of the named
+  /// timeline; of the group's first one when the name is not in its list.
   std::shared_ptr<engine::AnimationView> getView(AnimationGroup group, std::string_view name);
   /// Positions count from 1; one past the end (or below 1) gives the first timeline.
   std::shared_ptr<engine::AnimationView> getView(AnimationGroup group, int position);
@@ -70,6 +69,13 @@ class Timeline {
   /// Disposes all four factories (removing every view they made) and drops the lists; a
   /// later getView() builds the lists again.
   void clean();
+
+  void setMan(Dude* man) { man_ = man; }
+  void setSeatedMan(SittingDude* seatedMan) { seatedMan_ = seatedMan; }
+  /// The group the seated man goes back into after a T-shirt purchase.
+  void setTitleGroup(std::weak_ptr<engine::Group> titleGroup) {
+    titleGroup_ = std::move(titleGroup);
+  }
 
  private:
   void buildLists();
@@ -83,6 +89,10 @@ class Timeline {
   Manager& bus_;
   std::array<std::vector<std::string>, 4> lists_;
   std::array<std::shared_ptr<engine::GroupFactory>, 4> factories_;
+  Dude* man_ = nullptr;
+  SittingDude* seatedMan_ = nullptr;
+  std::weak_ptr<engine::Group> titleGroup_;
+  engine::Subscription seatedReturn_;
   engine::Subscription inventoryListener_;
   engine::Subscription cleanListener_;
 };

@@ -13,9 +13,11 @@
 // "leaderboards.json" in the documents folder: an object of board numbers,
 // each a list of {"score", "displayText"} in the order submitted. It keeps
 // neither the key nor the secret. Its dashboard lists every board with its
-// scores, highest first, in a ScoreListOverlay.
+// scores, highest first, in a ScoreListOverlay. Its Game Center start reports
+// a logged-in player at once.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +47,8 @@ class GameNetworkService {
   virtual ~GameNetworkService() = default;
 
   virtual void init(const GameNetworkInfo& info) = 0;
+  /// Starts the iOS service; the callback reports whether the local player is logged in.
+  virtual void startGameCenter(std::function<void(bool loggedIn)> onStarted) = 0;
   virtual void unlockAchievement(std::string_view achievement) = 0;
   virtual void submitScore(std::string_view board, double score, std::string_view displayText) = 0;
   virtual void launchDashboard() = 0;
@@ -58,6 +62,7 @@ class LeaderboardsFile final : public GameNetworkService {
       : files_(files), dashboard_(display, screen) {}
 
   void init(const GameNetworkInfo&) override {}
+  void startGameCenter(std::function<void(bool)> onStarted) override { onStarted(true); }
   void unlockAchievement(std::string_view) override {}
   void submitScore(std::string_view board, double score, std::string_view displayText) override;
   void launchDashboard() override;

@@ -71,6 +71,9 @@ class QuarnelLib {
   void help(std::optional<std::string_view> feature = std::nullopt) const;
   void listFeatures() const;
 
+  /// The game-network service behind gameNetwork, for the leaderboards module.
+  GameNetworkService& gameNetworkService() { return leaderboardsFile_; }
+
   /// Null until Enable("debug").
   [[nodiscard]] DebugOverlay* debugOverlay() const { return debugOverlay_.get(); }
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/Engine.h"
 #include "engine/Shapes.h"
@@ -82,6 +82,27 @@ TEST(EngineTest, ContentScaleComesFromTheLetterboxedWindow) {
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(letterboxContentScale(c.width, c.height), c.scale)
         << c.width << "x" << c.height;
+}
+
+TEST(EngineTest, EveryMessageGoesThroughTheLogItIsGiven) {
+  Log log;
+  std::vector<std::string> lines;
+  Subscription routed = log.route([&lines](std::string_view line) { lines.emplace_back(line); });
+  Engine engine({}, {.log = log});
+  EXPECT_EQ(engine.textures().load("missing.png"), nullptr);
+  EXPECT_EQ(engine.audio().loadSound("../outside.mp3"), nullptr);
+  EXPECT_FALSE(engine.files().writeDocument("a/b.txt", "x"));
+  EXPECT_EQ(engine.audio().play(nullptr), 0);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_THAT(lines[0], ::testing::HasSubstr("cannot load image \"missing.png\""));
+  EXPECT_EQ(lines[1], "refused resource name '../outside.mp3'");
+  EXPECT_EQ(lines[2], "could not load sound '../outside.mp3'");
+  EXPECT_EQ(lines[3], "could not save a/b.txt: the name is not a plain file name");
+  EXPECT_EQ(lines[4], "cannot play a sound that is not loaded");
+
+  routed.cancel();  // back to standard error
+  engine.audio().play(nullptr);
+  EXPECT_EQ(lines.size(), 5u);
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ TEST_F(AppTest, StartsSavesHearsATapAndSavesOnSuspendAndExit) {
   EXPECT_THAT(events_, ElementsAre("ledger inventory bugBomb", "ledger inventory medkit",
                                    "ledger inventory defibrillators", "ledger inventory coins",
                                    "ledger inventory boost", "ledger inventory coins",
-                                   "ledger inventory coins"));
+                                   "ledger inventory coins", "ledger inventory coins",
+                                   "ledger inventory coins"))
+      << "each gain is written back by the coin multiplier";
 }
 
 TEST_F(AppTest, TheFoundationIsWiredToOneBus) {
@@ -57,6 +59,11 @@ TEST_F(AppTest, TheFoundationIsWiredToOneBus) {
   const GameModules* modules = app_->modules();
   app_->loadTitleModules();
   EXPECT_EQ(app_->modules(), modules);
+}
+
+TEST_F(AppTest, EngineMessagesReachThePrintersConsole) {
+  EXPECT_EQ(engine().textures().load("no such picture.png"), nullptr);
+  EXPECT_THAT(console_, ::testing::HasSubstr("cannot load image \"no such picture.png\""));
 }
 
 TEST(AppSeed, AGivenSeedRepeatsTheGameAndNoneDiffersFromLaunchToLaunch) {

@@ -36,7 +36,7 @@ class SfxTest : public PlayFixture {
   engine::Subscription talkRecorder_ = bus_.addEventListener("talk", [this](const Event& event) {
     talks_.push_back(event.get("start").isSet() ? "start" : "stop");
   });
-  Sfx sfx_{{.lib = *lib_, .bus = bus_}};
+  Sfx sfx_{foundation_};
 };
 
 TEST_F(SfxTest, ACategoryPlaysEveryLineOnceBeforeACycleRepeats) {

@@ -1,5 +1,5 @@
 // SwarmFixture: the play fixture with a running frame loop and camera, the
-// foundation over them, the background sheet, the animation view factory, and
+// background sheet, the animation view factory, and
 // the swarm's services: bug views and sounds, scripted random draws, and
 // recorded coin pop-ups and voice lines.
 #pragma once
@@ -106,20 +106,7 @@ class SwarmFixture : public PlayFixture {
   }
   [[nodiscard]] const ScreenMetrics& screen() const { return lib_->screen; }
 
-  Camera camera_{{.engine = *engine_, .display = lib_->display, .screen = lib_->screen}};
-  SheetPicker sheets_{{.display = lib_->display,
-                       .sheets = lib_->animation.sheets(),
-                       .resourceFolder = ZUMBREL_RES_DIR,
-                       .screen = lib_->screen}};
-  TouchBlocker blocker_{{.display = lib_->display, .screen = lib_->screen, .bus = bus_}};
-  Foundation foundation_{.lib = *lib_,
-                         .ledger = ledger_,
-                         .bus = bus_,
-                         .loop = loop_,
-                         .camera = camera_,
-                         .sheets = sheets_,
-                         .blocker = blocker_};
-  Timeline timeline_{{.lib = *lib_, .ledger = ledger_, .bus = bus_}};
+  Timeline timeline_{foundation_};
   std::shared_ptr<SheetHandle> background_;
   std::vector<VoiceRequest> voices;
   std::vector<CoinRequest> coins;

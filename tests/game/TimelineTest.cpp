@@ -20,7 +20,7 @@ class TimelineTest : public PlayFixture {
   }
   void wearShirt() { lib_->registry.setVar({.key = "shirt", .value = true, .replace = true}); }
 
-  Timeline timeline_{{.lib = *lib_, .ledger = ledger_, .bus = bus_}};
+  Timeline timeline_{foundation_};
 };
 
 TEST_F(TimelineTest, NamesAndPositionsPickFromTheGroupsListAndFallBackToItsFirst) {

@@ -29,6 +29,7 @@
 
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -74,7 +75,7 @@ struct FadeOptions {
 
 class Audio {
  public:
-  Audio(const Clock& clock, AudioDevice& device, const Resources& resources);
+  Audio(const Clock& clock, AudioDevice& device, const Resources& resources, Log log = {});
 
   /// Resource names; a missing file prints why and gives a null handle.
   SoundHandle loadSound(std::string_view name);
@@ -138,6 +139,7 @@ class Audio {
   const Clock& clock_;
   AudioDevice& device_;
   const Resources& resources_;
+  Log log_;
   std::array<Channel, kChannelCount + 1> channels_{};  ///< index 0 unused
   std::vector<Pending> pending_;
   std::uint64_t nextPlayback_ = 1;

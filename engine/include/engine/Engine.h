@@ -29,6 +29,7 @@
 #include "engine/FrameEvent.h"
 #include "engine/InputSource.h"
 #include "engine/Keys.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
@@ -49,6 +50,8 @@ struct Backends {
   Renderer* renderer = nullptr;
   std::optional<double> contentScale;
   KeysOptions keys;
+  /// Where every engine message goes; the backends made before the Engine share it.
+  Log log{};
 };
 
 /// Content units per device pixel when the content is letterboxed into a window of that size.
@@ -63,6 +66,7 @@ class Engine {
   FrameEvent stepFrame() { return frame_.run(); }
 
   [[nodiscard]] const Settings& settings() const { return settings_; }
+  [[nodiscard]] const Log& log() const { return log_; }
   [[nodiscard]] const Resources& resources() const { return resources_; }
   Clock& clock() { return *clock_; }
   AudioDevice& audioDevice() { return *audioDevice_; }
@@ -86,6 +90,7 @@ class Engine {
 
  private:
   Settings settings_;
+  Log log_;
   Resources resources_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<AudioDevice> audioDevice_;

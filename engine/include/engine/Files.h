@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 /// Far above any document the game writes; a larger file is refused unread.
@@ -43,8 +45,17 @@ class Files {
   /// The whole file, or nullopt when it is missing or cannot be read.
   [[nodiscard]] std::optional<std::string> readDocument(std::string_view name) const;
 
-  /// Replaces the file atomically. On failure prints why, keeps the old file and returns false.
+  /// Replaces the file atomically. On failure logs why, keeps the old file and returns false.
   virtual bool writeDocument(std::string_view name, std::string_view bytes) = 0;
+
+  /// Where failures are reported; the Engine hands its own log to the files it uses.
+  void setLog(Log log) { log_ = std::move(log); }
+
+ protected:
+  [[nodiscard]] const Log& log() const { return log_; }
+
+ private:
+  Log log_;
 };
 
 /// True for a plain file name: not empty, no path separator, not "." or "..", no "..".

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Settings.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -90,6 +91,7 @@ class Fonts {
  public:
   struct Options {
     FontTable table = defaultFontTable();
+    Log log{};
   };
 
   Fonts(const FontResolver& resolver, Options options);
@@ -102,6 +104,7 @@ class Fonts {
 
   const FontResolver& resolver_;
   FontTable table_;
+  Log log_;
   std::shared_ptr<Font::Session> session_;
   std::map<std::string, std::optional<std::string>, std::less<>> files_;
   std::map<std::pair<std::string, double>, std::shared_ptr<const Font>> fonts_;

@@ -9,18 +9,21 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 class Resources {
  public:
-  explicit Resources(std::filesystem::path folder);
+  explicit Resources(std::filesystem::path folder, Log log = {});
 
-  /// The file's path inside the folder, or nullopt (with a printed reason) for a refused name.
+  /// The file's path inside the folder, or nullopt (with a logged reason) for a refused name.
   [[nodiscard]] std::optional<std::filesystem::path> resolve(std::string_view name) const;
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
  private:
   std::filesystem::path folder_;
+  Log log_;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/TouchInput.h"
 
@@ -37,6 +38,8 @@ struct SdlBackendOptions {
   bool window = true;  ///< false draws off screen
   int width = 480;     ///< of the window, or of the off-screen surface, in pixels
   int height = 720;
+  /// Where the backend's messages go; the engine's backends share it.
+  Log log{};
 };
 
 class SdlBackend final : public Renderer {
@@ -83,6 +86,7 @@ class SdlBackend final : public Renderer {
   std::unique_ptr<sdl::SdlInput> input_;
   std::unique_ptr<sdl::FramePacer> pacer_;
   bool window_;
+  Log log_;
   bool backendsTaken_ = false;
   bool screenshotRequested_ = false;
 };

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 /// A value that must never be printed, logged or written; only the service it is for reads it.
@@ -94,6 +96,7 @@ struct SettingsSources {
   CommandLine commandLine;
   Environment environment;
   std::filesystem::path executableFolder;
+  Log log{};  ///< where a bad settings file or a missing documents folder is reported
 };
 
 /// Throws std::runtime_error when ZUMBREL_DOCUMENTS is set but empty (and no flag overrides it).

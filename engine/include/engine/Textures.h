@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Log.h"
 #include "engine/Resources.h"
 
 struct SDL_Surface;
@@ -62,6 +63,7 @@ class Textures {
   struct Options {
     std::filesystem::path resourceFolder;
     double contentScale = 1;  ///< content units per device pixel, fixed at start-up
+    Log log{};
   };
 
   explicit Textures(Options options);
@@ -77,6 +79,7 @@ class Textures {
 
  private:
   Resources resources_;
+  Log log_;
   std::string suffix_;
   std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cache_;
   std::set<std::string, std::less<>> failed_;

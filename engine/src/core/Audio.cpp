@@ -1,7 +1,6 @@
 #include "engine/Audio.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace engine {
@@ -18,8 +17,8 @@ std::size_t indexOf(int channel) {
 
 }  // namespace
 
-Audio::Audio(const Clock& clock, AudioDevice& device, const Resources& resources)
-    : clock_(clock), device_(device), resources_(resources) {}
+Audio::Audio(const Clock& clock, AudioDevice& device, const Resources& resources, Log log)
+    : clock_(clock), device_(device), resources_(resources), log_(std::move(log)) {}
 
 SoundHandle Audio::loadSound(std::string_view name) {
   return load(name, SoundKind::sound);
@@ -34,7 +33,7 @@ SoundHandle Audio::load(std::string_view name, SoundKind kind) {
   auto path = resources_.resolve(name);
   std::optional<int> id = path ? device_.load(*path, kind) : std::nullopt;
   if (!id) {
-    std::fprintf(stderr, "could not load sound '%s'\n", text.c_str());
+    log_.write("could not load sound '" + text + "'");
     return nullptr;
   }
   return SoundHandle(new Sound(text, kind, *id));
@@ -50,12 +49,12 @@ void Audio::dispose(const SoundHandle& sound) {
 
 int Audio::play(const SoundHandle& sound, PlayOptions options) {
   if (!sound || sound->disposed_) {
-    std::fprintf(stderr, "cannot play a sound that is not loaded\n");
+    log_.write("cannot play a sound that is not loaded");
     return 0;
   }
   const int number = options.channel == 0 ? findFreeChannel() : options.channel;
   if (number == 0) {
-    std::fprintf(stderr, "no free audio channel for '%s'\n", sound->name_.c_str());
+    log_.write("no free audio channel for '" + sound->name_ + "'");
     return 0;
   }
   Channel* channel = channelAt(number, "play on");
@@ -187,8 +186,8 @@ Audio::Channel* Audio::channelAt(int number, const char* action) {
 
 const Audio::Channel* Audio::channelAt(int number, const char* action) const {
   if (number >= 1 && number <= kChannelCount) return &channels_[indexOf(number)];
-  std::fprintf(stderr, "cannot %s audio channel %d: channels run from 1 to %d\n", action, number,
-               kChannelCount);
+  log_.write(std::string("cannot ") + action + " audio channel " + std::to_string(number) +
+             ": channels run from 1 to " + std::to_string(kChannelCount));
   return nullptr;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -20,8 +19,8 @@ namespace {
 constexpr std::string_view noFolder =
     "there is no documents folder (neither XDG_DATA_HOME nor HOME is set)";
 
-bool fail(const std::filesystem::path& path, const std::string& why) {
-  std::fprintf(stderr, "could not save %s: %s\n", path.c_str(), why.c_str());
+bool fail(const Log& log, const std::filesystem::path& path, const std::string& why) {
+  log.write("could not save " + path.string() + ": " + why);
   return false;
 }
 
@@ -77,16 +76,16 @@ int DiskFiles::removeUnfinishedSaves() {
 
 bool DiskFiles::writeDocument(std::string_view name, std::string_view bytes) {
   const std::filesystem::path target = folder_ / std::string(name);
-  if (folder_.empty()) return fail(std::string(name), std::string(noFolder));
-  if (!isPlainFileName(name)) return fail(target, "the name is not a plain file name");
+  if (folder_.empty()) return fail(log(), std::string(name), std::string(noFolder));
+  if (!isPlainFileName(name)) return fail(log(), target, "the name is not a plain file name");
 
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  if (error) return fail(target, error.message());
+  if (error) return fail(log(), target, error.message());
 
   std::string temp = (folder_ / ("." + std::string(name) + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return fail(target, std::strerror(errno));
+  if (fd < 0) return fail(log(), target, std::strerror(errno));
 
   // mkstemp makes the file private; a save gets the permissions any new file would.
   const mode_t mask = ::umask(0);
@@ -103,7 +102,7 @@ bool DiskFiles::writeDocument(std::string_view name, std::string_view bytes) {
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    return fail(target, std::strerror(savedErrno));
+    return fail(log(), target, std::strerror(savedErrno));
   }
   // The rename itself is durable only once the folder is synced; the new file is in place either
   // way.

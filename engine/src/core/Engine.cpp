@@ -24,7 +24,8 @@ double letterboxContentScale(int windowWidth, int windowHeight) {
 
 Engine::Engine(Settings settings, Backends backends)
     : settings_(std::move(settings)),
-      resources_(settings_.resourceFolder),
+      log_(std::move(backends.log)),
+      resources_(settings_.resourceFolder, log_),
       clock_(orHeadless<Clock, FakeClock>(std::move(backends.clock))),
       audioDevice_(orHeadless<AudioDevice, HeadlessAudioDevice>(std::move(backends.audioDevice))),
       input_(orHeadless<InputSource, HeadlessInputSource>(std::move(backends.input))),
@@ -36,11 +37,12 @@ Engine::Engine(Settings settings, Backends backends)
       stage_(std::make_shared<Stage>()),
       overlay_(std::make_shared<Stage>()),
       touch_(*stage_, overlay_.get()),
-      textures_({.resourceFolder = settings_.resourceFolder, .contentScale = contentScale_}),
-      fonts_(fontResolver_, {.table = fontTableOf(settings_)}),
+      textures_(
+          {.resourceFolder = settings_.resourceFolder, .contentScale = contentScale_, .log = log_}),
+      fonts_(fontResolver_, {.table = fontTableOf(settings_), .log = log_}),
       timers_(*clock_),
       tweens_(*clock_),
-      audio_(*clock_, *audioDevice_, resources_),
+      audio_(*clock_, *audioDevice_, resources_, log_),
       keys_(std::move(backends.keys)),
       frame_({.clock = *clock_,
               .timers = timers_,
@@ -51,6 +53,8 @@ Engine::Engine(Settings settings, Backends backends)
               .keys = keys_,
               .systemEvents = systemEvents_},
              {.deliverTouches = [this] { touch_.deliverQueued(); },
-              .render = [this] { renderer_->render(drawList_.build(*stage_, overlay_.get())); }}) {}
+              .render = [this] { renderer_->render(drawList_.build(*stage_, overlay_.get())); }}) {
+  files_->setLog(log_);
+}
 
 }  // namespace engine

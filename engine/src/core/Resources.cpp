@@ -1,12 +1,12 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace engine {
 
-Resources::Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+Resources::Resources(std::filesystem::path folder, Log log)
+    : folder_(std::move(folder)), log_(std::move(log)) {}
 
 std::optional<std::filesystem::path> Resources::resolve(std::string_view name) const {
   const std::filesystem::path relative{std::string(name)};
@@ -14,7 +14,7 @@ std::optional<std::filesystem::path> Resources::resolve(std::string_view name) c
                                   [](const std::filesystem::path& part) { return part == ".."; });
   if (name.empty() || relative.is_absolute() || relative.has_root_path() || climbs ||
       name.find('\0') != std::string_view::npos) {
-    std::fprintf(stderr, "refused resource name '%s'\n", std::string(name).c_str());
+    log_.write("refused resource name '" + std::string(name) + "'");
     return std::nullopt;
   }
   return folder_ / relative;

@@ -1,7 +1,6 @@
 #include "engine/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -117,26 +116,26 @@ std::vector<Field> fields() {
   };
 }
 
-void readSettingsFile(const std::filesystem::path& path, Settings& settings) {
+void readSettingsFile(const std::filesystem::path& path, Settings& settings, const Log& log) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  applySettingsText(std::move(buffer).str(), path, settings);
+  applySettingsText(std::move(buffer).str(), path, settings, log);
 }
 
 /// Empty, with a message, when neither variable names an absolute folder: a relative one would
 /// put the saves wherever the game happens to be started.
-std::filesystem::path defaultDocumentsFolder(const Environment& environment) {
+std::filesystem::path defaultDocumentsFolder(const Environment& environment, const Log& log) {
   auto dataHome = environment("XDG_DATA_HOME");
   if (dataHome && std::filesystem::path(*dataHome).is_absolute())
     return std::filesystem::path(*dataHome) / "zumbrel";
   auto home = environment("HOME");
   if (home && std::filesystem::path(*home).is_absolute())
     return std::filesystem::path(*home) / ".local" / "share" / "zumbrel";
-  std::fprintf(stderr,
-               "neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved; "
-               "--documents FOLDER or ZUMBREL_DOCUMENTS names one\n");
+  log.write(
+      "neither XDG_DATA_HOME nor HOME names a folder, so nothing will be saved; "
+      "--documents FOLDER or ZUMBREL_DOCUMENTS names one");
   return {};
 }
 
@@ -147,19 +146,19 @@ std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& 
 
 }  // namespace
 
-void applySettingsText(std::string_view text, const std::filesystem::path& path,
-                       Settings& settings) {
+void applySettingsText(std::string_view text, const std::filesystem::path& path, Settings& settings,
+                       const Log& log) {
   auto parsed = parseJson(text);
   if (const auto* problem = std::get_if<JsonProblem>(&parsed)) {
     // Only the place is printed: the text there may be a secret.
-    std::fprintf(stderr, "settings file %s, line %zu, column %zu: %s; the defaults stand\n",
-                 path.c_str(), problem->line, problem->column, problem->what.c_str());
+    log.write("settings file " + path.string() + ", line " + std::to_string(problem->line) +
+              ", column " + std::to_string(problem->column) + ": " + problem->what +
+              "; the defaults stand");
     return;
   }
   const json& document = std::get<json>(parsed);
   if (!document.is_object()) {
-    std::fprintf(stderr, "settings file %s: must hold one object; the defaults stand\n",
-                 path.c_str());
+    log.write("settings file " + path.string() + ": must hold one object; the defaults stand");
     return;
   }
   const std::vector<Field> known = fields();
@@ -167,11 +166,10 @@ void applySettingsText(std::string_view text, const std::filesystem::path& path,
     auto field = std::find_if(known.begin(), known.end(),
                               [&name = name](const Field& f) { return name == f.name; });
     if (field == known.end()) {
-      std::fprintf(stderr, "settings file %s: unknown setting '%s' ignored\n", path.c_str(),
-                   name.c_str());
+      log.write("settings file " + path.string() + ": unknown setting '" + name + "' ignored");
     } else if (!field->read(value, settings)) {
-      std::fprintf(stderr, "settings file %s: setting '%s' has the wrong type; ignored\n",
-                   path.c_str(), name.c_str());
+      log.write("settings file " + path.string() + ": setting '" + name +
+                "' has the wrong type; ignored");
     }
   }
 }
@@ -197,7 +195,7 @@ Settings loadSettings(const SettingsSources& sources) {
   Settings settings;
   settings.resourceFolder = line.resources.value_or(
       nonEmpty(environment("ZUMBREL_RESOURCES")).value_or(sources.executableFolder / "res"));
-  readSettingsFile(settings.resourceFolder / "settings.json", settings);
+  readSettingsFile(settings.resourceFolder / "settings.json", settings, sources.log);
 
   const std::optional<std::string> documentsVariable = environment("ZUMBREL_DOCUMENTS");
   if (!line.documents && documentsVariable && documentsVariable->empty())
@@ -205,7 +203,7 @@ Settings loadSettings(const SettingsSources& sources) {
   if (auto documents = line.documents ? line.documents : nonEmpty(documentsVariable))
     settings.documentsFolder = *documents;
   if (settings.documentsFolder.empty())
-    settings.documentsFolder = defaultDocumentsFolder(environment);
+    settings.documentsFolder = defaultDocumentsFolder(environment, sources.log);
   if (line.simulator) settings.environment = "simulator";
   if (line.window) std::tie(settings.windowWidth, settings.windowHeight) = *line.window;
   return settings;

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace engine {
 
 struct Font::Session {
-  Session() {
-    if (TTF_Init() != 0) std::fprintf(stderr, "Fonts: cannot start SDL_ttf: %s\n", TTF_GetError());
+  explicit Session(const Log& log) {
+    if (TTF_Init() != 0) log.write(std::string("Fonts: cannot start SDL_ttf: ") + TTF_GetError());
   }
   ~Session() { TTF_Quit(); }
   Session(const Session&) = delete;
@@ -76,7 +76,8 @@ TextLayout Font::layout(std::string_view text, std::optional<double> wrapWidth) 
 Fonts::Fonts(const FontResolver& resolver, Options options)
     : resolver_(resolver),
       table_(std::move(options.table)),
-      session_(std::make_shared<Font::Session>()) {}
+      log_(std::move(options.log)),
+      session_(std::make_shared<Font::Session>(log_)) {}
 
 std::optional<std::string> Fonts::fileFor(std::string_view name) {
   if (auto it = files_.find(name); it != files_.end()) return it->second;
@@ -86,8 +87,8 @@ std::optional<std::string> Fonts::fileFor(std::string_view name) {
                                                            : std::string(name);
   auto file = resolver_.resolve(pattern);
   if (!file) {
-    std::fprintf(stderr, "Fonts: no font \"%s\" (%s) is installed; using %s\n",
-                 std::string(name).c_str(), pattern.c_str(), table_.systemFace.c_str());
+    log_.write("Fonts: no font \"" + std::string(name) + "\" (" + pattern +
+               ") is installed; using " + table_.systemFace);
     file = resolver_.resolve(table_.systemFace);
   }
   files_.emplace(std::string(name), file);
@@ -101,7 +102,7 @@ std::shared_ptr<const Font> Fonts::get(std::string_view name, double size) {
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   TTF_Font* opened = TTF_OpenFont(file->c_str(), static_cast<int>(std::max(1L, std::lround(size))));
   if (!opened) {
-    std::fprintf(stderr, "Fonts: cannot open %s: %s\n", file->c_str(), TTF_GetError());
+    log_.write("Fonts: cannot open " + *file + ": " + TTF_GetError());
     return nullptr;
   }
   auto font = std::make_shared<const Font>(session_, *file, size, opened);

@@ -40,7 +40,9 @@ std::string variantFileName(std::string_view fileName, std::string_view suffix) 
 }
 
 Textures::Textures(Options options)
-    : resources_(std::move(options.resourceFolder)), suffix_(imageSuffix(options.contentScale)) {}
+    : resources_(std::move(options.resourceFolder), options.log),
+      log_(std::move(options.log)),
+      suffix_(imageSuffix(options.contentScale)) {}
 
 std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
   if (auto it = cache_.find(fileName); it != cache_.end()) return it->second;
@@ -49,8 +51,8 @@ std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
   DecodedImage image =
       path ? loadPngFile(*path) : DecodedImage{.problem = "the name leaves the folder"};
   if (!image.pixels) {
-    std::fprintf(stderr, "Textures: cannot load image \"%s\" from %s: %s\n",
-                 std::string(fileName).c_str(), resources_.folder().c_str(), image.problem.c_str());
+    log_.write("Textures: cannot load image \"" + std::string(fileName) + "\" from " +
+               resources_.folder().string() + ": " + image.problem);
     failed_.emplace(fileName);
     return nullptr;
   }

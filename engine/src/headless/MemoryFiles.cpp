@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "engine/Files.h"
@@ -16,13 +15,12 @@ DocumentRead MemoryFiles::read(std::string_view name) const {
 bool MemoryFiles::writeDocument(std::string_view name, std::string_view bytes) {
   const std::string nameText(name);
   if (!isPlainFileName(name)) {
-    std::fprintf(stderr, "could not save %s: the name is not a plain file name\n",
-                 nameText.c_str());
+    log().write("could not save " + nameText + ": the name is not a plain file name");
     return false;
   }
   if (failNextWrite_) {
     failNextWrite_ = false;
-    std::fprintf(stderr, "could not save %s: the write failed\n", nameText.c_str());
+    log().write("could not save " + nameText + ": the write failed");
     return false;
   }
   documents_[nameText] = std::string(bytes);

@@ -22,10 +22,11 @@ void passThrough(int /*channel*/, void* /*stream*/, int /*length*/, void* /*self
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice(Log log) : log_(std::move(log)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-    std::printf("audio: no audio device (%s); the game runs silent\n", SDL_GetError());
+    log_.write(std::string("audio: no audio device (") + SDL_GetError() +
+               "); the game runs silent");
     return;
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
@@ -57,7 +58,7 @@ std::optional<int> SdlAudioDevice::load(const std::filesystem::path& path, Sound
   Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
   if (file != nullptr) SDL_RWclose(file);
   if (chunk == nullptr) {
-    std::printf("audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+    log_.write("audio: cannot load " + path.string() + ": " + Mix_GetError());
     return std::nullopt;
   }
   chunks_.emplace(nextId_, chunk);
@@ -82,7 +83,7 @@ void SdlAudioDevice::play(int channel, int id, int loops, std::uint64_t playback
   }
   current = 0;  // the sound being replaced ends without a report
   if (Mix_PlayChannel(mixerChannel, chunk->second.get(), loops) < 0) {
-    std::printf("audio: cannot play on channel %d: %s\n", channel, Mix_GetError());
+    log_.write("audio: cannot play on channel " + std::to_string(channel) + ": " + Mix_GetError());
     return;
   }
   current = playback;

@@ -19,12 +19,13 @@
 #include <mutex>
 
 #include "engine/AudioDevice.h"
+#include "engine/Log.h"
 
 namespace engine::sdl {
 
 class SdlAudioDevice final : public AudioDevice {
  public:
-  SdlAudioDevice();
+  explicit SdlAudioDevice(Log log = {});
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -41,6 +42,7 @@ class SdlAudioDevice final : public AudioDevice {
   [[nodiscard]] bool isSilent() const { return !open_; }
 
  private:
+  Log log_;
   struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
   };

@@ -40,8 +40,9 @@ std::unique_ptr<sdl::SdlVideo> openVideo(const SdlBackendOptions& options) {
 
 SdlBackend::SdlBackend(SdlBackendOptions options)
     : video_(openVideo(options)),
-      renderer_(std::make_unique<sdl::SdlRenderer>(*video_)),
-      window_(options.window) {
+      renderer_(std::make_unique<sdl::SdlRenderer>(*video_, options.log)),
+      window_(options.window),
+      log_(options.log) {
   const sdl::SdlClock realTime;
   pacer_ = std::make_unique<sdl::FramePacer>(sdl::FramePacerOptions{
       .now = [realTime] { return realTime.elapsed(); },
@@ -60,14 +61,15 @@ SdlBackend::SdlShutdown::~SdlShutdown() {
 Backends SdlBackend::takeEngineBackends() {
   if (backendsTaken_) throw std::runtime_error("the SDL backends were already taken");
   backendsTaken_ = true;
-  if (!window_) return {.renderer = this, .contentScale = contentScale()};
+  if (!window_) return {.renderer = this, .contentScale = contentScale(), .log = log_};
   return {.clock = std::make_unique<sdl::SdlClock>(),
-          .audioDevice = std::make_unique<sdl::SdlAudioDevice>(),
+          .audioDevice = std::make_unique<sdl::SdlAudioDevice>(log_),
           .input = std::make_unique<ForwardedInput>([this] {
             if (input_) input_->poll();
           }),
           .renderer = this,
-          .contentScale = contentScale()};
+          .contentScale = contentScale(),
+          .log = log_};
 }
 
 void SdlBackend::connectInput(Keys& keys, SystemEvents& systemEvents, TouchInput& touches) {
@@ -88,7 +90,9 @@ void SdlBackend::render(const DrawList& list) {
 }
 
 bool SdlBackend::saveScreenshot(const std::filesystem::path& file) const {
-  return video_->saveScreenshot(file);
+  if (video_->saveScreenshot(file)) return true;
+  log_.write("screenshot: cannot write " + file.string() + ": " + SDL_GetError());
+  return false;
 }
 
 void SdlBackend::present() {

@@ -30,12 +30,12 @@ std::array<Vertex, 4> coverageQuad(const DrawMask& mask) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SdlVideo& video)
+SdlRenderer::SdlRenderer(SdlVideo& video, const Log& log)
     : video_(video),
       geometry_(video.renderer()),
       masks_(video.renderer(), geometry_),
-      textures_(video.renderer()),
-      texts_(video.renderer()) {}
+      textures_(video.renderer(), log),
+      texts_(video.renderer(), log) {}
 
 void SdlRenderer::render(const DrawList& list) {
   video_.beginFrame();

@@ -21,7 +21,7 @@ namespace engine::sdl {
 
 class SdlRenderer {
  public:
-  explicit SdlRenderer(SdlVideo& video);
+  explicit SdlRenderer(SdlVideo& video, const Log& log = {});
 
   void render(const DrawList& list);
 

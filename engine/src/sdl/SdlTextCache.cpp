@@ -15,8 +15,9 @@ void appendNumber(std::string& key, int number) {
 
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (TTF_Init() != 0) std::printf("text: cannot start SDL_ttf: %s\n", TTF_GetError());
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, Log log)
+    : renderer_(renderer), log_(std::move(log)) {
+  if (TTF_Init() != 0) log_.write(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 SdlTextCache::~SdlTextCache() {
@@ -33,7 +34,7 @@ TTF_Font* SdlTextCache::font(const std::filesystem::path& file, int pixelSize) {
     return found->second;
   TTF_Font* opened = TTF_OpenFont(file.c_str(), pixelSize);
   if (opened == nullptr)
-    std::printf("text: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
+    log_.write("text: cannot open font " + file.string() + ": " + TTF_GetError());
   fonts_.emplace(key_, opened);
   return opened;
 }
@@ -56,7 +57,7 @@ SDL_Texture* SdlTextCache::rasterise(const TextRequest& request, TTF_Font* font)
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, 0);
   if (surface == nullptr) {
-    std::printf("text: cannot render \"%s\": %s\n", text.c_str(), TTF_GetError());
+    log_.write("text: cannot render \"" + text + "\": " + TTF_GetError());
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/Log.h"
+
 namespace engine::sdl {
 
 struct TextRequest {
@@ -27,7 +29,7 @@ class SdlTextCache {
  public:
   static constexpr std::uint64_t kKeepFrames = 90;
 
-  explicit SdlTextCache(SDL_Renderer* renderer);
+  explicit SdlTextCache(SDL_Renderer* renderer, Log log = {});
   ~SdlTextCache();
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -53,6 +55,7 @@ class SdlTextCache {
   SDL_Texture* rasterise(const TextRequest& request, TTF_Font* font);
 
   SDL_Renderer* renderer_;
+  Log log_;
   std::uint64_t frame_ = 0;
   std::string key_;  ///< reused so a lookup does not allocate
   std::unordered_map<std::string, TTF_Font*, KeyHash, std::equal_to<>> fonts_;

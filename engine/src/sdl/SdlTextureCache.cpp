@@ -35,7 +35,7 @@ SDL_Texture* SdlTextureCache::upload(SDL_Surface* surface, const Texture& textur
   SDL_Texture* uploaded =
       surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   if (uploaded == nullptr) {
-    std::printf("render: cannot upload %s: %s\n", texture.fileName().c_str(), SDL_GetError());
+    log_.write("render: cannot upload " + texture.fileName() + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);

@@ -10,13 +10,15 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/Log.h"
 #include "engine/Textures.h"
 
 namespace engine::sdl {
 
 class SdlTextureCache {
  public:
-  explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlTextureCache(SDL_Renderer* renderer, Log log = {})
+      : renderer_(renderer), log_(std::move(log)) {}
   ~SdlTextureCache();
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -29,6 +31,7 @@ class SdlTextureCache {
   SDL_Texture* upload(SDL_Surface* surface, const Texture& texture);
 
   SDL_Renderer* renderer_;
+  Log log_;
   std::unordered_map<std::uint64_t, SDL_Texture*> images_;
   std::unordered_map<std::uint64_t, SDL_Texture*> masks_;
 };

@@ -104,7 +104,6 @@ bool SdlVideo::saveScreenshot(const std::filesystem::path& file) const {
                SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                     shot->pitch) == 0 &&
                IMG_SavePNG(shot, file.c_str()) == 0;
-  if (!saved) std::printf("screenshot: cannot write %s: %s\n", file.c_str(), SDL_GetError());
   SDL_FreeSurface(shot);
   return saved;
 }

@@ -1,0 +1,58 @@
+#include "sittingDude.h"
+
+#include <string>
+
+namespace game {
+
+SittingDude::SittingDude(const Foundation& foundation, Timeline& timeline)
+    : lib_(foundation.lib), timeline_(timeline), bus_(foundation.bus) {}
+
+std::shared_ptr<engine::AnimationView> SittingDude::makeView(std::string_view name, bool shown) {
+  const std::string variant = ownsShirt(lib_.registry) ? "Shirt" : "";
+  auto view = timeline_.getView(AnimationGroup::title, std::string(name) + variant);
+  view->xScale *= 0.75;
+  view->yScale *= 0.75;
+  view->x = lib_.screen.centerX + 15;
+  view->y = lib_.screen.screenBottom - 170;
+  view->playType(Timeline::LOOP);
+  view->isVisible = shown;
+  view->play();
+  return view;
+}
+
+std::shared_ptr<engine::Group> SittingDude::init() {
+  if (group_) return group_;
+  group_ = lib_.display.newGroup();
+  view1_ = makeView("timeline_guySitting", true);
+  view2_ = makeView("timeline_guySittingTalking", false);
+  lib_.display.insert(*group_, {view1_, view2_});
+  talkListener_ = bus_.addEventListener("talk", [this](const Event& event) { onTalk(event); });
+  return group_;
+}
+
+void SittingDude::clean() {
+  if (!group_) return;
+  view1_->pause();
+  view2_->pause();
+  group_->removeSelf();
+  group_.reset();
+  view1_.reset();
+  view2_.reset();
+  talkListener_.cancel();
+}
+
+void SittingDude::onTalk(const Event& event) {
+  if (event.get("start").isSet() && lib_.registry.getVar("sfx") == engine::Value(true)) {
+    view1_->isVisible = false;
+    view1_->pause();
+    view2_->isVisible = true;
+    view2_->play();
+  } else if (event.get("stop").isSet()) {
+    view1_->isVisible = true;
+    view1_->play();
+    view2_->isVisible = false;
+    view2_->pause();
+  }
+}
+
+}  // namespace game
