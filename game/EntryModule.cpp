@@ -37,7 +37,7 @@ EntryModule::EntryModule(Options options)
   lib_.fonts.initFont("KingCoolKCPro", "kingCool");
   const engine::Settings& settings = lib_.engine.settings();
   lib_.services.Enable("analytics", chooseAnalyticsKey(settings.analyticsKeys, lib_.platform,
-                                                       buildFlags, settings.model));
+                                                       lib_.buildFlags, settings.model));
   systemListener_ = lib_.engine.systemEvents().listeners().add(
       [this](const engine::SystemEvent& event) { onSystemEvent(event); });
 }

@@ -29,11 +29,6 @@
 
 namespace game {
 
-struct BuildFlags {
-  bool nook = false;
-  bool amazon = false;
-};
-
 /// The modules that the start loads once the ledger is seeded, in this order; an empty
 /// step is skipped.
 struct StartSteps {
@@ -70,8 +65,6 @@ class EntryModule {
 
   /// The persisted variables and their defaults, in declaration order.
   [[nodiscard]] static engine::Table persistedDefaults();
-
-  const BuildFlags buildFlags{};
 
  private:
   void onSystemEvent(const engine::SystemEvent& event);

@@ -3,7 +3,7 @@
 namespace game {
 
 void HealthPickup::operator()(double x, double y) const {
-  const auto sprite = sheet_.grabSprite("medkit.png", true).sprite();
+  const auto sprite = sheet_.grabSprite("medkit.png", true);
   sprite->setReferencePoint(engine::ReferencePoint::bottomCenter);
   sprite->x = x;
   sprite->y = y - 20;

@@ -17,7 +17,24 @@
 
 namespace {
 
+constexpr std::string_view usage =
+    "Usage: zumbrel [FLAG]...\n"
+    "Plays Zumbrel in a window, or without one with --headless.\n"
+    "\n"
+    "  --headless          run on the engine's own clock, with no window and no sound\n"
+    "  --frames N          stop after N frames, saving as closing the window does\n"
+    "  --screenshot FILE   write frame N of --frames N as a PNG picture\n"
+    "  --window WxH        open a window of W by H pixels (480x720 unless set)\n"
+    "  --simulator         behave as the simulator: console output and its stand-ins\n"
+    "  --documents DIR     keep the saves in DIR (also ZUMBREL_DOCUMENTS)\n"
+    "  --resources DIR     read the art and sounds from DIR (also ZUMBREL_RESOURCES)\n"
+    "  --seed N            fix the random numbers, N from 0 to 4294967295\n"
+    "  --help              print this and exit\n"
+    "  --version           print the version and exit\n";
+
 struct Arguments {
+  bool help = false;
+  bool version = false;
   std::vector<std::string_view> engine;
   std::optional<std::filesystem::path> screenshot;  ///< written after the last frame
   std::optional<std::uint32_t> seed;                ///< fixes the game's random numbers
@@ -36,7 +53,11 @@ Arguments splitArguments(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--screenshot") {
+    if (argument == "--help") {
+      arguments.help = true;
+    } else if (argument == "--version") {
+      arguments.version = true;
+    } else if (argument == "--screenshot") {
       if (i + 1 >= argc) throw std::runtime_error("--screenshot needs a file name");
       arguments.screenshot = std::filesystem::path(argv[++i]);
     } else if (argument == "--seed") {
@@ -124,6 +145,10 @@ int main(int argc, char** argv) {
   engine::CloseSignals closeSignals;  // before any thread starts, so that every one inherits it
   try {
     const Arguments arguments = splitArguments(argc, argv);
+    if (arguments.help || arguments.version) {
+      std::fputs(arguments.help ? usage.data() : "zumbrel " ZUMBREL_VERSION "\n", stdout);
+      return 0;
+    }
     const engine::CommandLine line = engine::parseCommandLine(arguments.engine);
     const engine::Log log;  // every engine message, from the settings on; the App routes it
     const engine::Settings settings =

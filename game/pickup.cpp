@@ -4,11 +4,11 @@
 
 namespace game {
 
-Pickup::Pickup(Pickups& owner, GrabbedSprite sprite, std::string item)
+Pickup::Pickup(Pickups& owner, std::shared_ptr<GrabbedSprite> sprite, std::string item)
     : owner_(owner), sprite_(std::move(sprite)), item_(std::move(item)) {}
 
 void Pickup::drop(double x, double y) {
-  const auto& sprite = sprite_.sprite();
+  const auto& sprite = sprite_;
   sprite->setReferencePoint(engine::ReferencePoint::bottomCenter);
   sprite->x = x;
   sprite->y = y + 40;
@@ -23,7 +23,7 @@ void Pickup::drop(double x, double y) {
 
 void Pickup::fall() {
   const double ground = owner_.foundation_.lib.screen.screenBottom - 40;
-  const auto& sprite = sprite_.sprite();
+  const auto& sprite = sprite_;
   sprite->y += kFallStep;
   if (sprite->y < ground) return;
   fall_.cancel();
@@ -32,9 +32,9 @@ void Pickup::fall() {
 }
 
 void Pickup::land() {
-  owner_.foundation_.camera.add(sprite_.sprite(), 0.8);
+  owner_.foundation_.camera.add(sprite_, 0.8);
   const std::weak_ptr<Pickup> weak = weak_from_this();
-  touch_ = sprite_.sprite()->addTouchListener([weak](const engine::TouchEvent&) {
+  touch_ = sprite_->addTouchListener([weak](const engine::TouchEvent&) {
     auto self = weak.lock();
     return self ? self->collect() : false;
   });
@@ -62,7 +62,7 @@ void Pickup::clean() {
   fall_.cancel();
   touch_.cancel();
   clean_.cancel();
-  sprite_.sprite()->removeSelf();
+  sprite_->removeSelf();
   owner_.forget(*this);
 }
 

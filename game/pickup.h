@@ -31,14 +31,12 @@ class Pickup : public std::enable_shared_from_this<Pickup> {
   static constexpr double kFallStep = 12;    ///< content units per frame
   static constexpr double kLifetime = 3000;  ///< milliseconds after landing
 
-  Pickup(Pickups& owner, GrabbedSprite sprite, std::string item);
+  Pickup(Pickups& owner, std::shared_ptr<GrabbedSprite> sprite, std::string item);
 
   /// Removes the pickup; later calls do nothing.
   void clean();
 
-  [[nodiscard]] const std::shared_ptr<engine::SheetSprite>& sprite() const {
-    return sprite_.sprite();
-  }
+  [[nodiscard]] const std::shared_ptr<GrabbedSprite>& sprite() const { return sprite_; }
   /// The inventory key a collection adds to: "medkit" or "bugBomb".
   [[nodiscard]] const std::string& item() const { return item_; }
   [[nodiscard]] bool landed() const { return static_cast<bool>(timer_); }
@@ -51,7 +49,7 @@ class Pickup : public std::enable_shared_from_this<Pickup> {
   bool collect();
 
   Pickups& owner_;
-  GrabbedSprite sprite_;
+  std::shared_ptr<GrabbedSprite> sprite_;
   std::string item_;
   DelayedCalls::Handle timer_;
   engine::Subscription fall_;

@@ -15,32 +15,32 @@ constexpr double frameTime = 1000.0 / 30;
 
 }  // namespace
 
-GrabbedSprite::GrabbedSprite(std::shared_ptr<engine::SheetSprite> sprite, int firstFrame,
-                             const ScreenMetrics& screen)
-    : sprite_(std::move(sprite)), firstFrame_(firstFrame), screen_(screen) {}
+GrabbedSprite::GrabbedSprite(const engine::Clock& clock, const engine::SpriteSet& set,
+                             engine::SheetArt art, const ScreenMetrics& screen)
+    : SheetSprite(clock, set, art), firstFrame_(set.startFrame), screen_(screen) {}
 
 void GrabbedSprite::playClip(std::optional<std::string_view> name) {
   if (name) {
-    sprite_->playSequence(*name);
+    playSequence(*name);
   } else {
-    sprite_->play();
+    play();
   }
 }
 
 void GrabbedSprite::show(const ShowOptions& options) {
-  sprite_->setReferencePoint(
+  setReferencePoint(
       engine::parseReferencePoint(options.key).value_or(engine::ReferencePoint::center));
-  sprite_->xScale *= options.factor;
-  sprite_->yScale *= options.factor;
-  sprite_->x = options.x.value_or(screen_.screenWidth / 2);
-  sprite_->y = options.y.value_or(screen_.screenHeight / 2);
-  sprite_->isVisible = true;
+  xScale *= options.factor;
+  yScale *= options.factor;
+  x = options.x.value_or(screen_.screenWidth / 2);
+  y = options.y.value_or(screen_.screenHeight / 2);
+  isVisible = true;
 }
 
 void GrabbedSprite::hide() {
-  sprite_->x = -5000;
-  sprite_->y = -5000;
-  sprite_->isVisible = false;
+  x = -5000;
+  y = -5000;
+  isVisible = false;
 }
 
 SheetHandle::SheetHandle(std::string name, std::shared_ptr<engine::TextureSheet> sheet,
@@ -56,8 +56,8 @@ void SheetHandle::remove() {
   sheet_->dispose();
 }
 
-GrabbedSprite SheetHandle::grabSprite(std::string_view prefix, bool visible,
-                                      const ClipTable& clips) {
+std::shared_ptr<GrabbedSprite> SheetHandle::grabSprite(std::string_view prefix, bool visible,
+                                                       const ClipTable& clips) {
   if (sheet_->isDisposed()) throw std::runtime_error("The sheet " + name_ + " has been removed");
   const auto hasPrefix = [prefix](const std::string& name) { return name.starts_with(prefix); };
   const auto first = std::find_if(frameNames_.begin(), frameNames_.end(), hasPrefix);
@@ -67,15 +67,16 @@ GrabbedSprite SheetHandle::grabSprite(std::string_view prefix, bool visible,
   const int firstFrame = static_cast<int>(first - frameNames_.begin()) + 1;
   const auto count = static_cast<int>(std::count_if(first, frameNames_.end(), hasPrefix));
 
-  auto sprite = display_.newSprite({.set = {.sheet = sheet_,
-                                            .startFrame = firstFrame,
-                                            .frameCount = count,
-                                            .sequence = {.name = std::string(prefix),
-                                                         .startFrame = 1,
-                                                         .frameCount = count,
-                                                         .playTime = count * frameTime,
-                                                         .loopCount = 0}}});
-  GrabbedSprite grabbed(sprite, firstFrame, screen_);
+  auto sprite =
+      display_.newSprite<GrabbedSprite>({.set = {.sheet = sheet_,
+                                                 .startFrame = firstFrame,
+                                                 .frameCount = count,
+                                                 .sequence = {.name = std::string(prefix),
+                                                              .startFrame = 1,
+                                                              .frameCount = count,
+                                                              .playTime = count * frameTime,
+                                                              .loopCount = 0}}},
+                                        screen_);
   try {
     for (const engine::NamedSequence& clip : clips) sprite->addSequence(clip);
   } catch (...) {
@@ -83,12 +84,12 @@ GrabbedSprite SheetHandle::grabSprite(std::string_view prefix, bool visible,
     throw;
   }
   if (visible) {
-    grabbed.show();
+    sprite->show();
   } else {
-    grabbed.hide();
+    sprite->hide();
   }
   sprite->xScale = sprite->yScale = std::max(screen_.scale, 0.5);
-  return grabbed;
+  return sprite;
 }
 
 std::shared_ptr<SheetHandle> SheetPicker::grabSheet(std::string_view name) {

@@ -9,8 +9,9 @@
 // as the number of names with it, so the frames of one prefix must stand
 // together, with the exact name first (the sheet's ascending name order gives
 // that). Its own sequence plays every frame of the run, one per 1000 / 30 ms,
-// repeating. Grabbed sprites belong to their callers; the picker keeps no
-// reference to them. The display and the sheet factory must outlive the
+// repeating. A grabbed sprite is itself the sheet sprite on the display:
+// callers insert it into their groups, show, hide and remove it; the picker
+// keeps no reference to it. The display and the sheet factory must outlive the
 // picker and its handles.
 #pragma once
 
@@ -40,9 +41,10 @@ struct ShowOptions {
 /// loop count 0 repeats without end.
 using ClipTable = std::vector<engine::NamedSequence>;
 
-class GrabbedSprite {
+class GrabbedSprite final : public engine::SheetSprite {
  public:
-  GrabbedSprite(std::shared_ptr<engine::SheetSprite> sprite, int firstFrame,
+  /// Made by SheetHandle::grabSprite through the animation player, which advances it.
+  GrabbedSprite(const engine::Clock& clock, const engine::SpriteSet& set, engine::SheetArt art,
                 const ScreenMetrics& screen);
 
   /// Without a name, plays the current sequence; with one, makes that sequence current and
@@ -53,13 +55,10 @@ class GrabbedSprite {
   /// Parks the sprite at (-5000, -5000), invisible; reference point and scale stay.
   void hide();
 
-  [[nodiscard]] const std::shared_ptr<engine::SheetSprite>& sprite() const { return sprite_; }
   /// The run of sheet frames, counted from 1 in the frame list.
   [[nodiscard]] int firstFrame() const { return firstFrame_; }
-  [[nodiscard]] int frameCount() const { return sprite_->frameCount(); }
 
  private:
-  std::shared_ptr<engine::SheetSprite> sprite_;
   int firstFrame_;
   const ScreenMetrics& screen_;
 };
@@ -77,7 +76,8 @@ class SheetHandle {
   /// byte comparison), with the clips as named sequences, shown when visible and parked
   /// otherwise, drawn at the larger of the screen's scale and 0.5. Throws std::runtime_error
   /// when no frame name has the prefix or a clip runs past the frames.
-  GrabbedSprite grabSprite(std::string_view prefix, bool visible, const ClipTable& clips = {});
+  std::shared_ptr<GrabbedSprite> grabSprite(std::string_view prefix, bool visible,
+                                            const ClipTable& clips = {});
 
   [[nodiscard]] const std::vector<std::string>& frameNames() const { return frameNames_; }
 

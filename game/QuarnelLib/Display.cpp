@@ -154,12 +154,6 @@ std::shared_ptr<engine::Text> Display::newText(const TextOptions& params) {
   return text;
 }
 
-std::shared_ptr<engine::SheetSprite> Display::newSprite(const SpriteOptions& params) {
-  auto sprite = parts_.animation.newSheetSprite(params.set);
-  adopt(sprite, nullptr, params.key);
-  return sprite;
-}
-
 std::shared_ptr<Paragraph> Display::newParagraph(std::string_view text, std::size_t charactersWide,
                                                  const ParagraphOptions& options) {
   const std::vector<std::string> lines = paragraphLines(text, charactersWide);

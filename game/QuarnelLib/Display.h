@@ -11,11 +11,13 @@
 // null. A Paragraph is a group of one text per line, holding all the lines.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -166,7 +168,17 @@ class Display {
   std::shared_ptr<engine::Image> newImageRect(const ImageRectOptions& params);
   std::shared_ptr<engine::Text> newText(const TextOptions& params);
   /// A sheet sprite over the set, played on the animation player's clock, on the stage.
-  std::shared_ptr<engine::SheetSprite> newSprite(const SpriteOptions& params);
+  std::shared_ptr<engine::SheetSprite> newSprite(const SpriteOptions& params) {
+    return newSprite<engine::SheetSprite>(params);
+  }
+  /// The same for a SheetSprite subclass, made from (clock, set, art, extra...).
+  template <std::derived_from<engine::SheetSprite> Kind, typename... Extra>
+  std::shared_ptr<Kind> newSprite(const SpriteOptions& params, Extra&&... extra) {
+    auto sprite =
+        parts_.animation.newSheetSprite<Kind>(params.set, {}, std::forward<Extra>(extra)...);
+    adopt(sprite, nullptr, params.key);
+    return sprite;
+  }
 
   /// One text per line at x 0 and y = size x lineHeight x line number (from 1), in a new
   /// group on the stage.

@@ -36,7 +36,8 @@ void LeaderboardsFile::launchDashboard() {
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    lines.push_back("Board " + board);
+    const auto title = titles_.find(board);
+    lines.push_back(title != titles_.end() ? title->second : "Board " + board);
     for (const auto& [score, text] : rows)
       lines.push_back("  " + (text.empty() ? engine::formatNumber(score) : text));
   }

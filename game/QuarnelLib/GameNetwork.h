@@ -58,8 +58,10 @@ class LeaderboardsFile final : public GameNetworkService {
  public:
   static constexpr std::string_view fileName = "leaderboards.json";
 
-  LeaderboardsFile(engine::Files& files, Display& display, const ScreenMetrics& screen)
-      : files_(files), dashboard_(display, screen) {}
+  /// The titles name the game's boards on the dashboard; other boards show their identifier.
+  LeaderboardsFile(engine::Files& files, Display& display, const ScreenMetrics& screen,
+                   engine::NameTable titles = {})
+      : files_(files), dashboard_(display, screen), titles_(std::move(titles)) {}
 
   void init(const GameNetworkInfo&) override {}
   void startGameCenter(std::function<void(bool)> onStarted) override { onStarted(true); }
@@ -74,6 +76,7 @@ class LeaderboardsFile final : public GameNetworkService {
 
   engine::Files& files_;
   ScoreListOverlay dashboard_;
+  engine::NameTable titles_;
 };
 
 class GameNetwork {

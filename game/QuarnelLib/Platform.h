@@ -1,4 +1,5 @@
-// Platform: which platform the build behaves as, from the engine's platform name.
+// Platform: which platform the build behaves as, from the engine's platform
+// name, and the build flags that pick the Nook and Amazon store variants.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,12 @@ struct Platform {
 
   /// "android", "iphone os", "win" and "mac os x" set their flag; other names none.
   [[nodiscard]] static Platform fromName(std::string_view engineName);
+};
+
+/// NOOK and AMAZON: both false in the desktop build.
+struct BuildFlags {
+  bool nook = false;
+  bool amazon = false;
 };
 
 /// The name followed by the Android suffix on Android and the Mac, by the iOS suffix

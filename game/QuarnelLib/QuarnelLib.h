@@ -16,6 +16,7 @@
 #include <random>
 #include <string_view>
 
+#include "QuarnelLib/Adverts.h"
 #include "QuarnelLib/AlertOverlay.h"
 #include "QuarnelLib/Analytics.h"
 #include "QuarnelLib/BackgroundMusic.h"
@@ -54,6 +55,7 @@ class QuarnelLib {
     engine::HttpClient& http;
     UrlOpener& browser;
     std::uint32_t randomSeed = 0;
+    BuildFlags buildFlags{};
     Printer::Console console{};  ///< empty: standard output
   };
 
@@ -81,6 +83,7 @@ class QuarnelLib {
   const ScreenMetrics screen;
   const bool simulator;
   const Platform platform;
+  const BuildFlags buildFlags;
   Printer printer;
   Registry registry;
   DebugVars debugVars;
@@ -105,6 +108,7 @@ class QuarnelLib {
   Services services;
   WebPopup webPopup;
   AlertOverlay alerts;
+  QuietAdverts adverts;
 
  private:
   void enableDebug();

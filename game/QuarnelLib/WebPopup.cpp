@@ -7,7 +7,13 @@ namespace game {
 WebPopup::WebPopup(Options options) : options_(std::move(options)) {}
 
 void WebPopup::showWebPopup(const WebPopupOptions& params) {
+  cancelWebPopup();
+  shown_ = true;
   if (usesBrowser()) {
+    if (params.urlRequest && !params.urlRequest({.url = params.url})) {
+      if (params.autoCancel) cancelWebPopup();
+      return;
+    }
     options_.browser.open(params.url);
     return;
   }
@@ -17,6 +23,7 @@ void WebPopup::showWebPopup(const WebPopupOptions& params) {
 }
 
 void WebPopup::cancelWebPopup() {
+  shown_ = false;
   if (standIn_) std::exchange(standIn_, nullptr)->removeSelf();
 }
 

@@ -3,9 +3,14 @@
 // With a more-games host set, outside the simulator, both open the address in
 // the desktop's browser. Otherwise the pop-up is the simulator's stand-in: a
 // grey rectangle where the page would be, and no page; openURL then opens
-// nothing. Cancelling removes the grey rectangle while it is shown.
+// nothing. Each address the pop-up is about to load (on the desktop, the one
+// it was shown on) is first offered to its URL-request listener: an answer
+// of false keeps it from loading and, with autoCancel, closes the pop-up.
+// Showing a pop-up closes the one before; cancelling closes it, and removes
+// the grey rectangle while it is shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,12 +19,19 @@
 
 namespace game {
 
+struct UrlRequest {
+  std::string url;
+};
+
 struct WebPopupOptions {
   double x = 0;
   double y = 0;
   double width = 0;
   double height = 0;
   std::string url;
+  /// Answers whether the address may load; unset lets every address load.
+  std::function<bool(const UrlRequest&)> urlRequest{};
+  bool autoCancel = true;  ///< a refused address closes the pop-up
 };
 
 class WebPopup {
@@ -35,6 +47,7 @@ class WebPopup {
 
   void showWebPopup(const WebPopupOptions& params);
   void cancelWebPopup();
+  [[nodiscard]] bool isShown() const { return shown_; }
   /// False when no browser may be used or the address was refused.
   bool openURL(const std::string& url);
 
@@ -43,6 +56,7 @@ class WebPopup {
 
   Options options_;
   std::shared_ptr<engine::Rect> standIn_;
+  bool shown_ = false;
 };
 
 }  // namespace game

@@ -212,7 +212,7 @@ TileStrip::PieceMaker Camera::pieceMaker(const TileOptions& options) const {
   }
   const auto& sprites = std::get<SpritePieces>(options.source);
   return [&sprites]() -> std::shared_ptr<engine::DisplayObject> {
-    return sprites.sheet->grabSprite(sprites.prefix, true).sprite();
+    return sprites.sheet->grabSprite(sprites.prefix, true);
   };
 }
 

@@ -72,8 +72,8 @@ std::shared_ptr<engine::Group> BackgroundElements::makeSign(double best) {
 }
 
 void BackgroundElements::step() {
-  const double rightEdge = current_->localToContent({.x = current_->width(), .y = 0}).x;
-  if (rightEdge < lib_.screen.screenLeft) {
+  if (current_ &&
+      current_->localToContent({.x = current_->width(), .y = 0}).x < lib_.screen.screenLeft) {
     park(current_);
     turn();
     camera_.add(current_, depth);
@@ -86,6 +86,7 @@ void BackgroundElements::step() {
 
 void BackgroundElements::reset() {
   conveyor_.cancel();
+  if (!current_) return;
   park(current_);
   while (current_ != home_) turn();
   home_->x = lib_.screen.screenLeft - 20;

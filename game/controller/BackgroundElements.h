@@ -9,7 +9,8 @@
 // Every "begin" on the bus puts up a new sign and adds the conveyor's frame
 // function to the frame loop; reset() takes it off, brings the home item back
 // to the left at once and onto the 0.8 layer 500 ms later, when the camera
-// has come home. The sign stays until the next "begin" replaces it. The
+// has come home. The sign stays until the next "begin" replaces it. Before
+// set() the sign alone runs, and reset() only stops it. The
 // library, the bus, the frame loop, the camera and the voice player must
 // outlive the conveyor.
 #pragma once

@@ -56,7 +56,7 @@ void HudButton::build() {
   const bool android = options_.lib.platform.android;
   group_ = options_.lib.display.newGroup();
   const auto grab = [this](const char* name) {
-    auto sprite = options_.sheet.grabSprite(name, true).sprite();
+    auto sprite = options_.sheet.grabSprite(name, true);
     group_->insert(sprite);
     return sprite;
   };
@@ -135,7 +135,7 @@ bool HudButton::touch(const engine::TouchEvent& event) {
 
 void HudButton::makeCopy() {
   if (count() <= 0) return;
-  auto sprite = options_.sheet.grabSprite(key_, true).sprite();
+  auto sprite = options_.sheet.grabSprite(key_, true);
   sprite->setReferencePoint(ReferencePoint::center);
   sprite->toFront();
   auto copy = std::make_shared<Copy>(

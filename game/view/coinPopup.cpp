@@ -14,11 +14,11 @@ double scaleOf(std::string_view kind) {
 
 }  // namespace
 
-CoinPopup::CoinPopup(CoinPopups& owner, GrabbedSprite sprite)
+CoinPopup::CoinPopup(CoinPopups& owner, std::shared_ptr<GrabbedSprite> sprite)
     : owner_(owner), sprite_(std::move(sprite)) {}
 
 void CoinPopup::fly(double x, double y, std::string_view kind) {
-  const auto& coin = sprite_.sprite();
+  const auto& coin = sprite_;
   coin->x = x;
   coin->y = y;
   coin->xScale *= scaleOf(kind);
@@ -44,7 +44,7 @@ void CoinPopup::clean() {
   const auto keepAlive = shared_from_this();
   owner_.lib_.tweens.cancel(flight_);
   clean_.cancel();
-  sprite_.sprite()->removeSelf();
+  sprite_->removeSelf();
   owner_.forget(*this);
 }
 

@@ -23,20 +23,18 @@ class CoinPopups;
 
 class CoinPopup : public std::enable_shared_from_this<CoinPopup> {
  public:
-  CoinPopup(CoinPopups& owner, GrabbedSprite sprite);
+  CoinPopup(CoinPopups& owner, std::shared_ptr<GrabbedSprite> sprite);
 
   /// Cancels the flight, stops listening and removes the coin; later calls do nothing.
   void clean();
-  [[nodiscard]] const std::shared_ptr<engine::SheetSprite>& sprite() const {
-    return sprite_.sprite();
-  }
+  [[nodiscard]] const std::shared_ptr<GrabbedSprite>& sprite() const { return sprite_; }
 
  private:
   friend class CoinPopups;
   void fly(double x, double y, std::string_view kind);
 
   CoinPopups& owner_;
-  GrabbedSprite sprite_;
+  std::shared_ptr<GrabbedSprite> sprite_;
   engine::Tweens::Handle flight_;
   engine::Subscription clean_;
   bool removed_ = false;

@@ -46,7 +46,7 @@ void HealthMeter::build() {
     if (event.get("target") == engine::Value("game")) teardown();
   }));
 
-  const auto frame = sheet_->grabSprite("health", true).sprite();
+  const auto frame = sheet_->grabSprite("health", true);
   frame->setReferencePoint(engine::ReferencePoint::bottomCenter);
   const double scale = kFrameWidth / std::max(frame->width(), 1.0);
   frame->xScale = scale;

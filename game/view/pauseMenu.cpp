@@ -65,7 +65,7 @@ std::string PauseMenu::font(const char* global) const {
 
 std::shared_ptr<engine::DisplayObject> PauseMenu::grab(
     const std::string& prefix, const std::shared_ptr<engine::Group>& parent) const {
-  auto sprite = sheet_->grabSprite(prefix, true).sprite();
+  auto sprite = sheet_->grabSprite(prefix, true);
   if (parent) parent->insert(sprite);
   return sprite;
 }

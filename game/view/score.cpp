@@ -63,7 +63,7 @@ void Score::build() {
       .distanceText = text("00000 ft", 5, android ? 1 : 5, 20, kWhite),
       .coinShadow = text("000", 6, android ? 22 : 25, 16, kBlack),
       .coinText = text("000", 5, android ? 21 : 24, 16, kWhite),
-      .coinIcon = sheet_->grabSprite("coin", true).sprite(),
+      .coinIcon = sheet_->grabSprite("coin", true),
   });
   const auto& icon = display_->coinIcon;
   group->insert(icon);

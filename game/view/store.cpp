@@ -74,7 +74,7 @@ std::string StoreScreen::font(const char* global) const {
 
 std::shared_ptr<engine::DisplayObject> StoreScreen::grab(
     const std::string& prefix, const std::shared_ptr<engine::Group>& parent) const {
-  auto sprite = sheet_->grabSprite(prefix, true).sprite();
+  auto sprite = sheet_->grabSprite(prefix, true);
   parent->insert(sprite);
   return sprite;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -168,9 +169,13 @@ TEST_F(SdlRendererTest, TheSceneLandsInThePngWhereItWasPlaced) {
 
 // Runs where SDL has an accelerated renderer, such as OpenGL under Xvfb with
 // SDL_VIDEODRIVER=x11; there masks take the custom blend modes instead of the CPU.
+// With ZUMBREL_REQUIRE_ACCELERATED set (scripts/test-accelerated), a missing one fails.
 TEST_F(SdlRendererTest, AnAcceleratedWindowDrawsTheSceneAlike) {
   SdlVideo window(WindowOptions{.width = 480, .height = 720});
-  if (window.isSoftware()) GTEST_SKIP() << "no accelerated renderer here";
+  if (window.isSoftware()) {
+    if (std::getenv("ZUMBREL_REQUIRE_ACCELERATED")) FAIL() << "no accelerated renderer";
+    GTEST_SKIP() << "no accelerated renderer here";
+  }
   renderAndCheck(window);
 }
 

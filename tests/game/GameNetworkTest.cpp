@@ -22,7 +22,7 @@ class GameNetworkTest : public LibraryFixture {
   }
 
   engine::MemoryFiles& files = *files_;
-  LeaderboardsFile stand_in{files, lib_->display, lib_->screen};
+  LeaderboardsFile stand_in{files, lib_->overlayDisplay, lib_->screen, {{"123456", "Distance"}}};
   std::string out;
   Printer printer{{.simulator = true, .console = [this](std::string_view t) { out += t; }}};
 };
@@ -113,8 +113,8 @@ TEST_F(GameNetworkTest, TheDashboardListsTheStoredScoresAboveEverythingUntilATap
     return true;
   });
   ASSERT_TRUE(device.launchDashboard());
-  EXPECT_THAT(texts(), ::testing::ElementsAre("Leaderboards", "Board 123456", "  1,250 ft",
-                                              "  40 ft", "Board 654321", "  7"));
+  EXPECT_THAT(texts(), ::testing::ElementsAre("Leaderboards", "Distance", "  1,250 ft", "  40 ft",
+                                              "Board 654321", "  7"));
 
   engine_->touch().enqueue({.phase = engine::TouchPhase::began, .x = 100, .y = 100});
   engine_->stepFrame();

@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AppFixture.h"
 #include "EntryModule.h"
 #include "PlayFixture.h"
+#include "QuarnelLib/DataFile.h"
 #include "dude.h"
 
 namespace game {
@@ -269,6 +271,99 @@ TEST_F(GameTest, TheCleanOfTheGameResetsTheRunAndDropsThePlayHandlers) {
   EXPECT_TRUE(loop_.getState().isRunning);
   swat("mosquito");
   EXPECT_EQ(ledger_.getScore(), 10);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A whole run through the App: started as the title menu starts one, walked, swatted and
+/// bitten to death by the real modules.
+class GameRunTest : public AppFixture {
+ protected:
+  GameRunTest() {
+    start();
+    app_->loadTitleModules();
+    app_->foundation().camera.init();
+  }
+
+  void startRun() {
+    const ScreenMetrics& screen = app_->lib().screen;
+    auto& camera = app_->foundation().camera;
+    auto man = modules().man().init();
+    man->x = screen.screenLeft;
+    man->y = screen.screenBottom * 0.6;
+    camera.add(man);
+    camera.track(man);
+    app_->bus().dispatchEvent({.name = "begin"});
+    modules().sfx().prepareGame();
+    app_->bus().dispatchEvent(
+        {.name = "transition", .fields = {{"target", "game"}, {"phase", "complete"}}});
+  }
+  GameModules& modules() { return *app_->modules(); }
+  [[nodiscard]] engine::Value saved(std::string_view key) const {
+    return decodeDataFile(dataFile()).table.get(key);
+  }
+  [[nodiscard]] nlohmann::json boards() const {
+    return nlohmann::json::parse(files_->readDocument("leaderboards.json").value_or("{}"));
+  }
+  /// The file names the audio device loaded, in order.
+  std::vector<std::string> loaded() {
+    std::vector<std::string> names;
+    for (const auto& call :
+         dynamic_cast<engine::HeadlessAudioDevice&>(engine().audioDevice()).calls()) {
+      if (!call.starts_with("load ")) continue;
+      const auto name = call.substr(call.rfind('/') + 1);
+      names.push_back(name.substr(0, name.find(' ')));
+    }
+    return names;
+  }
+  static bool anyOf(const std::vector<std::string>& names, std::string_view category) {
+    for (const auto& file : Sfx::categoryFiles(category))
+      if (std::ranges::find(names, file.substr(file.find('/') + 1)) != names.end()) return true;
+    return false;
+  }
+};
+
+TEST_F(GameRunTest, ARunWalksScoresAndAtDeathBanksTheCoinsAndKeepsTheDistance) {
+  startRun();
+  runFor(2500);
+  const double walked = modules().man().view()->x;
+  EXPECT_GT(walked, 300);
+  for (const char* kind : {"mosquito", "malaria", "toughMosquito"}) {
+    auto bug = app_->lib().display.newGroup();
+    app_->bus().dispatchEvent({.name = "swat", .fields = {{"type", kind}}, .targetObject = bug});
+  }
+  ASSERT_GE(app_->ledger().getScore(), 60);
+
+  double scoreAtDeath = -1;
+  std::string distanceAtDeath;
+  auto atDeath = app_->bus().addEventListener("dead", [&](const Event&) {
+    scoreAtDeath = app_->ledger().getScore();
+    distanceAtDeath = modules().score().distance().value_or("");
+  });
+  for (int i = 0; i < 400 && scoreAtDeath < 0; ++i) {
+    app_->bus().dispatchEvent({.name = "bite", .fields = {{"type", "toughMosquito"}}});
+    app_->stepFrame();
+  }
+  ASSERT_GE(scoreAtDeath, 60) << "the bites end the run";
+  const double distance = Game::distanceOf(distanceAtDeath);
+  EXPECT_GT(distance, 10);
+  EXPECT_EQ(saved("coins"), engine::Value(scoreAtDeath));
+  EXPECT_EQ(saved("bestScore"), engine::Value(distance));
+  EXPECT_EQ(boards()["3812932"].size(), 1u);
+  EXPECT_EQ(boards()["3812932"][0]["score"], distance);
+  EXPECT_FALSE(boards().contains("4126896"));
+  runFor(1000);
+  EXPECT_DOUBLE_EQ(boards()["4126896"][0]["score"].get<double>(), scoreAtDeath * 0.1);
+  runFor(500);
+  EXPECT_EQ(modules().man().poseWord(), "Down") << "he has fallen and lies";
+  const auto sounds = loaded();
+  EXPECT_THAT(sounds, ::testing::Contains("mp3_gameMusic.mp3")) << "the music fades to play";
+  EXPECT_TRUE(anyOf(sounds, "toughMosquito")) << "a bite at full health draws the kind's line";
+  EXPECT_TRUE(anyOf(sounds, "falling")) << "the death line";
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ class CoinPopupTest : public SwarmFixture {
 };
 
 TEST_F(CoinPopupTest, ACoinIsScaledByKindAndFliesToTheCounterIn700Ms) {
-  const double sheetScale = background_->grabSprite("coin", true).sprite()->xScale;
+  const double sheetScale = background_->grabSprite("coin", true)->xScale;
   struct Case {
     const char* kind;
     double scale;

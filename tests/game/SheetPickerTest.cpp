@@ -33,10 +33,10 @@ class SheetPickerTest : public LibraryFixture {
 
   /// The frames a sprite shows, one reading per engine frame, starting with the one shown now.
   std::vector<int> framesOver(const GrabbedSprite& grabbed, int count) {
-    std::vector<int> shown{grabbed.sprite()->frame()};
+    std::vector<int> shown{grabbed.frame()};
     for (int i = 1; i < count; ++i) {
       runFor(1000.0 / 30);
-      shown.push_back(grabbed.sprite()->frame());
+      shown.push_back(grabbed.frame());
     }
     return shown;
   }
@@ -63,12 +63,12 @@ TEST_F(SheetPickerTest, APrefixSelectsItsOwnImageFirstAndEveryFrameThatContinues
            {"car", "car.png", 1},
            {"", "arrow.png", static_cast<int>(names.size())},
        }) {
-    const GrabbedSprite grabbed = sheet_->grabSprite(c.prefix, true);
-    const std::size_t first = static_cast<std::size_t>(grabbed.firstFrame() - 1);
+    const auto grabbed = sheet_->grabSprite(c.prefix, true);
+    const std::size_t first = static_cast<std::size_t>(grabbed->firstFrame() - 1);
     EXPECT_EQ(names.at(first), c.shows) << c.prefix;
-    EXPECT_EQ(grabbed.frameCount(), c.frameCount) << c.prefix;
-    EXPECT_EQ(grabbed.sprite()->frame(), 1) << c.prefix;
-    EXPECT_FALSE(grabbed.sprite()->isPlaying()) << c.prefix;
+    EXPECT_EQ(grabbed->frameCount(), c.frameCount) << c.prefix;
+    EXPECT_EQ(grabbed->frame(), 1) << c.prefix;
+    EXPECT_FALSE(grabbed->isPlaying()) << c.prefix;
   }
 }
 
@@ -81,26 +81,26 @@ TEST_F(SheetPickerTest, APrefixThatNamesNoFrameRaises) {
 TEST_F(SheetPickerTest, VisibleSpritesShowAtTheCentreHiddenOnesWaitOffScreenBothScaled) {
   const ScreenMetrics small = screenAtScale(0.4);
   const auto sheet = pickerFor(small).grabSheet("spritesBg@2x");
-  const GrabbedSprite shown = sheet->grabSprite("coin", true);
-  EXPECT_TRUE(shown.sprite()->isVisible);
-  EXPECT_EQ(shown.sprite()->x, 160);
-  EXPECT_EQ(shown.sprite()->y, 240);
-  EXPECT_EQ(shown.sprite()->xScale, 0.5);
+  const auto shown = sheet->grabSprite("coin", true);
+  EXPECT_TRUE(shown->isVisible);
+  EXPECT_EQ(shown->x, 160);
+  EXPECT_EQ(shown->y, 240);
+  EXPECT_EQ(shown->xScale, 0.5);
 
-  GrabbedSprite parked = sheet->grabSprite("coin", false);
-  EXPECT_FALSE(parked.sprite()->isVisible);
-  EXPECT_EQ(parked.sprite()->x, -5000);
-  EXPECT_EQ(parked.sprite()->yScale, 0.5);
-  EXPECT_NE(parked.sprite(), shown.sprite());
+  const auto parked = sheet->grabSprite("coin", false);
+  EXPECT_FALSE(parked->isVisible);
+  EXPECT_EQ(parked->x, -5000);
+  EXPECT_EQ(parked->yScale, 0.5);
+  EXPECT_NE(parked, shown);
 
-  parked.show({.x = 10, .y = 20, .factor = 2, .key = "tl"});
-  parked.show({.x = 10, .y = 20, .factor = 2, .key = "tl"});
-  EXPECT_EQ(parked.sprite()->xScale, 2);
-  EXPECT_TRUE(parked.sprite()->isVisible);
-  EXPECT_EQ(parked.sprite()->contentBounds().xMin, 10);
-  parked.hide();
-  EXPECT_EQ(parked.sprite()->y, -5000);
-  EXPECT_EQ(parked.sprite()->xScale, 2);
+  parked->show({.x = 10, .y = 20, .factor = 2, .key = "tl"});
+  parked->show({.x = 10, .y = 20, .factor = 2, .key = "tl"});
+  EXPECT_EQ(parked->xScale, 2);
+  EXPECT_TRUE(parked->isVisible);
+  EXPECT_EQ(parked->contentBounds().xMin, 10);
+  parked->hide();
+  EXPECT_EQ(parked->y, -5000);
+  EXPECT_EQ(parked->xScale, 2);
 }
 
 struct ScaleCase {
@@ -114,20 +114,20 @@ TEST_F(SheetPickerTest, TheSuffixPicksTheSheetOfTheScaleAndSpritesShowAtAboutBas
            {1, "spritesBg", 58}, {0.75, "spritesBg@1_5x", 87}, {0.5, "spritesBg@2x", 116}}) {
     const ScreenMetrics screen = screenAtScale(c.scale);
     EXPECT_EQ("spritesBg" + screen.suffix, c.module);
-    const GrabbedSprite arrow =
+    const auto arrow =
         pickerFor(screen).grabSheet("spritesBg" + screen.suffix)->grabSprite("arrow.png", true);
-    EXPECT_EQ(arrow.sprite()->width(), c.arrowPixels) << c.module;
-    EXPECT_EQ(arrow.sprite()->xScale, c.scale) << c.module;
+    EXPECT_EQ(arrow->width(), c.arrowPixels) << c.module;
+    EXPECT_EQ(arrow->xScale, c.scale) << c.module;
   }
 }
 
 TEST_F(SheetPickerTest, PlayClipWithoutANamePlaysEveryFrameOfTheRunOverAndOver) {
-  GrabbedSprite bomb = sheet_->grabSprite("bugBomb", true);
+  const auto bomb = sheet_->grabSprite("bugBomb", true);
   runFor(200);
-  EXPECT_EQ(bomb.sprite()->frame(), 1) << "still until played";
-  bomb.playClip();
-  EXPECT_TRUE(bomb.sprite()->isPlaying());
-  EXPECT_THAT(framesOver(bomb, 7), ::testing::ElementsAre(1, 2, 3, 1, 2, 3, 1));
+  EXPECT_EQ(bomb->frame(), 1) << "still until played";
+  bomb->playClip();
+  EXPECT_TRUE(bomb->isPlaying());
+  EXPECT_THAT(framesOver(*bomb, 7), ::testing::ElementsAre(1, 2, 3, 1, 2, 3, 1));
 }
 
 struct ClipCase {
@@ -145,25 +145,25 @@ TEST_F(SheetPickerTest, PlayClipPlaysANamedSequenceOfTheTableForItsLoopCount) {
   for (const ClipCase& c : std::vector<ClipCase>{{"once", {2, 3, 3, 3}, false},
                                                  {"twice", {1, 2, 1, 2, 2, 2}, false},
                                                  {"ever", {3, 3, 3}, true}}) {
-    GrabbedSprite medkit = sheet_->grabSprite("medkit", false, clips);
-    medkit.playClip(c.clip);
-    EXPECT_EQ(framesOver(medkit, static_cast<int>(c.frames.size())), c.frames) << c.clip;
-    EXPECT_EQ(medkit.sprite()->isPlaying(), c.playingAfter) << c.clip;
-    EXPECT_EQ(medkit.sprite()->sequenceName(), c.clip);
+    const auto medkit = sheet_->grabSprite("medkit", false, clips);
+    medkit->playClip(c.clip);
+    EXPECT_EQ(framesOver(*medkit, static_cast<int>(c.frames.size())), c.frames) << c.clip;
+    EXPECT_EQ(medkit->isPlaying(), c.playingAfter) << c.clip;
+    EXPECT_EQ(medkit->sequenceName(), c.clip);
   }
 }
 
 TEST_F(SheetPickerTest, PlayClipWithoutANameRestartsTheCurrentClipOnceItHasRunOut) {
-  GrabbedSprite medkit = sheet_->grabSprite(
+  const auto medkit = sheet_->grabSprite(
       "medkit", true,
       {{.name = "once", .startFrame = 2, .frameCount = 2, .playTime = 100, .loopCount = 1}});
-  medkit.playClip("once");
+  medkit->playClip("once");
   runFor(500);
-  EXPECT_FALSE(medkit.sprite()->isPlaying());
-  medkit.playClip();
-  EXPECT_EQ(medkit.sprite()->sequenceName(), "once");
-  EXPECT_EQ(medkit.sprite()->frame(), 2);
-  EXPECT_TRUE(medkit.sprite()->isPlaying());
+  EXPECT_FALSE(medkit->isPlaying());
+  medkit->playClip();
+  EXPECT_EQ(medkit->sequenceName(), "once");
+  EXPECT_EQ(medkit->frame(), 2);
+  EXPECT_TRUE(medkit->isPlaying());
 }
 
 TEST_F(SheetPickerTest, AClipOutsideTheRunOrAnUnknownNameRaises) {
@@ -172,8 +172,8 @@ TEST_F(SheetPickerTest, AClipOutsideTheRunOrAnUnknownNameRaises) {
       sheet_->grabSprite("medkit", true, {{.name = "long", .startFrame = 3, .frameCount = 2}}),
       std::runtime_error);
   EXPECT_EQ(engine_->stage().numChildren(), onStage) << "no sprite is left behind";
-  GrabbedSprite medkit = sheet_->grabSprite("medkit", true);
-  EXPECT_THROW(medkit.playClip("walk"), std::runtime_error);
+  const auto medkit = sheet_->grabSprite("medkit", true);
+  EXPECT_THROW(medkit->playClip("walk"), std::runtime_error);
 }
 
 }  // namespace

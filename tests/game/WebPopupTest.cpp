@@ -53,5 +53,31 @@ TEST_F(DevicePopup, OpensTheAddressInTheBrowserWhenAHostIsSet) {
   EXPECT_EQ(engine_->stage().numChildren(), before);
 }
 
+TEST_F(DevicePopup, TheUrlRequestListenerDecidesWhetherTheAddressLoads) {
+  std::vector<std::string> asked;
+  const auto showAnswering = [&](bool answer, bool autoCancel) {
+    lib_->webPopup.showWebPopup({.url = "http://games.example/page",
+                                 .urlRequest =
+                                     [&asked, answer](const UrlRequest& request) {
+                                       asked.push_back(request.url);
+                                       return answer;
+                                     },
+                                 .autoCancel = autoCancel});
+  };
+  showAnswering(true, false);
+  EXPECT_THAT(browser_.opened, ElementsAre("http://games.example/page"));
+  EXPECT_TRUE(lib_->webPopup.isShown());
+
+  showAnswering(false, false);
+  EXPECT_EQ(browser_.opened.size(), 1u) << "a refused address does not load";
+  EXPECT_TRUE(lib_->webPopup.isShown());
+  lib_->webPopup.cancelWebPopup();
+  EXPECT_FALSE(lib_->webPopup.isShown());
+
+  showAnswering(false, true);
+  EXPECT_FALSE(lib_->webPopup.isShown()) << "auto-cancel closes it";
+  EXPECT_EQ(asked.size(), 3u);
+}
+
 }  // namespace
 }  // namespace game

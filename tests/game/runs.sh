@@ -56,5 +56,15 @@ case $case in
       wait "$pid" || fail "SIG$signal: exit $?"
       grep -q 'musicPath=mp3_titleMusic.mp3~' "$docs/data.txt" || fail "SIG$signal: no exit save"
     done ;;
+  help)
+    out=$("$zumbrel" --help) || fail "exit $?"
+    for flag in --headless --frames --screenshot --window --simulator --documents --resources \
+                --seed --help --version; do
+      grep -q -- "^  $flag" <<<"$out" || fail "--help says nothing of $flag"
+    done
+    [ ! -e "$HOME" ] && [ ! -e "$XDG_DATA_HOME" ] || fail "--help started the game" ;;
+  version)
+    out=$("$zumbrel" --version) || fail "exit $?"
+    grep -qx 'zumbrel [0-9][0-9.]*' <<<"$out" || fail "$out" ;;
   *) fail "unknown case $case" ;;
 esac

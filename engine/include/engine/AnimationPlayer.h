@@ -20,8 +20,10 @@
 // no longer move.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/FrameEvent.h"
 #include "engine/GroupFactory.h"
@@ -57,6 +59,13 @@ class AnimationPlayer {
   std::shared_ptr<GroupFactory> groupFactory(GroupFactoryOptions options);
   /// A sheet sprite over any engine sheet's set, played on the player's clock.
   std::shared_ptr<SheetSprite> newSheetSprite(const SpriteSet& set, SheetArt art = {});
+  /// The same for a SheetSprite subclass, made from (clock, set, art, extra...).
+  template <std::derived_from<SheetSprite> Kind, typename... Extra>
+  std::shared_ptr<Kind> newSheetSprite(const SpriteSet& set, SheetArt art, Extra&&... extra) {
+    auto sprite = std::make_shared<Kind>(clock(), set, art, std::forward<Extra>(extra)...);
+    track(sprite);
+    return sprite;
+  }
   /// Builds sheets of frame-list modules over the engine's textures.
   TextureSheetFactory& sheets();
   [[nodiscard]] const SheetResolution& resolution() const;
@@ -65,6 +74,9 @@ class AnimationPlayer {
   void setOptions(AnimationPlayerOptions options);
 
  private:
+  [[nodiscard]] const Clock& clock() const;
+  void track(const std::shared_ptr<SheetSprite>& sprite);
+
   double contentScale_;
   std::shared_ptr<PlayerCore> core_;
   Subscription tick_;

@@ -35,6 +35,8 @@
 namespace engine {
 
 inline constexpr int kFirstEffectChannel = 3;
+/// Milliseconds of a fade that names no time of its own.
+inline constexpr double kDefaultFadeTime = 500;
 
 class Sound {
  public:
@@ -69,8 +71,8 @@ struct PlayOptions {
 };
 
 struct FadeOptions {
-  double time = 0;    ///< milliseconds
-  double volume = 0;  ///< the channel's volume at the end
+  double time = kDefaultFadeTime;  ///< milliseconds
+  double volume = 0;               ///< the channel's volume at the end
 };
 
 class Audio {
@@ -90,7 +92,7 @@ class Audio {
   bool setVolume(int channel, double volume);
   [[nodiscard]] double getVolume(int channel) const;
   bool fade(int channel, FadeOptions options);
-  bool fadeOut(int channel, double time);
+  bool fadeOut(int channel, double time = kDefaultFadeTime);
 
   void pauseAll();
   void resumeAll();

@@ -47,6 +47,9 @@ struct AnalyticsKeys {
   Secret android;
 };
 
+/// Names to texts, in name order.
+using NameTable = std::map<std::string, std::string, std::less<>>;
+
 struct Settings {
   std::string platformName = "android";  ///< "iphone os" selects the iOS behaviour
   std::string environment = "device";    ///< "simulator" with --simulator
@@ -60,8 +63,15 @@ struct Settings {
   Secret leaderboardProductSecret;
   std::string connectivityCheckAddress;
   std::string moreGamesHost;
+  /// The game's leaderboard identifiers and the titles the desktop's dashboard shows for them.
+  NameTable leaderboardTitles = {
+      {"3812932", "Distance"},
+      {"4126896", "Bugs Squished"},
+      {"mosquitoDistance", "Distance"},
+      {"mosquitoBugsSquished", "Bugs Squished"},
+  };
   /// The game's font names and the installed fonts (fontconfig names) that stand for them.
-  std::map<std::string, std::string, std::less<>> fonts = {
+  NameTable fonts = {
       {"PFDinTextCompPro-Regular", "Roboto Condensed"},
       {"PFDinTextCompPro-Medium", "Roboto Condensed:style=Medium"},
       {"KingCoolKCPro", "League Spartan:style=Bold"},

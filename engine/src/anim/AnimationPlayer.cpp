@@ -39,9 +39,15 @@ std::shared_ptr<GroupFactory> AnimationPlayer::groupFactory(GroupFactoryOptions 
 }
 
 std::shared_ptr<SheetSprite> AnimationPlayer::newSheetSprite(const SpriteSet& set, SheetArt art) {
-  auto sprite = std::make_shared<SheetSprite>(core_->clock(), set, art);
+  return newSheetSprite<SheetSprite>(set, art);
+}
+
+const Clock& AnimationPlayer::clock() const {
+  return core_->clock();
+}
+
+void AnimationPlayer::track(const std::shared_ptr<SheetSprite>& sprite) {
   core_->track(sprite);
-  return sprite;
 }
 
 TextureSheetFactory& AnimationPlayer::sheets() {

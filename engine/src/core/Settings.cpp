@@ -72,6 +72,25 @@ Field secretField(const char* name, Access access) {
           }};
 }
 
+/// An object of texts; its entries replace those of the same name and keep the others.
+Field nameTableField(const char* name, NameTable Settings::*member) {
+  return {name,
+          [member](const json& value, Settings& settings) {
+            if (!value.is_object()) return false;
+            for (const auto& [key, text] : value.items())
+              if (!text.is_string()) return false;
+            for (const auto& [key, text] : value.items())
+              (settings.*member)[key] = text.get<std::string>();
+            return true;
+          },
+          [member](const Settings& settings) {
+            std::string text;
+            for (const auto& [key, entry] : settings.*member)
+              text += (text.empty() ? "" : ", ") + key + " -> " + entry;
+            return text;
+          }};
+}
+
 std::vector<Field> fields() {
   return {
       textField("platformName", &Settings::platformName),
@@ -96,21 +115,8 @@ std::vector<Field> fields() {
           "leaderboardProductSecret", [](auto& s) -> auto& { return s.leaderboardProductSecret; }),
       textField("connectivityCheckAddress", &Settings::connectivityCheckAddress),
       textField("moreGamesHost", &Settings::moreGamesHost),
-      {"fonts",
-       [](const json& value, Settings& settings) {
-         if (!value.is_object()) return false;
-         for (const auto& [font, installed] : value.items())
-           if (!installed.is_string()) return false;
-         for (const auto& [font, installed] : value.items())
-           settings.fonts[font] = installed.get<std::string>();
-         return true;
-       },
-       [](const Settings& settings) {
-         std::string text;
-         for (const auto& [font, installed] : settings.fonts)
-           text += (text.empty() ? "" : ", ") + font + " -> " + installed;
-         return text;
-       }},
+      nameTableField("fonts", &Settings::fonts),
+      nameTableField("leaderboardTitles", &Settings::leaderboardTitles),
       textField("systemFont", &Settings::systemFont),
       textField("systemBoldFont", &Settings::systemBoldFont),
   };
