@@ -66,11 +66,11 @@ bool SplashScreen::answerKey(const engine::KeyEvent& event) const {
 
 void SplashScreen::buildMark(const std::shared_ptr<engine::Group>& mark) {
   const ScreenMetrics& screen = lib_.screen;
-  auto image = [&](const MarkImage& spec, double x, double y, const char* key = "c") {
+  auto image = [&](const MarkImage& picture, double x, double y, const char* key = "c") {
     auto made = lib_.display.newImageRect({.parent = mark,
-                                           .file = spec.file,
-                                           .width = spec.width,
-                                           .height = spec.height,
+                                           .file = picture.file,
+                                           .width = picture.width,
+                                           .height = picture.height,
                                            .key = key});
     if (made) {
       made->x = x;

@@ -1,22 +1,11 @@
 #include "storeLink.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "QuarnelLib/SystemBrowser.h"
+#include "QuarnelLib/TextExtensions.h"
 
 namespace game {
-
-namespace {
-
-std::string lowered(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return result;
-}
-
-}  // namespace
 
 std::optional<std::string> webAddressHost(std::string_view url) {
   if (!isWebAddress(std::string(url))) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "QuarnelLib/TextExtensions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace game {
@@ -15,6 +17,13 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
   }
   if (start < text.size()) fields.emplace_back(text.substr(start));
   return fields;
+}
+
+std::string lowered(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return result;
 }
 
 }  // namespace game

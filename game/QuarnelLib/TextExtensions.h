@@ -14,4 +14,7 @@ namespace game {
 [[nodiscard]] std::vector<std::string> split(std::string_view text,
                                              std::string_view separator = " ");
 
+/// The text with its ASCII letters in lower case, for names compared without regard to case.
+[[nodiscard]] std::string lowered(std::string_view text);
+
 }  // namespace game

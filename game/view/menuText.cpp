@@ -4,10 +4,10 @@
 
 namespace game {
 
-std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextOptions spec,
+std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextOptions options,
                                        std::optional<engine::Color> color) {
-  spec.font = lib.fonts.font(spec.font).value_or("");
-  auto text = lib.display.newText(spec);
+  options.font = lib.fonts.font(options.font).value_or("");
+  auto text = lib.display.newText(options);
   if (color) text->setTextColor(*color);
   return text;
 }

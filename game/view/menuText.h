@@ -14,8 +14,8 @@ namespace game {
 /// The blue of the panels' labels and captions.
 inline constexpr engine::Color kMenuBlue{.r = 68, .g = 121, .b = 131};
 
-/// The spec's font is a font global; a text given no colour keeps the default text colour.
-std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextOptions spec,
+/// The options' font names a font global; a text given no colour keeps the default text colour.
+std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextOptions options,
                                        std::optional<engine::Color> color = std::nullopt);
 
 }  // namespace game

@@ -51,9 +51,9 @@ WebPopupOptions MoreGamesPage::popupOptions() const {
 void MoreGamesPage::show() {
   if (kind_ == Kind::placeholder) {
     if (placeholder_) placeholder_->removeSelf();
-    const WebPopupOptions spec = popupOptions();
+    const WebPopupOptions where = popupOptions();
     placeholder_ =
-        lib_.display.newRect({.x = spec.x, .y = spec.y, .width = width_, .height = height_});
+        lib_.display.newRect({.x = where.x, .y = where.y, .width = width_, .height = height_});
   } else if (kind_ == Kind::popup) {
     openPopup();
   }

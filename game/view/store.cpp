@@ -122,7 +122,7 @@ void StoreScreen::buildBackground() {
   }
 }
 
-void StoreScreen::buildRows(const std::string& tab, const std::vector<RowSpec>& rows) {
+void StoreScreen::buildRows(const std::string& tab, const std::vector<RowContent>& rows) {
   auto group = foundation_.lib.display.newGroup();
   group_->insert(group);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -140,23 +140,24 @@ void StoreScreen::buildRows(const std::string& tab, const std::vector<RowSpec>& 
                    .numRows = static_cast<int>(rows.size())});
 }
 
-std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowSpec& spec) {
+std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) {
   Display& display = foundation_.lib.display;
   auto row = display.newGroup();
-  place(*grab(spec.icon, row), ReferencePoint::topCenter, -50, 10);
+  place(*grab(content.icon, row), ReferencePoint::topCenter, -50, 10);
   display.newText({.parent = row,
-                   .text = spec.title,
+                   .text = content.title,
                    .x = 10,
                    .y = 6,
                    .font = font("kingCool"),
                    .size = 24,
                    .key = "tl"});
-  auto description = display.newParagraph(
-      spec.description, 37, {.size = 17, .font = font("din"), .lineHeight = 1.2, .align = "left"});
+  auto description =
+      display.newParagraph(content.description, 37,
+                           {.size = 17, .font = font("din"), .lineHeight = 1.2, .align = "left"});
   row->insert(description);
   description->x = 10;
   description->y = android() ? 28 : 33;
-  const auto& price = delegate_.catalogue().prices.at(spec.id).android;
+  const auto& price = delegate_.catalogue().prices.at(content.id).android;
   auto priceText = display.newText({.parent = row,
                                     .text = commaGroup(price->at("coins")),
                                     .x = 280,
@@ -168,14 +169,14 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowSpec& spec) {
   place(*buy, ReferencePoint::topCenter, 280, 41);
   row->setReferencePoint(ReferencePoint::topRight);
 
-  Row entry{.buy = buy, .available = spec.available};
+  Row entry{.buy = buy, .available = content.available};
   hideBuy(entry);
   auto coin = grab("coin", row);
   place(*coin, ReferencePoint::center, 302, 21);
   place(*priceText, ReferencePoint::topRight, coin->x - 12, priceText->y);
 
   listeners_.add(
-      buy->addTouchListener([this, id = std::string(spec.id)](const engine::TouchEvent& event) {
+      buy->addTouchListener([this, id = std::string(content.id)](const engine::TouchEvent& event) {
         if (event.phase != engine::TouchPhase::began) return false;
         if (!rows_.at(id).available()) return false;
         delegate_.purchase(id, [this, id] {
@@ -184,7 +185,7 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowSpec& spec) {
         });
         return true;
       }));
-  rows_.emplace(spec.id, std::move(entry));
+  rows_.emplace(content.id, std::move(entry));
   return row;
 }
 

@@ -75,7 +75,7 @@ class StoreScreen {
   void updateCurrencyDisplay();
 
  private:
-  struct RowSpec {
+  struct RowContent {
     const char* icon;
     const char* id;
     const char* title;
@@ -104,8 +104,8 @@ class StoreScreen {
   };
 
   void buildBackground();
-  void buildRows(const std::string& tab, const std::vector<RowSpec>& rows);
-  std::shared_ptr<engine::Group> buildRow(const RowSpec& spec);
+  void buildRows(const std::string& tab, const std::vector<RowContent>& rows);
+  std::shared_ptr<engine::Group> buildRow(const RowContent& content);
   void hideBuy(const Row& row) const;
   void buildHeader();
   void buildTab(const std::string& name, double x, double y);

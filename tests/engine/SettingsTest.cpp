@@ -50,7 +50,7 @@ TEST_F(SettingsTest, DesktopProfileDefaults) {
   EXPECT_EQ(settings.documentsFolder, fs::path("/home/player/.local/share/zumbrel"));
   EXPECT_TRUE(settings.analyticsKeys.android.empty());
   EXPECT_TRUE(settings.connectivityCheckAddress.empty());
-  EXPECT_EQ(settings.fonts.at("KingCoolKCPro"), "League Spartan:style=Bold");
+  EXPECT_EQ(settings.fonts.at("KingCoolKCPro"), "Bebas Neue:style=Bold");
   EXPECT_EQ(settings.systemFont, "DejaVu Sans");
 }
 

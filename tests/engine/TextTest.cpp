@@ -38,7 +38,7 @@ TEST_F(TextTest, TheGameFontsAndTheSystemFontResolveOnThisMachine) {
   const std::pair<const char*, const char*> expected[] = {
       {"PFDinTextCompPro-Regular", "RobotoCondensed-Regular"},
       {"PFDinTextCompPro-Medium", "RobotoCondensed-Medium"},
-      {"KingCoolKCPro", "LeagueSpartan-Bold"},
+      {"KingCoolKCPro", "BebasNeue-Bold"},
       {"", "DejaVuSans"}};
   ::testing::internal::CaptureStderr();
   for (const auto& [name, file] : expected) {
@@ -65,7 +65,7 @@ TEST_F(TextTest, AMissingFontFallsBackToTheSystemFaceWithOneMessage) {
   EXPECT_EQ(second->file(), *dejaVu);
   EXPECT_THAT(messages, HasSubstr("KingCoolKCPro"));
   EXPECT_EQ(messages.find("KingCoolKCPro"), messages.rfind("KingCoolKCPro"));
-  EXPECT_THAT(resolver.asked, ElementsAre("League Spartan:style=Bold", "DejaVu Sans"));
+  EXPECT_THAT(resolver.asked, ElementsAre("Bebas Neue:style=Bold", "DejaVu Sans"));
 }
 
 TEST_F(TextTest, MeasuresWithTheFontAndGrowsWithItsSize) {

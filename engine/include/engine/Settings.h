@@ -80,7 +80,7 @@ struct Settings {
   NameTable fonts = {
       {"PFDinTextCompPro-Regular", "Roboto Condensed"},
       {"PFDinTextCompPro-Medium", "Roboto Condensed:style=Medium"},
-      {"KingCoolKCPro", "League Spartan:style=Bold"},
+      {"KingCoolKCPro", "Bebas Neue:style=Bold"},
   };
   std::string systemFont = "DejaVu Sans";
   std::string systemBoldFont = "DejaVu Sans:style=Bold";  ///< a fontconfig pattern
