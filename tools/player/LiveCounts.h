@@ -1,10 +1,12 @@
 // LiveCounts: how much of the game is alive at one moment: display objects on
-// the stage and the overlay, bus and ledger listeners, frame functions,
+// the stage and the overlay (an animation view counts as one: the frames it
+// holds are those of the animation it played last), bus and ledger listeners, frame functions,
 // timers, tweens and playing audio channels. Read-only; the scripted player
 // compares them between visits to the title.
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 
 #include "App.h"
@@ -18,13 +20,17 @@ struct LiveCounts {
   std::size_t frameFunctions = 0;
   std::size_t timers = 0;
   std::size_t tweens = 0;
-  std::size_t playingChannels = 0;
+  std::map<int, std::string> playing;  ///< the sound's name on each busy channel
 
   [[nodiscard]] static LiveCounts of(game::App& app);
   /// "objects 123 bus 45 ..." in a fixed order.
   [[nodiscard]] std::string describe() const;
-  /// Every count but the playing channels, which the title's own music varies.
+  /// Every count but the playing channels, which the title's own music moves between.
   [[nodiscard]] bool sameObjectsAs(const LiveCounts& other) const;
+  /// Every count but the display objects and the playing channels.
+  [[nodiscard]] bool sameListenersAs(const LiveCounts& other) const;
+  /// Whether a channel plays the sound of that name.
+  [[nodiscard]] bool plays(const std::string& sound) const;
 };
 
 }  // namespace player

@@ -6,6 +6,7 @@
 
 #include "EntryModule.h"
 #include "QuarnelLib/DataFile.h"
+#include "TimedAudioDevice.h"
 #include "engine/Http.h"
 
 namespace player {
@@ -70,8 +71,11 @@ ScriptedPlayer::ScriptedPlayer(Options options)
   auto files = std::make_unique<engine::MemoryFiles>();
   clock_ = clock.get();
   files_ = files.get();
+  auto audio = std::make_unique<TimedAudioDevice>(*clock);
   app_ = std::make_unique<game::App>(
-      std::move(settings), engine::Backends{.clock = std::move(clock), .files = std::move(files)},
+      std::move(settings),
+      engine::Backends{
+          .clock = std::move(clock), .audioDevice = std::move(audio), .files = std::move(files)},
       game::AppOptions{.http = std::make_unique<engine::FakeHttpClient>(),
                        .randomSeed = options.seed});
 }
@@ -96,8 +100,13 @@ std::vector<std::string> ScriptedPlayer::play(std::ostream& out) {
     } else {
       think();
     }
+    coinsBeforeFrame_ = coins();
     app_->stepFrame();
     ++run_.frames;
+    if (running_) {
+      if (const auto distance = app_->modules()->score().distance())
+        run_.distance = std::max(run_.distance, game::Game::distanceOf(*distance));
+    }
   }
   if (running_)
     endRun();
@@ -115,6 +124,12 @@ std::vector<std::string> ScriptedPlayer::play(std::ostream& out) {
 
 double ScriptedPlayer::coins() {
   return number(app_->ledger().getInventory("coins"));
+}
+
+bool ScriptedPlayer::onScreen(engine::Point at) const {
+  const game::ScreenMetrics& screen = app_->lib().screen;
+  return at.x > screen.screenLeft && at.x < screen.screenRight && at.y > screen.screenTop &&
+         at.y < screen.screenBottom;
 }
 
 bool ScriptedPlayer::inPlay() {
@@ -148,6 +163,16 @@ void ScriptedPlayer::think() {
   if (shown(pause.results()) && !pause.resultsButtons().empty()) return chooseOnResults();
   if (shown(pause.overlay())) return chooseOnOverlay();
   if (inPlay()) return playTheYard();
+  if (!running_ && titleCheckAt_ < 0) return leaveTheTitle();
+}
+
+void ScriptedPlayer::leaveTheTitle() {
+  // A look at the title, then the dirt arrow, as a person starts a run.
+  const auto arrow = app_->modules()->titleScene().menu().control("dirtArrow");
+  if (!shown(arrow)) return;
+  wait(static_cast<int>(between(1000, 4000) / frameTime));
+  tapObject(*arrow);
+  wait(static_cast<int>(game::TitleMenu::panTime / frameTime) + 30);
 }
 
 void ScriptedPlayer::playTheYard() {
@@ -172,13 +197,14 @@ void ScriptedPlayer::playTheYard() {
       continue;
     }
     ++awake;
-    auto [due, seen] = bugDueAt_.try_emplace(bug.get(), now() + between(150, 400));
-    if (!seen || now() < due->second) continue;
+    const auto due = bugDueAt_.try_emplace(bug.get(), now() + between(150, 400)).first;
+    if (now() < due->second) continue;
     if (bug->type == "bee" && chance() < 0.9) {
       due->second = now() + 1e9;  // spared
       continue;
     }
     engine::Point at = centreOf(*bug->view().group());
+    if (!onScreen(at)) continue;  // a person waits until it flies in
     if (chance() < 0.15) {
       at.x += between(-40, 40);
       at.y += between(-40, 40);
@@ -218,6 +244,7 @@ void ScriptedPlayer::chooseOnOverlay() {
   wait(60);
   if (entry == 3) shop();
   if (entry == 2) {
+    firstPanel_ = panelsSeen_.insert("options").second || firstPanel_;
     // Options: look, then go back with the hardware key.
     wait(60);
     steps_.push_back([this] {
@@ -339,7 +366,11 @@ void ScriptedPlayer::listen() {
     else
       ++run_.swats;
   }));
-  listeners_.add(bus.addEventListener("dead", [this](const game::Event&) { ++run_.deaths; }));
+  listeners_.add(bus.addEventListener("dead", [this](const game::Event&) {
+    // The rules bank the run's coins while "dead" is sent; their listener comes first.
+    ++run_.deaths;
+    runDeposits_ += coins() - coinsBeforeFrame_;
+  }));
   listeners_.add(bus.addEventListener("transition", [this](const game::Event& event) {
     if (event.get("target") != engine::Value("title")) return;
     if (running_) endRun();
@@ -353,10 +384,7 @@ void ScriptedPlayer::listen() {
     if (item == engine::Value("coins")) {
       const double change = coins() - lastCoins_;
       lastCoins_ = coins();
-      if (change > 0 && !removed) {
-        runDeposits_ += change;
-        run_.coinsBanked += change;
-      }
+      if (change > 0 && !removed) run_.coinsBanked += change;
       return;
     }
     if (removed && (item == engine::Value("bugBomb") || item == engine::Value("medkit") ||
@@ -374,9 +402,9 @@ void ScriptedPlayer::endRun() {
   ++runs_;
   out << "run " << runs_ << ": " << run_.describe() << "; " << LiveCounts::of(*app_).describe()
       << "\n";
-  if (runDeposits_ > app_->ledger().getScore() + 1e-6)
+  if (runDeposits_ > run_.coinsEarned + 1e-6)
     fail("run " + std::to_string(runs_) + " banked " + std::to_string(runDeposits_) +
-         " coins but earned only " + std::to_string(app_->ledger().getScore()));
+         " coins but earned only " + std::to_string(run_.coinsEarned));
   total_ += run_;
   run_ = {};
 }
@@ -387,11 +415,26 @@ void ScriptedPlayer::checkTitle() {
     if (bug->channel())
       fail("on the title a bug's buzz still plays on channel " + std::to_string(*bug->channel()));
   const LiveCounts counts = LiveCounts::of(*app_);
-  if (!titleBaseline_) {
+  if (!firstTitle_) {
+    firstTitle_ = counts;
+    return;
+  }
+  // The title as a run leaves it is the baseline: a run start drops the title's own
+  // animations and the seated man's talking for good, so the first title has more.
+  for (const auto& [channel, sound] : counts.playing)
+    if (!firstTitle_->plays(sound))
+      fail("on the title channel " + std::to_string(channel) + " still plays the run's \"" + sound +
+           "\"");
+  // A panel is built the first time it opens and stays: the title keeps it from then on.
+  const bool grewByPanel = firstPanel_ && titleBaseline_ &&
+                           counts.displayObjects > titleBaseline_->displayObjects &&
+                           counts.sameListenersAs(*titleBaseline_);
+  firstPanel_ = false;
+  if (!titleBaseline_ || grewByPanel) {
     titleBaseline_ = counts;
   } else if (!counts.sameObjectsAs(*titleBaseline_)) {
-    fail("back on the title the counts are " + counts.describe() + ", the title's own are " +
-         titleBaseline_->describe());
+    fail("back on the title after run " + std::to_string(runs_) + " the counts are " +
+         counts.describe() + ", after the first run they were " + titleBaseline_->describe());
   }
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ class ScriptedPlayer {
   using Step = std::function<void()>;
 
   void think();
+  void leaveTheTitle();
   void playTheYard();
   void chooseOnOverlay();
   void chooseOnResults();
@@ -87,6 +89,7 @@ class ScriptedPlayer {
   }
   [[nodiscard]] double coins();
   [[nodiscard]] bool inPlay();
+  [[nodiscard]] bool onScreen(engine::Point at) const;
 
   Options options_;
   std::mt19937 random_;
@@ -108,9 +111,13 @@ class ScriptedPlayer {
   Tally total_;
   int runs_ = 0;
   bool running_ = false;
-  double runDeposits_ = 0;
+  double runDeposits_ = 0;  ///< what the run's deaths banked
+  double coinsBeforeFrame_ = 0;
+  std::set<std::string> panelsSeen_;
+  bool firstPanel_ = false;  ///< a panel was opened for the first time since the last title
   double lastCoins_ = 0;
-  std::optional<LiveCounts> titleBaseline_;
+  std::optional<LiveCounts> firstTitle_;     ///< the title before any run
+  std::optional<LiveCounts> titleBaseline_;  ///< the title after the first run
   std::vector<std::string> failures_;
 };
 
