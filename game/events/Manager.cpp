@@ -19,4 +19,10 @@ std::size_t Manager::listenerCount() const {
   return count;
 }
 
+std::vector<const std::type_info*> Manager::listenerTypes(std::string_view name) const {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return {};
+  return it->second.targetTypes();
+}
+
 }  // namespace game

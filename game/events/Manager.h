@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/Dispatcher.h"
 #include "events/Event.h"
@@ -31,6 +33,8 @@ class Manager {
   void dispatchEvent(const Event& event) const;
   /// How many listeners are registered, over every name.
   [[nodiscard]] std::size_t listenerCount() const;
+  /// The type of each function registered for the name, in call order (for tests).
+  [[nodiscard]] std::vector<const std::type_info*> listenerTypes(std::string_view name) const;
 
  private:
   // Names are never erased, so a running dispatch's list stays where it is.
