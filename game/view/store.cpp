@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "events/EventNames.h"
 #include "view/commaGroup.h"
 #include "view/place.h"
 
@@ -63,9 +64,10 @@ StoreScreen::StoreScreen(const Foundation& foundation, PurchaseDelegate& delegat
   listeners_.add(foundation_.ledger.addEventListener("inventory", [this](const Event&) {
     if (noneLeft(foundation_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
   }));
+  fitRowsToScreen();
   buildHeader();
   listeners_.add(foundation_.bus.addEventListener(
-      "updateCurrencyDisplay", [this](const Event&) { updateCurrencyDisplay(); }));
+      bus::updateCurrencyDisplay, [this](const Event&) { updateCurrencyDisplay(); }));
 }
 
 std::string StoreScreen::font(const char* global) const {
@@ -130,14 +132,27 @@ void StoreScreen::buildRows(const std::string& tab, const std::vector<RowContent
     group->insert(row);
     row->y = static_cast<double>(i) * StoreLayout::rowHeight;
   }
-  place(*group, ReferencePoint::topRight, screen_.screenRight + screen_.screenLeft - 40,
-        screen_.screenBottom + 130);
   group->alpha = 0;
   tabs_.push_back({.name = tab,
                    .group = nullptr,
                    .text = nullptr,
                    .rows = group,
                    .numRows = static_cast<int>(rows.size())});
+}
+
+// A row is laid out wider than a portrait screen (its icon hangs left of its origin, its buy
+// button ends beyond 300): every row shrinks by one factor, so that the widest fits between the
+// screen's edges, and each tab's rows stand centred on the screen.
+void StoreScreen::fitRowsToScreen() {
+  constexpr double margin = 6;
+  double widest = 0;
+  for (const Tab& tab : tabs_)
+    for (const auto& row : tab.rows->children()) widest = std::max(widest, row->contentWidth());
+  const double fit = widest > 0 ? std::min(1.0, (screen_.screenWidth - 2 * margin) / widest) : 1;
+  for (const Tab& tab : tabs_) {
+    for (const auto& row : tab.rows->children()) row->xScale = row->yScale = fit;
+    place(*tab.rows, ReferencePoint::topCenter, screen_.centerX, screen_.screenBottom + 130);
+  }
 }
 
 std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) {
@@ -221,7 +236,7 @@ void StoreScreen::buildHeader() {
   place(*upArrow_, ReferencePoint::topLeft, screen_.screenLeft + 20, screen_.screenBottom + 55);
   listeners_.add(upArrow_->addTouchListener([this](const engine::TouchEvent& event) {
     if (event.phase == engine::TouchPhase::ended)
-      foundation_.bus.dispatchEvent({.name = "exitStore"});
+      foundation_.bus.dispatchEvent({.name = std::string(bus::exitStore)});
     return true;
   }));
 }
