@@ -1,6 +1,7 @@
 #include "view/store.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -166,9 +167,7 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) 
                    .font = font("kingCool"),
                    .size = 24,
                    .key = "tl"});
-  auto description =
-      display.newParagraph(content.description, 37,
-                           {.size = 17, .font = font("din"), .lineHeight = 1.2, .align = "left"});
+  auto description = buildDescription(content.description);
   row->insert(description);
   description->x = 10;
   description->y = android() ? 28 : 33;
@@ -204,6 +203,20 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) 
   return row;
 }
 
+// Lines of up to 37 characters, fewer where the text face is too wide for them to end left of
+// the buy button (which starts at 244).
+std::shared_ptr<Paragraph> StoreScreen::buildDescription(const char* text) const {
+  constexpr double widest = 244 - 10 - 6;
+  const ParagraphOptions options{
+      .size = 17, .font = font("din"), .lineHeight = 1.2, .align = "left"};
+  Display& display = foundation_.lib.display;
+  for (std::size_t characters = 37;; --characters) {
+    auto description = display.newParagraph(text, characters, options);
+    if (description->contentWidth() <= widest || characters <= 20) return description;
+    description->removeSelf();
+  }
+}
+
 void StoreScreen::hideBuy(const Row& row) const {
   row.buy->alpha = row.available() ? 1 : 0.2;
 }
@@ -224,11 +237,25 @@ void StoreScreen::buildHeader() {
   coin->yScale *= 0.7;
   place(*coin, ReferencePoint::center, right - 50, screen_.screenBottom + 53);
 
-  // Tabs are built ITEMS first, each 10 units right of the one before.
-  double x = screen_.centerX - 105.6;
-  for (const char* name : {"items", "clothing", "coins"}) {
-    buildTab(name, x, screen_.screenBottom + 72);
-    x = tab(name)->contentBounds().xMax + 10;
+  // Tabs are built ITEMS first, each 10 units right of the one before. Where the text face
+  // makes the row of tabs run past the screen's right edge, every tab shrinks by one factor.
+  constexpr double gap = 10;
+  constexpr double margin = 6;
+  const double left = screen_.centerX - 105.6;
+  const std::array<const char*, 3> names{"items", "clothing", "coins"};
+  double tabsWidth = 0;
+  for (const char* name : names) {
+    buildTab(name, left, screen_.screenBottom + 72);
+    tabsWidth += tab(name)->contentWidth();
+  }
+  const double room = screen_.screenRight - margin - left - gap * (names.size() - 1);
+  const double fit = std::min(1.0, room / tabsWidth);
+  double x = left;
+  for (const char* name : names) {
+    auto shown = tab(name);
+    shown->xScale = shown->yScale = fit;
+    shown->x = x;
+    x = shown->contentBounds().xMax + gap;
   }
   activateTab("items");
 
