@@ -141,14 +141,15 @@ Picture defibrillator() {
   });
 }
 
+// Slim enough that the store's up arrow, 20 units in from the left, ends where its tabs begin.
 Picture panelArrow(bool up) {
-  return centred(54, 42, [up](Kit& kit) {
+  return centred(34, 44, [up](Kit& kit) {
     KitScope scope(kit);
     if (!up) {
-      kit.translate(54, 42);
+      kit.translate(34, 44);
       kit.rotate(180);
     }
-    kit.polygon({{27, 3}, {51, 26}, {38, 26}, {38, 39}, {16, 39}, {16, 26}, {3, 26}});
+    kit.polygon({{17, 3}, {31, 21}, {23, 21}, {23, 41}, {11, 41}, {11, 21}, {3, 21}});
     kit.paint(kit["ui"], 4);
   });
 }
