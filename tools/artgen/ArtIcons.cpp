@@ -165,9 +165,13 @@ Picture multiplierIcon(const std::string& label) {
 }
 
 Picture leaderboardIcon(bool trophy) {
-  return centred(52, 52, [trophy](Kit& kit) {
+  // Drawn on a 52-unit grid and shrunk to 40: the title centres the icon 180 units from the
+  // left edge, and the menu's longest word, MORE GAMES, ends about 158 units in.
+  constexpr double size = 40, grid = 52;
+  return centred(size, size, [trophy](Kit& kit) {
+    kit.scale(size / grid, size / grid);
     kit.circle(26, 26, 24);
-    kit.paint(kit[trophy ? "blue" : "green"], 4);
+    kit.paint(kit[trophy ? "blue" : "green"], 5);
     if (trophy) {
       kit.blob({{16, 14}, {36, 14}, {34, 28}, {26, 32}, {18, 28}});
       kit.paint(kit["yellow"], 2);
