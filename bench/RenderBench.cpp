@@ -19,14 +19,14 @@
 #include <numbers>
 #include <vector>
 
+#include "Letterbox.h"
+#include "SdlRenderer.h"
+#include "SdlVideo.h"
 #include "engine/DrawList.h"
 #include "engine/Group.h"
 #include "engine/Image.h"
 #include "engine/Stage.h"
 #include "engine/Textures.h"
-#include "sdl/Letterbox.h"
-#include "sdl/SdlRenderer.h"
-#include "sdl/SdlVideo.h"
 
 namespace {
 

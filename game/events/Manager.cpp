@@ -13,4 +13,10 @@ void Manager::dispatchEvent(const Event& event) const {
   if (it != byName_.end()) it->second.dispatch(event);
 }
 
+std::vector<const std::type_info*> Manager::listenerTypes(std::string_view name) const {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return {};
+  return it->second.targetTypes();
+}
+
 }  // namespace game

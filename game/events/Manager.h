@@ -14,6 +14,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/Dispatcher.h"
 #include "events/Event.h"
@@ -28,6 +30,8 @@ class Manager {
   /// The listener hears the name's events until the subscription ends.
   [[nodiscard]] engine::Subscription addEventListener(std::string_view name, Function listener);
   void dispatchEvent(const Event& event) const;
+  /// The type of each function registered for the name, in call order (for tests).
+  [[nodiscard]] std::vector<const std::type_info*> listenerTypes(std::string_view name) const;
 
  private:
   // Names are never erased, so a running dispatch's list stays where it is.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "events/EventNames.h"
 #include "view/menuText.h"
 
 namespace game {
@@ -136,8 +137,8 @@ void TitleMenu::openStore() {
   tween(camera_.getStage(),
         {.y = -screen.screenHeight, .time = moveTime, .easing = kEase, .onComplete = [this] {
            blocker_.hide();
-           exitStore_ =
-               bus_.addEventListener("exitStore", [this](const Event&) { back("exitStore"); });
+           exitStore_ = bus_.addEventListener(bus::exitStore,
+                                              [this](const Event&) { back(bus::exitStore); });
            if (store_.scroll) storeScroll_ = store_.scroll();
          }});
   const double above = screen.screenTop - screen.screenHeight;
@@ -160,7 +161,7 @@ void TitleMenu::back(std::string_view name) {
   tween(camera_.getStage(), {.y = 0, .time = moveTime, .easing = kEase});
   tween(group_,
         {.y = 0, .time = moveTime, .easing = kEase, .onComplete = [this] { blocker_.hide(); }});
-  if (name == "exitStore") {
+  if (name == bus::exitStore) {
     tween(store_.group, {.y = 0, .time = moveTime, .easing = kEase});
     blocker_.show();
     storeScroll_.cancel();
@@ -196,9 +197,10 @@ void TitleMenu::runStarted() {
                                        if (auto tracked = weakMan.lock()) camera_.track(tracked);
                                        ramp_ = loop_.add([this](const auto&) { rampStep(); });
                                      });
-  bus_.dispatchEvent({.name = "begin"});
+  bus_.dispatchEvent({.name = std::string(bus::begin)});
   call(links.prepareGame);
-  bus_.dispatchEvent({.name = "transition", .fields = {{"target", "game"}, {"phase", "complete"}}});
+  bus_.dispatchEvent({.name = std::string(bus::transition),
+                      .fields = {{"target", "game"}, {"phase", "complete"}}});
 }
 
 void TitleMenu::rampStep() {
@@ -222,7 +224,8 @@ void TitleMenu::goHome() {
   if (lib_.registry.getVar("music") == engine::Value(true))
     lib_.registry.setVar({.key = "volume", .value = 1.0, .replace = true});
   lib_.registry.setVar({.key = "musicPath", .value = "mp3_titleMusic.mp3", .replace = true});
-  bus_.dispatchEvent({.name = "transition", .fields = {{"target", "title"}, {"phase", "start"}}});
+  bus_.dispatchEvent(
+      {.name = std::string(bus::transition), .fields = {{"target", "title"}, {"phase", "start"}}});
 }
 
 void TitleMenu::tween(const std::shared_ptr<engine::DisplayObject>& target,

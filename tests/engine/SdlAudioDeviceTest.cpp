@@ -8,9 +8,9 @@
 #include <fstream>
 #include <vector>
 
+#include "SdlAudioDevice.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
-#include "sdl/SdlAudioDevice.h"
 
 namespace engine::sdl {
 namespace {

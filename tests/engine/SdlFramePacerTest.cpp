@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "sdl/FramePacer.h"
+#include "FramePacer.h"
 
 namespace engine::sdl {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "SdlInput.h"
 #include "engine/Keys.h"
 #include "engine/Stage.h"
 #include "engine/SystemEvents.h"
 #include "engine/TouchInput.h"
-#include "sdl/SdlInput.h"
 
 namespace engine::sdl {
 namespace {

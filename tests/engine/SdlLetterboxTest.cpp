@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sdl/Letterbox.h"
+#include "Letterbox.h"
 
 namespace engine::sdl {
 namespace {

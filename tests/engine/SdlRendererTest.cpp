@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "SdlRenderer.h"
+#include "SdlVideo.h"
 #include "engine/DrawList.h"
 #include "engine/Fonts.h"
 #include "engine/Group.h"
@@ -19,8 +21,6 @@
 #include "engine/Stage.h"
 #include "engine/Text.h"
 #include "engine/Textures.h"
-#include "sdl/SdlRenderer.h"
-#include "sdl/SdlVideo.h"
 
 namespace engine::sdl {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "SdlTextCache.h"
+#include "SdlVideo.h"
 #include "engine/Fonts.h"
-#include "sdl/SdlTextCache.h"
-#include "sdl/SdlVideo.h"
 
 namespace engine::sdl {
 namespace {

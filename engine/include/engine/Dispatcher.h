@@ -32,6 +32,7 @@
 #include <memory>
 #include <memory_resource>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Subscription.h"
@@ -72,6 +73,15 @@ class ListenerList<Result(Args...)> {
   }
 
   [[nodiscard]] bool empty() const { return size() == 0; }
+
+  /// The type of each registered function, in call order: what tells a test who listens.
+  [[nodiscard]] std::vector<const std::type_info*> targetTypes() const {
+    std::vector<const std::type_info*> types;
+    if (!core_) return types;
+    for (const auto& listener : core_->listeners)
+      if (listener) types.push_back(&listener->target_type());
+    return types;
+  }
 
   /// Calls every listener registered when the dispatch starts, in order.
   void dispatch(Args... args) const requires std::is_void_v<Result> {

@@ -1,4 +1,4 @@
-#include "sdl/SdlAudioDevice.h"
+#include "SdlAudioDevice.h"
 
 #include <SDL.h>
 

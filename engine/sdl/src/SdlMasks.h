@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sdl/SdlGeometry.h"
+#include "SdlGeometry.h"
 
 namespace engine::sdl {
 

@@ -1,4 +1,4 @@
-#include "sdl/SdlClock.h"
+#include "SdlClock.h"
 
 #include <SDL.h>
 

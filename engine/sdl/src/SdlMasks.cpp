@@ -1,4 +1,4 @@
-#include "sdl/SdlMasks.h"
+#include "SdlMasks.h"
 
 #include <algorithm>
 #include <array>

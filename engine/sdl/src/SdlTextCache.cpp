@@ -1,4 +1,4 @@
-#include "sdl/SdlTextCache.h"
+#include "SdlTextCache.h"
 
 #include <charconv>
 #include <cstdio>

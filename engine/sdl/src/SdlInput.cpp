@@ -1,4 +1,4 @@
-#include "sdl/SdlInput.h"
+#include "SdlInput.h"
 
 #include <cctype>
 #include <string>

@@ -7,12 +7,12 @@
 
 #include <SDL.h>
 
-#include "sdl/FramePacer.h"
-#include "sdl/SdlAudioDevice.h"
-#include "sdl/SdlClock.h"
-#include "sdl/SdlInput.h"
-#include "sdl/SdlRenderer.h"
-#include "sdl/SdlVideo.h"
+#include "FramePacer.h"
+#include "SdlAudioDevice.h"
+#include "SdlClock.h"
+#include "SdlInput.h"
+#include "SdlRenderer.h"
+#include "SdlVideo.h"
 
 namespace engine {
 

@@ -16,8 +16,8 @@
 #include <span>
 #include <vector>
 
+#include "Letterbox.h"
 #include "engine/DrawList.h"
-#include "sdl/Letterbox.h"
 
 namespace engine::sdl {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "SdlGeometry.h"
+#include "SdlMasks.h"
+#include "SdlTextCache.h"
+#include "SdlTextureCache.h"
+#include "SdlVideo.h"
 #include "engine/DrawList.h"
-#include "sdl/SdlGeometry.h"
-#include "sdl/SdlMasks.h"
-#include "sdl/SdlTextCache.h"
-#include "sdl/SdlTextureCache.h"
-#include "sdl/SdlVideo.h"
 
 namespace engine::sdl {
 

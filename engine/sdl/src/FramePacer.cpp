@@ -1,4 +1,4 @@
-#include "sdl/FramePacer.h"
+#include "FramePacer.h"
 
 namespace engine::sdl {
 

@@ -1,4 +1,4 @@
-#include "sdl/SdlTextureCache.h"
+#include "SdlTextureCache.h"
 
 #include <cstdio>
 

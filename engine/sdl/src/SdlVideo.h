@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "sdl/Letterbox.h"
+#include "Letterbox.h"
 
 namespace engine::sdl {
 

@@ -1,4 +1,4 @@
-#include "sdl/Letterbox.h"
+#include "Letterbox.h"
 
 #include <algorithm>
 

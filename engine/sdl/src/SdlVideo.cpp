@@ -1,4 +1,4 @@
-#include "sdl/SdlVideo.h"
+#include "SdlVideo.h"
 
 #include <SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "sdl/SdlGeometry.h"
+#include "SdlGeometry.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "sdl/SdlRenderer.h"
+#include "SdlRenderer.h"
 
 #include <cmath>
 #include <span>

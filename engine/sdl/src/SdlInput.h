@@ -16,11 +16,11 @@
 #include <functional>
 #include <map>
 
+#include "Letterbox.h"
 #include "engine/InputSource.h"
 #include "engine/Keys.h"
 #include "engine/SystemEvents.h"
 #include "engine/TouchInput.h"
-#include "sdl/Letterbox.h"
 
 namespace engine::sdl {
 

@@ -1,0 +1,92 @@
+// The order in which the modules hear each bus event, on the whole App: fixed
+// by the order the title scene makes the game modules, then by the man's set-up
+// at run start and by the registrations made inside "begin".
+#include <cxxabi.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "events/EventNames.h"
+
+namespace game {
+namespace {
+
+using Owners = std::map<std::string_view, std::vector<std::string>>;
+
+/// The class whose member function defined the listener: "game::Hud" for
+/// "game::Hud::Hud(game::Foundation const&)::{lambda(game::Event const&)#1}".
+std::string ownerOf(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  std::string name = status == 0 ? demangled.get() : type.name();
+  name = name.substr(0, name.find('('));
+  const auto last = name.rfind("::");
+  return last == std::string::npos ? name : name.substr(0, last);
+}
+
+class BusListenerOrderTest : public AppFixture {
+ protected:
+  /// Every event's listeners, named by their owning class without "game::".
+  Owners owners() {
+    Owners result;
+    for (std::string_view name :
+         {bus::begin, bus::transition, bus::pause, bus::resume, bus::dead, bus::reset, bus::clean,
+          bus::bite, bus::swat, bus::health, bus::bugBomb, bus::exitStore,
+          bus::updateCurrencyDisplay, bus::talk, bus::blocker, bus::ads}) {
+      auto& owners = result[name];
+      for (const std::type_info* type : app_->bus().listenerTypes(name))
+        owners.push_back(ownerOf(*type).substr(std::string_view("game::").size()));
+    }
+    return result;
+  }
+  void tapControl(std::string_view name) {
+    const engine::Bounds box = app_->modules()->titleScene().menu().control(name)->contentBounds();
+    tap((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+  }
+};
+
+TEST_F(BusListenerOrderTest, ModulesHearEveryEventInTheirLoadOrderOnceARunHasStarted) {
+  start();
+  runFor(4600 + 3500);  // the splash's hand-over and fade, then the title coming to rest
+  ASSERT_NE(app_->modules(), nullptr);
+
+  const Owners atTitle = owners();
+  EXPECT_EQ(atTitle.at(bus::begin), (std::vector<std::string>{"Score", "Game", "BackgroundElements",
+                                                              "HealthMeter", "BugManager", "Hud"}));
+  EXPECT_EQ(atTitle.at(bus::bite), std::vector<std::string>{});
+
+  tapControl("dirtArrow");
+  runFor(2500);  // past the pan: the man is set up and "begin" has been sent, no wave yet
+
+  const Owners expected{
+      {bus::begin,
+       {"Score", "Game", "BackgroundElements", "HealthMeter", "BugManager", "Hud", "Dude"}},
+      {bus::transition, {"Game", "PauseMenu", "Hud"}},
+      {bus::pause, {"BugManager", "Hud", "Game"}},
+      {bus::resume, {"BugManager", "Hud", "Game"}},
+      {bus::dead, {"BugManager", "PauseMenu", "Hud", "Dude", "Game"}},
+      {bus::reset, {"BugManager", "PauseMenu", "Hud", "Dude", "HealthMeter"}},
+      {bus::clean, {"Timeline", "Score", "Dude", "Game", "HealthMeter"}},
+      {bus::bite, {"Dude", "Game", "HealthMeter"}},
+      {bus::swat, {"Game"}},
+      {bus::health, {"Dude", "HealthMeter"}},
+      {bus::bugBomb, {}},
+      {bus::exitStore, {}},
+      {bus::updateCurrencyDisplay, {"StoreScreen"}},
+      {bus::talk, {"SittingDude"}},
+      {bus::blocker, {"TouchBlocker"}},
+      {bus::ads, {}},
+  };
+  const Owners running = owners();
+  for (const auto& [name, listeners] : expected)
+    EXPECT_EQ(running.at(name), listeners) << "listeners of \"" << name << "\"";
+}
+
+}  // namespace
+}  // namespace game
