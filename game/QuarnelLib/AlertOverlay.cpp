@@ -143,12 +143,21 @@ void AlertOverlay::layOutButtons(Alert& alert, const Parent& panel,
                                          .size = titleSize,
                                          .key = "c"});
     label->setTextColor(buttonColor);
-    alert.buttons.push_back({.area = {.xMin = screen.centerX + x,
+    alert.buttons.push_back({.label = labels[i],
+                             .area = {.xMin = screen.centerX + x,
                                       .yMin = screen.centerY + y,
                                       .xMax = screen.centerX + x + width,
                                       .yMax = screen.centerY + y + buttonHeight},
                              .highlight = std::move(highlight)});
   }
+}
+
+std::vector<std::pair<std::string, engine::Bounds>> AlertOverlay::newestButtons() const {
+  std::vector<std::pair<std::string, engine::Bounds>> buttons;
+  if (!alerts_.empty())
+    for (const Button& button : alerts_.back().buttons)
+      buttons.emplace_back(button.label, button.area);
+  return buttons;
 }
 
 int AlertOverlay::buttonAt(const Alert& alert, double x, double y) {

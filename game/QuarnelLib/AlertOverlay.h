@@ -15,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QuarnelLib/ActivityIndicator.h"
@@ -51,10 +52,13 @@ class AlertOverlay final : public NativeAlert {
   void setActivityIndicator(bool on) override { indicator_.set(on); }
 
   [[nodiscard]] std::size_t openAlerts() const { return alerts_.size(); }
+  /// The newest alert's buttons, in content coordinates; empty with no alert open.
+  [[nodiscard]] std::vector<std::pair<std::string, engine::Bounds>> newestButtons() const;
   [[nodiscard]] const ActivityIndicator& indicator() const { return indicator_; }
 
  private:
   struct Button {
+    std::string label;
     engine::Bounds area;  ///< content coordinates
     std::shared_ptr<engine::Rect> highlight;
   };

@@ -13,6 +13,12 @@ void Manager::dispatchEvent(const Event& event) const {
   if (it != byName_.end()) it->second.dispatch(event);
 }
 
+std::size_t Manager::listenerCount() const {
+  std::size_t count = 0;
+  for (const auto& [name, listeners] : byName_) count += listeners.size();
+  return count;
+}
+
 std::vector<const std::type_info*> Manager::listenerTypes(std::string_view name) const {
   auto it = byName_.find(name);
   if (it == byName_.end()) return {};

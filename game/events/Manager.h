@@ -10,6 +10,7 @@
 // dispatch and reaches the sender; the registrations stay as they were.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,6 +31,8 @@ class Manager {
   /// The listener hears the name's events until the subscription ends.
   [[nodiscard]] engine::Subscription addEventListener(std::string_view name, Function listener);
   void dispatchEvent(const Event& event) const;
+  /// How many listeners are registered, over every name.
+  [[nodiscard]] std::size_t listenerCount() const;
   /// The type of each function registered for the name, in call order (for tests).
   [[nodiscard]] std::vector<const std::type_info*> listenerTypes(std::string_view name) const;
 

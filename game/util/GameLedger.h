@@ -54,6 +54,7 @@ class GameLedger {
   [[nodiscard]] const engine::Table& getInventory() const { return inventory_; }
 
   /// The listener hears the name's changes until the subscription ends.
+  [[nodiscard]] std::size_t listenerCount() const { return listeners_.listenerCount(); }
   [[nodiscard]] engine::Subscription addEventListener(std::string_view name,
                                                       Manager::Function listener) {
     return listeners_.addEventListener(name, std::move(listener));

@@ -43,6 +43,8 @@ class Loop {
   void resume();
   void togglePause();
   [[nodiscard]] LoopState getState() const { return state_; }
+  /// How many frame functions are added.
+  [[nodiscard]] std::size_t size() const { return functions_.size(); }
   /// Detaches, forgets every frame function and clears both marks.
   void kill();
 

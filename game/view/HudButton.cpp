@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "events/EventNames.h"
 #include "view/place.h"
 
 namespace game {
@@ -192,7 +193,7 @@ void HudButton::use() {
   if (count() <= 0) return;
   if (key_ == "bugBomb") {
     options_.ledger.removeFromInventory(key_, 1);
-    options_.bus.dispatchEvent({.name = "bugBomb"});
+    options_.bus.dispatchEvent({.name = std::string(bus::bugBomb)});
     if (options_.effects.startBugBombCloud) options_.effects.startBugBombCloud();
     return;
   }

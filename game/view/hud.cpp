@@ -1,21 +1,24 @@
 #include "view/hud.h"
 
+#include <string_view>
 #include <utility>
+
+#include "events/EventNames.h"
 
 namespace game {
 
 Hud::Hud(const Foundation& foundation)
     : foundation_(foundation),
       sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
-  const auto on = [this](const char* name, std::function<void(const Event&)> handler) {
+  const auto on = [this](std::string_view name, std::function<void(const Event&)> handler) {
     listeners_.add(foundation_.bus.addEventListener(name, std::move(handler)));
   };
-  on("transition", [this](const Event& event) { onTransition(event); });
-  on("begin", [this](const Event&) { onBegin(); });
-  on("dead", [this](const Event&) { onDead(); });
-  on("pause", [this](const Event&) { onPause(); });
-  on("resume", [this](const Event&) { onResume(); });
-  on("reset", [this](const Event&) { onReset(); });
+  on(bus::transition, [this](const Event& event) { onTransition(event); });
+  on(bus::begin, [this](const Event&) { onBegin(); });
+  on(bus::dead, [this](const Event&) { onDead(); });
+  on(bus::pause, [this](const Event&) { onPause(); });
+  on(bus::resume, [this](const Event&) { onResume(); });
+  on(bus::reset, [this](const Event&) { onReset(); });
 }
 
 template <typename F>

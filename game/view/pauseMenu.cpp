@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "events/EventNames.h"
 #include "view/place.h"
 
 namespace game {
@@ -41,7 +42,7 @@ PauseMenu::PauseMenu(const Foundation& foundation)
         if (offer_) offer_->removeSelf();
         if (dimmer_) dimmer_->removeSelf();
       })) {
-  busListeners_.add(foundation_.bus.addEventListener("transition", [this](const Event& event) {
+  busListeners_.add(foundation_.bus.addEventListener(bus::transition, [this](const Event& event) {
     if (event.get("target") != engine::Value("game") ||
         event.get("phase") != engine::Value("complete"))
       return;
@@ -52,11 +53,12 @@ PauseMenu::PauseMenu(const Foundation& foundation)
                                                                   showPauseButton();
                                                                 });
   }));
-  busListeners_.add(foundation_.bus.addEventListener("reset", [this](const Event&) {
+  busListeners_.add(foundation_.bus.addEventListener(bus::reset, [this](const Event&) {
     build();
     showPauseButton();
   }));
-  busListeners_.add(foundation_.bus.addEventListener("dead", [this](const Event&) { onDead(); }));
+  busListeners_.add(
+      foundation_.bus.addEventListener(bus::dead, [this](const Event&) { onDead(); }));
 }
 
 std::string PauseMenu::font(const char* global) const {
@@ -151,7 +153,7 @@ void PauseMenu::hidePauseButton() {
 }
 
 void PauseMenu::pause() {
-  foundation_.bus.dispatchEvent({.name = "pause"});
+  foundation_.bus.dispatchEvent({.name = std::string(bus::pause)});
   overlay_->toFront();
   foundation_.lib.methods.fadeIn(overlay_);
   std::vector<Active> buttons;
@@ -219,7 +221,7 @@ void PauseMenu::runRoute(Route route) {
 
 void PauseMenu::resumeRoute() {
   if (links_.man.view) foundation_.camera.track(links_.man.view());
-  foundation_.bus.dispatchEvent({.name = "resume"});
+  foundation_.bus.dispatchEvent({.name = std::string(bus::resume)});
   foundation_.lib.methods.fadeOut(overlay_);
   showPauseButton();
   foundation_.blocker.hide();
@@ -258,7 +260,8 @@ void PauseMenu::mainMenuRoute() {
                 foundation_.camera.resetTiles();
                 cleanUp();
                 call(links_.goHome);
-                foundation_.bus.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
+                foundation_.bus.dispatchEvent(
+                    {.name = std::string(bus::clean), .fields = {{"target", "game"}}});
                 // A paused run faded the effect channels out; the next run must be heard.
                 for (int channel = 3; channel <= engine::kChannelCount; ++channel)
                   foundation_.lib.engine.audio().setVolume(channel, 1);
@@ -322,8 +325,8 @@ void PauseMenu::storeRoute() {
   moveOverlay(screen_.screenTop - screen_.screenHeight, 1350, [this] {
     if (storeOpen_) return;
     storeOpen_ = true;
-    exitStoreListener_ =
-        foundation_.bus.addEventListener("exitStore", [this](const Event&) { returnFromStore(); });
+    exitStoreListener_ = foundation_.bus.addEventListener(
+        bus::exitStore, [this](const Event&) { returnFromStore(); });
   });
   moveResults(screen_.screenTop - screen_.screenHeight, 1350);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "events/EventNames.h"
 #include "view/commaGroup.h"
 #include "view/pauseMenu.h"
 #include "view/place.h"
@@ -215,7 +216,7 @@ void PauseMenu::rewindStep() {
   --rewindCount_;
   if (shown > 1) return;
   fadeMusic(1);
-  foundation_.bus.dispatchEvent({.name = "reset"});
+  foundation_.bus.dispatchEvent({.name = std::string(bus::reset)});
   foundation_.ledger.setVar("health", 100, true);
   rewind_.cancel();
   if (links_.man.changeView) links_.man.changeView("walking", true);
@@ -435,7 +436,8 @@ void PauseMenu::replayRoute() {
                 }
                 call(links_.resetScenery);
                 call(links_.cleanBugs);
-                foundation_.bus.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
+                foundation_.bus.dispatchEvent(
+                    {.name = std::string(bus::clean), .fields = {{"target", "game"}}});
                 if (results_) results_->removeSelf();
                 results_ = nullptr;
                 resultsButtons_.clear();
@@ -455,7 +457,7 @@ void PauseMenu::replayRoute() {
                           foundation_.loop.add([this](const engine::FrameEvent&) { rampStep(); });
                     }
                   }
-                  foundation_.bus.dispatchEvent({.name = "begin"});
+                  foundation_.bus.dispatchEvent({.name = std::string(bus::begin)});
                   if (foundation_.ledger.getInventory("boost").toNumber().value_or(0) > 0)
                     foundation_.ledger.removeFromInventory("boost", 1);
                   DelayedCalls::cancel(buildLater_);

@@ -1,9 +1,11 @@
 #include "view/store.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
+#include "events/EventNames.h"
 #include "view/commaGroup.h"
 #include "view/place.h"
 
@@ -63,9 +65,10 @@ StoreScreen::StoreScreen(const Foundation& foundation, PurchaseDelegate& delegat
   listeners_.add(foundation_.ledger.addEventListener("inventory", [this](const Event&) {
     if (noneLeft(foundation_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
   }));
+  fitRowsToScreen();
   buildHeader();
   listeners_.add(foundation_.bus.addEventListener(
-      "updateCurrencyDisplay", [this](const Event&) { updateCurrencyDisplay(); }));
+      bus::updateCurrencyDisplay, [this](const Event&) { updateCurrencyDisplay(); }));
 }
 
 std::string StoreScreen::font(const char* global) const {
@@ -130,14 +133,27 @@ void StoreScreen::buildRows(const std::string& tab, const std::vector<RowContent
     group->insert(row);
     row->y = static_cast<double>(i) * StoreLayout::rowHeight;
   }
-  place(*group, ReferencePoint::topRight, screen_.screenRight + screen_.screenLeft - 40,
-        screen_.screenBottom + 130);
   group->alpha = 0;
   tabs_.push_back({.name = tab,
                    .group = nullptr,
                    .text = nullptr,
                    .rows = group,
                    .numRows = static_cast<int>(rows.size())});
+}
+
+// A row is laid out wider than a portrait screen (its icon hangs left of its origin, its buy
+// button ends beyond 300): every row shrinks by one factor, so that the widest fits between the
+// screen's edges, and each tab's rows stand centred on the screen.
+void StoreScreen::fitRowsToScreen() {
+  constexpr double margin = 6;
+  double widest = 0;
+  for (const Tab& tab : tabs_)
+    for (const auto& row : tab.rows->children()) widest = std::max(widest, row->contentWidth());
+  const double fit = widest > 0 ? std::min(1.0, (screen_.screenWidth - 2 * margin) / widest) : 1;
+  for (const Tab& tab : tabs_) {
+    for (const auto& row : tab.rows->children()) row->xScale = row->yScale = fit;
+    place(*tab.rows, ReferencePoint::topCenter, screen_.centerX, screen_.screenBottom + 130);
+  }
 }
 
 std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) {
@@ -151,9 +167,7 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) 
                    .font = font("kingCool"),
                    .size = 24,
                    .key = "tl"});
-  auto description =
-      display.newParagraph(content.description, 37,
-                           {.size = 17, .font = font("din"), .lineHeight = 1.2, .align = "left"});
+  auto description = buildDescription(content.description);
   row->insert(description);
   description->x = 10;
   description->y = android() ? 28 : 33;
@@ -189,6 +203,20 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) 
   return row;
 }
 
+// Lines of up to 37 characters, fewer where the text face is too wide for them to end left of
+// the buy button (which starts at 244).
+std::shared_ptr<Paragraph> StoreScreen::buildDescription(const char* text) const {
+  constexpr double widest = 244 - 10 - 6;
+  const ParagraphOptions options{
+      .size = 17, .font = font("din"), .lineHeight = 1.2, .align = "left"};
+  Display& display = foundation_.lib.display;
+  for (std::size_t characters = 37;; --characters) {
+    auto description = display.newParagraph(text, characters, options);
+    if (description->contentWidth() <= widest || characters <= 20) return description;
+    description->removeSelf();
+  }
+}
+
 void StoreScreen::hideBuy(const Row& row) const {
   row.buy->alpha = row.available() ? 1 : 0.2;
 }
@@ -209,11 +237,25 @@ void StoreScreen::buildHeader() {
   coin->yScale *= 0.7;
   place(*coin, ReferencePoint::center, right - 50, screen_.screenBottom + 53);
 
-  // Tabs are built ITEMS first, each 10 units right of the one before.
-  double x = screen_.centerX - 105.6;
-  for (const char* name : {"items", "clothing", "coins"}) {
-    buildTab(name, x, screen_.screenBottom + 72);
-    x = tab(name)->contentBounds().xMax + 10;
+  // Tabs are built ITEMS first, each 10 units right of the one before. Where the text face
+  // makes the row of tabs run past the screen's right edge, every tab shrinks by one factor.
+  constexpr double gap = 10;
+  constexpr double margin = 6;
+  const double left = screen_.centerX - 105.6;
+  const std::array<const char*, 3> names{"items", "clothing", "coins"};
+  double tabsWidth = 0;
+  for (const char* name : names) {
+    buildTab(name, left, screen_.screenBottom + 72);
+    tabsWidth += tab(name)->contentWidth();
+  }
+  const double room = screen_.screenRight - margin - left - gap * (names.size() - 1);
+  const double fit = std::min(1.0, room / tabsWidth);
+  double x = left;
+  for (const char* name : names) {
+    auto shown = tab(name);
+    shown->xScale = shown->yScale = fit;
+    shown->x = x;
+    x = shown->contentBounds().xMax + gap;
   }
   activateTab("items");
 
@@ -221,7 +263,7 @@ void StoreScreen::buildHeader() {
   place(*upArrow_, ReferencePoint::topLeft, screen_.screenLeft + 20, screen_.screenBottom + 55);
   listeners_.add(upArrow_->addTouchListener([this](const engine::TouchEvent& event) {
     if (event.phase == engine::TouchPhase::ended)
-      foundation_.bus.dispatchEvent({.name = "exitStore"});
+      foundation_.bus.dispatchEvent({.name = std::string(bus::exitStore)});
     return true;
   }));
 }

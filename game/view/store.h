@@ -106,6 +106,8 @@ class StoreScreen {
   void buildBackground();
   void buildRows(const std::string& tab, const std::vector<RowContent>& rows);
   std::shared_ptr<engine::Group> buildRow(const RowContent& content);
+  void fitRowsToScreen();
+  [[nodiscard]] std::shared_ptr<Paragraph> buildDescription(const char* text) const;
   void hideBuy(const Row& row) const;
   void buildHeader();
   void buildTab(const std::string& name, double x, double y);

@@ -45,13 +45,28 @@ class BusListenerOrderTest : public AppFixture {
     }
     return result;
   }
-  void tapControl(std::string_view name) {
-    const engine::Bounds box = app_->modules()->titleScene().menu().control(name)->contentBounds();
+  void tapCentre(const engine::DisplayObject& object) {
+    const engine::Bounds box = object.contentBounds();
     tap((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+  }
+  void startRun() {
+    tapCentre(*app_->modules()->titleScene().menu().control("dirtArrow"));
+    runFor(2500);  // past the pan: the man is set up and "begin" has been sent, no wave yet
+  }
+  /// Pause, then MAIN MENU, before the first wave: the run is torn down and the title is back.
+  void goHome() {
+    PauseMenu& pause = app_->modules()->pauseMenu();
+    runFor(1000);  // the pause button shows 1000 ms after the run's "transition"
+    ASSERT_NE(pause.pauseButton(), nullptr);
+    tapCentre(*pause.pauseButton());
+    runFor(1100);
+    ASSERT_GE(pause.entries().size(), 2U);
+    tapCentre(*pause.entries()[1]);
+    runFor(2500);
   }
 };
 
-TEST_F(BusListenerOrderTest, ModulesHearEveryEventInTheirLoadOrderOnceARunHasStarted) {
+TEST_F(BusListenerOrderTest, ModulesHearEveryEventInTheirLoadOrderInEveryRun) {
   start();
   runFor(4600 + 3500);  // the splash's hand-over and fade, then the title coming to rest
   ASSERT_NE(app_->modules(), nullptr);
@@ -61,8 +76,7 @@ TEST_F(BusListenerOrderTest, ModulesHearEveryEventInTheirLoadOrderOnceARunHasSta
                                                               "HealthMeter", "BugManager", "Hud"}));
   EXPECT_EQ(atTitle.at(bus::bite), std::vector<std::string>{});
 
-  tapControl("dirtArrow");
-  runFor(2500);  // past the pan: the man is set up and "begin" has been sent, no wave yet
+  startRun();
 
   const Owners expected{
       {bus::begin,
@@ -83,9 +97,14 @@ TEST_F(BusListenerOrderTest, ModulesHearEveryEventInTheirLoadOrderOnceARunHasSta
       {bus::blocker, {"TouchBlocker"}},
       {bus::ads, {}},
   };
-  const Owners running = owners();
+  const Owners firstRun = owners();
   for (const auto& [name, listeners] : expected)
-    EXPECT_EQ(running.at(name), listeners) << "listeners of \"" << name << "\"";
+    EXPECT_EQ(firstRun.at(name), listeners) << "listeners of \"" << name << "\"";
+
+  ASSERT_NO_FATAL_FAILURE(goHome());
+  EXPECT_EQ(owners(), atTitle) << "going home leaves the title's listeners as they were";
+  startRun();
+  EXPECT_EQ(owners(), firstRun) << "a second run hears its events in the same order";
 }
 
 }  // namespace

@@ -72,11 +72,13 @@ Picture hintArrow() {
   });
 }
 
-Picture bugBombIcon(double width, double height, int count) {
+Picture bugBombIcon(double width, double height, int count, double clearLeft) {
   return centred(width, height, [=](Kit& kit) {
-    const double r = std::min(width, height) * (count > 1 ? 0.3 : 0.34);
+    const double drawn = width - clearLeft;
+    const double r = std::min(drawn, height) * (count > 1 ? 0.3 : 0.34);
     if (count > 1) bomb(kit, width * 0.34, height * 0.66, r * 0.8);
-    bomb(kit, count > 1 ? width * 0.6 : width / 2, height * (count > 1 ? 0.64 : 0.6), r);
+    bomb(kit, count > 1 ? width * 0.6 : clearLeft + drawn / 2, height * (count > 1 ? 0.64 : 0.6),
+         r);
     // The badge sits at the lower right, clear of the fuses.
     if (count > 1) countBadge(kit, width - 19, height - 14, count);
   });
@@ -119,29 +121,35 @@ Picture coin(double size) {
   });
 }
 
+// A monitor with its two paddles on top. The revive offer shows its countdown on the dark
+// screen: the screen's middle lies 48 units below the picture's top, and it is tall enough
+// for a digit of 62 points.
 Picture defibrillator() {
-  return centred(62, 56, [](Kit& kit) {
-    kit.roundedRect(4, 18, 54, 34, 6);
-    kit.paint(kit["orange"], 4);
-    kit.polygon({{22, 26}, {34, 26}, {28, 34}, {36, 34}, {24, 46}, {27, 37}, {20, 37}});
-    kit.paint(kit["yellow"], 0);
-    for (double x : {14.0, 48.0}) {
-      kit.curve({x, 18}, {x, 8}, {31, 6}, {31, 12});
+  return centred(70, 76, [](Kit& kit) {
+    for (double x : {16.0, 54.0}) {
+      kit.curve({x, 20}, {x, 9}, {35, 7}, {35, 14});
       kit.stroke(2.5);
-      kit.roundedRect(x - 7, 4, 14, 9, 3);
+      kit.roundedRect(x - 8, 3, 16, 10, 3);
       kit.paint(kit["metal"], 1.5);
     }
+    kit.roundedRect(3, 20, 64, 53, 8);
+    kit.paint(kit["orange"], 4);
+    kit.roundedRect(13, 26, 44, 44, 5);
+    kit.paint(kit["black"], 0);
+    kit.polyline({{15, 52}, {26, 52}, {30, 44}, {35, 60}, {39, 48}, {42, 52}, {55, 52}});
+    kit.stroke(1.5, kit["green"].withAlpha(0.45));
   });
 }
 
+// Slim enough that the store's up arrow, 20 units in from the left, ends where its tabs begin.
 Picture panelArrow(bool up) {
-  return centred(54, 42, [up](Kit& kit) {
+  return centred(34, 44, [up](Kit& kit) {
     KitScope scope(kit);
     if (!up) {
-      kit.translate(54, 42);
+      kit.translate(34, 44);
       kit.rotate(180);
     }
-    kit.polygon({{27, 3}, {51, 26}, {38, 26}, {38, 39}, {16, 39}, {16, 26}, {3, 26}});
+    kit.polygon({{17, 3}, {31, 21}, {23, 21}, {23, 41}, {11, 41}, {11, 21}, {3, 21}});
     kit.paint(kit["ui"], 4);
   });
 }
@@ -157,9 +165,13 @@ Picture multiplierIcon(const std::string& label) {
 }
 
 Picture leaderboardIcon(bool trophy) {
-  return centred(52, 52, [trophy](Kit& kit) {
+  // Drawn on a 52-unit grid and shrunk to 40: the title centres the icon 180 units from the
+  // left edge, and the menu's longest word, MORE GAMES, ends about 158 units in.
+  constexpr double size = 40, grid = 52;
+  return centred(size, size, [trophy](Kit& kit) {
+    kit.scale(size / grid, size / grid);
     kit.circle(26, 26, 24);
-    kit.paint(kit[trophy ? "blue" : "green"], 4);
+    kit.paint(kit[trophy ? "blue" : "green"], 5);
     if (trophy) {
       kit.blob({{16, 14}, {36, 14}, {34, 28}, {26, 32}, {18, 28}});
       kit.paint(kit["yellow"], 2);

@@ -9,7 +9,8 @@
 namespace artgen {
 
 Picture hintArrow();
-Picture bugBombIcon(double width, double height, int count);
+/// `clearLeft` units at the left stay empty, where the HUD button's count badge shows.
+Picture bugBombIcon(double width, double height, int count, double clearLeft = 0);
 Picture medkitIcon(double width, double height, int count);
 Picture boostIcon(double width, double height);
 Picture buyButton();

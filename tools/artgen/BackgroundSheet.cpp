@@ -21,7 +21,7 @@ std::map<std::string, Picture> backgroundPictures() {
       {"blurryTree", blurryTree()},
       {"board", board()},
       {"box", cardboardBox()},
-      {"bugBomb", bugBombIcon(58, 70, 1)},
+      {"bugBomb", bugBombIcon(58, 70, 1, 9)},
       {"bugBomb5", bugBombIcon(78, 71, 5)},
       {"bugBombGame", padded(bugBombIcon(40, 48, 1), 3)},
       {"buyButton", buyButton()},

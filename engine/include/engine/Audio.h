@@ -100,6 +100,8 @@ class Audio {
   /// The first free channel from `from` on (from 1 at least), or 0 when none is free.
   [[nodiscard]] int findFreeChannel(int from = kFirstEffectChannel) const;
   [[nodiscard]] bool isPlaying(int channel) const;
+  /// The sound on the channel (a paused one too); null when the channel is idle or out of range.
+  [[nodiscard]] SoundHandle soundOn(int channel) const;
 
   /// Moves fades to the clock's time and runs completions; the frame runner calls it.
   void update();

@@ -12,6 +12,7 @@
 // long as the Engine; no backend part.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +52,8 @@ class Timers {
   /// Stops the timer; true when it was still going to fire.
   bool cancel(const Handle& timer);
   [[nodiscard]] bool isPending(const Handle& timer) const;
+  /// How many timers are still going to fire.
+  [[nodiscard]] std::size_t pendingCount() const;
 
   /// Fires every timer due at the clock's time; the frame runner calls it.
   void fireDue();

@@ -149,6 +149,10 @@ bool Audio::isPlaying(int number) const {
   return number >= 1 && number <= kChannelCount && channels_[indexOf(number)].sound;
 }
 
+SoundHandle Audio::soundOn(int number) const {
+  return isPlaying(number) ? channels_[indexOf(number)].sound : nullptr;
+}
+
 void Audio::update() {
   for (std::uint64_t playback : device_.takeFinished()) {
     for (int number = 1; number <= kChannelCount; ++number) {

@@ -54,6 +54,11 @@ bool Timers::isPending(const Handle& timer) const {
   return timer && timer->pending && !timer->targetGone();
 }
 
+std::size_t Timers::pendingCount() const {
+  return static_cast<std::size_t>(std::count_if(
+      timers_.begin(), timers_.end(), [this](const Handle& timer) { return isPending(timer); }));
+}
+
 void Timers::fireDue() {
   const double now = clock_.now();
   std::vector<Handle> due;

@@ -1,0 +1,57 @@
+#include "LiveCounts.h"
+
+#include "engine/AnimationView.h"
+#include "engine/AudioDevice.h"
+#include "engine/Group.h"
+
+namespace player {
+namespace {
+
+std::size_t countObjects(const engine::DisplayObject& object) {
+  std::size_t count = 1;
+  if (dynamic_cast<const engine::AnimationView*>(&object)) return count;
+  if (const auto* group = dynamic_cast<const engine::Group*>(&object))
+    for (std::size_t i = 0; i < group->numChildren(); ++i) count += countObjects(*group->child(i));
+  return count;
+}
+
+}  // namespace
+
+LiveCounts LiveCounts::of(game::App& app) {
+  engine::Engine& engine = app.engine();
+  LiveCounts counts{
+      .displayObjects = countObjects(engine.stage()) + countObjects(engine.overlay()),
+      .busListeners = app.bus().listenerCount(),
+      .ledgerListeners = app.ledger().listenerCount(),
+      .frameFunctions = app.foundation().loop.size(),
+      .timers = engine.timers().pendingCount(),
+      .tweens = engine.tweens().size(),
+  };
+  for (int channel = 1; channel <= engine::kChannelCount; ++channel)
+    if (const auto sound = engine.audio().soundOn(channel)) counts.playing[channel] = sound->name();
+  return counts;
+}
+
+std::string LiveCounts::describe() const {
+  return "objects " + std::to_string(displayObjects) + " bus " + std::to_string(busListeners) +
+         " ledger " + std::to_string(ledgerListeners) + " frameFns " +
+         std::to_string(frameFunctions) + " timers " + std::to_string(timers) + " tweens " +
+         std::to_string(tweens) + " channels " + std::to_string(playing.size());
+}
+
+bool LiveCounts::sameObjectsAs(const LiveCounts& other) const {
+  return displayObjects == other.displayObjects && sameListenersAs(other);
+}
+
+bool LiveCounts::sameListenersAs(const LiveCounts& other) const {
+  return busListeners == other.busListeners && ledgerListeners == other.ledgerListeners &&
+         frameFunctions == other.frameFunctions && timers == other.timers && tweens == other.tweens;
+}
+
+bool LiveCounts::plays(const std::string& sound) const {
+  for (const auto& [channel, name] : playing)
+    if (name == sound) return true;
+  return false;
+}
+
+}  // namespace player

@@ -1,0 +1,462 @@
+#include "ScriptedPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "EntryModule.h"
+#include "QuarnelLib/DataFile.h"
+#include "TimedAudioDevice.h"
+#include "engine/Http.h"
+
+namespace player {
+namespace {
+
+constexpr double frameTime = 1000.0 / 30;
+
+double number(const engine::Value& value) {
+  return value.isNumber() ? value.number() : 0;
+}
+
+engine::Point centreOf(const engine::DisplayObject& object) {
+  const engine::Bounds bounds = object.contentBounds();
+  return {(bounds.xMin + bounds.xMax) / 2, (bounds.yMin + bounds.yMax) / 2};
+}
+
+bool shown(const std::shared_ptr<engine::DisplayObject>& object) {
+  return object && object->isOnDisplay() && object->isVisible && object->alpha > 0.5;
+}
+
+template <typename T>
+bool shown(const std::shared_ptr<T>& object) {
+  return shown(std::static_pointer_cast<engine::DisplayObject>(object));
+}
+
+/// The sixteen variables the data file must hold.
+constexpr const char* persisted[] = {"music",        "musicPath",  "sfx",         "bugBomb",
+                                     "medkit",       "boost",      "bestScore",   "defibrillators",
+                                     "bugsSquashed", "coins",      "shirt",       "rarudu",
+                                     "clothing",     "duplicator", "quadralator", "multiplier"};
+
+}  // namespace
+
+Tally& Tally::operator+=(const Tally& run) {
+  distance += run.distance;
+  coinsEarned += run.coinsEarned;
+  coinsBanked += run.coinsBanked;
+  swats += run.swats;
+  stings += run.stings;
+  itemsUsed += run.itemsUsed;
+  itemsBought += run.itemsBought;
+  deaths += run.deaths;
+  revives += run.revives;
+  frames += run.frames;
+  return *this;
+}
+
+std::string Tally::describe() const {
+  std::ostringstream line;
+  line << "distance " << distance << " ft, coins earned " << coinsEarned << " banked "
+       << coinsBanked << ", swats " << swats << ", stings " << stings << ", items used "
+       << itemsUsed << " bought " << itemsBought << ", deaths " << deaths << ", revives " << revives
+       << ", frames " << frames;
+  return line.str();
+}
+
+ScriptedPlayer::ScriptedPlayer(Options options)
+    : options_(options), random_(options.seed ^ 0x5eed5eedu) {
+  engine::Settings settings;
+  settings.resourceFolder = ZUMBREL_RES_DIR;
+  auto clock = std::make_unique<engine::FakeClock>();
+  auto files = std::make_unique<engine::MemoryFiles>();
+  clock_ = clock.get();
+  files_ = files.get();
+  auto audio = std::make_unique<TimedAudioDevice>(*clock);
+  app_ = std::make_unique<game::App>(
+      std::move(settings),
+      engine::Backends{
+          .clock = std::move(clock), .audioDevice = std::move(audio), .files = std::move(files)},
+      game::AppOptions{.http = std::make_unique<engine::FakeHttpClient>(),
+                       .randomSeed = options.seed});
+}
+
+std::vector<std::string> ScriptedPlayer::play(std::ostream& out) {
+  out_ = &out;
+  app_->start();
+  titleCheckAt_ = titleSettleTime;
+  const double end = options_.minutes * 60000;
+  nextSuspendAt_ = between(30000, 120000);
+  nextRandomTapAt_ = between(5000, 20000);
+  while (now() < end && failures_.empty()) {
+    if (app_->modules() && listeners_.empty()) listen();
+    if (titleCheckAt_ >= 0 && now() >= titleCheckAt_ && !running_ && app_->modules()) {
+      titleCheckAt_ = -1;
+      checkTitle();
+    }
+    if (!steps_.empty()) {
+      Step step = std::move(steps_.front());
+      steps_.pop_front();
+      step();
+    } else {
+      think();
+    }
+    coinsBeforeFrame_ = coins();
+    app_->stepFrame();
+    ++run_.frames;
+    if (running_) {
+      if (const auto distance = app_->modules()->score().distance())
+        run_.distance = std::max(run_.distance, game::Game::distanceOf(*distance));
+    }
+  }
+  if (running_)
+    endRun();
+  else
+    total_ += run_;
+  app_->engine().systemEvents().queue("applicationExit");
+  app_->stepFrame();
+  checkDataFile("at exit", true);
+  out << "total: runs " << runs_ << ", " << total_.describe() << ", simulated "
+      << std::lround(now() / 1000) << " s; " << LiveCounts::of(*app_).describe() << "\n";
+  return failures_;
+}
+
+// ---- seeing
+
+double ScriptedPlayer::coins() {
+  return number(app_->ledger().getInventory("coins"));
+}
+
+bool ScriptedPlayer::onScreen(engine::Point at) const {
+  const game::ScreenMetrics& screen = app_->lib().screen;
+  return at.x > screen.screenLeft && at.x < screen.screenRight && at.y > screen.screenTop &&
+         at.y < screen.screenBottom;
+}
+
+bool ScriptedPlayer::inPlay() {
+  auto* modules = app_->modules();
+  return modules && shown(modules->pauseMenu().pauseButton());
+}
+
+// ---- deciding
+
+void ScriptedPlayer::think() {
+  auto* modules = app_->modules();
+  if (!modules) return;
+  if (now() >= nextSuspendAt_) {
+    nextSuspendAt_ = now() + between(60000, 180000);
+    steps_.push_back([this] {
+      app_->engine().systemEvents().queue("applicationSuspend");
+      steps_.push_front([this] { checkDataFile("after a suspend", true); });
+    });
+    wait(static_cast<int>(between(5, 60)));
+    steps_.push_back([this] { app_->engine().systemEvents().queue("applicationResume"); });
+    return;
+  }
+  if (now() >= nextRandomTapAt_) {
+    nextRandomTapAt_ = now() + between(5000, 30000);
+    tap({between(0, 320), between(0, 480)});
+    return;
+  }
+  if (app_->lib().alerts.openAlerts() > 0) return answerAlert();
+  game::PauseMenu& pause = modules->pauseMenu();
+  if (shown(pause.offer())) return answerOffer();
+  if (shown(pause.results()) && !pause.resultsButtons().empty()) return chooseOnResults();
+  if (shown(pause.overlay())) return chooseOnOverlay();
+  if (inPlay()) return playTheYard();
+  if (!running_ && titleCheckAt_ < 0) return leaveTheTitle();
+}
+
+void ScriptedPlayer::leaveTheTitle() {
+  // A look at the title, then the dirt arrow, as a person starts a run.
+  const auto arrow = app_->modules()->titleScene().menu().control("dirtArrow");
+  if (!shown(arrow)) return;
+  wait(static_cast<int>(between(1000, 4000) / frameTime));
+  tapObject(*arrow);
+  wait(static_cast<int>(game::TitleMenu::panTime / frameTime) + 30);
+}
+
+void ScriptedPlayer::playTheYard() {
+  auto* modules = app_->modules();
+  if (now() >= nextPauseAt_) {
+    nextPauseAt_ = now() + between(20000, 60000);
+    tapObject(*modules->pauseMenu().pauseButton());
+    wait(40);
+    return;
+  }
+  // Pickups first: they go if left lying.
+  for (const auto& pickup : modules->pickups().pickups())
+    if (pickup->landed() && pickup->sprite() && pickup->sprite()->isOnDisplay()) {
+      tapObject(*pickup->sprite());
+      return;
+    }
+
+  int awake = 0;
+  for (const auto& bug : modules->bugManager().bugs()) {
+    if (!bug->active()) {
+      bugDueAt_.erase(bug.get());
+      continue;
+    }
+    ++awake;
+    const auto due = bugDueAt_.try_emplace(bug.get(), now() + between(150, 400)).first;
+    if (now() < due->second) continue;
+    if (bug->type == "bee" && chance() < 0.9) {
+      due->second = now() + 1e9;  // spared
+      continue;
+    }
+    engine::Point at = centreOf(*bug->view().group());
+    if (!onScreen(at)) continue;  // a person waits until it flies in
+    if (chance() < 0.15) {
+      at.x += between(-40, 40);
+      at.y += between(-40, 40);
+    }
+    due->second = now() + between(150, 400);
+    tap(at);
+    return;
+  }
+
+  const engine::Point yard{between(60, 260), between(160, 320)};
+  const double health = number(app_->ledger().getVar("health"));
+  game::Hud& hud = modules->hud();
+  if (awake >= 6 && hud.bugBombButton() && hud.bugBombButton()->count() > 0) {
+    drag(centreOf(*hud.bugBombButton()->group()), yard, 8);
+    wait(20);
+  } else if (health > 0 && health < 40 && hud.medkitButton() && hud.medkitButton()->count() > 0) {
+    drag(centreOf(*hud.medkitButton()->group()), yard, 8);
+    wait(20);
+  }
+}
+
+void ScriptedPlayer::chooseOnOverlay() {
+  const auto& entries = app_->modules()->pauseMenu().entries();
+  if (entries.size() < 4) return;
+  const double pick = chance();
+  // RESUME, MAIN MENU, OPTIONS, STORE
+  const std::size_t entry = pick < 0.6 ? 0 : pick < 0.75 ? 1 : pick < 0.8 ? 2 : 3;
+  wait(35);  // the entries answer a second after the overlay shows
+  steps_.push_back([this, entry] {
+    const auto& now = app_->modules()->pauseMenu().entries();
+    if (entry < now.size() && shown(now[entry])) {
+      const engine::Point at = centreOf(*now[entry]);
+      queue(engine::TouchPhase::began, at);
+      steps_.push_front([this, at] { queue(engine::TouchPhase::ended, at); });
+    }
+  });
+  wait(60);
+  if (entry == 3) shop();
+  if (entry == 2) {
+    firstPanel_ = panelsSeen_.insert("options").second || firstPanel_;
+    // Options: look, then go back with the hardware key.
+    wait(60);
+    steps_.push_back([this] {
+      app_->engine().keys().queue({.keyName = "back", .phase = engine::KeyPhase::down});
+      app_->engine().keys().queue({.keyName = "back", .phase = engine::KeyPhase::up});
+    });
+    wait(60);
+  }
+}
+
+void ScriptedPlayer::chooseOnResults() {
+  const double pick = chance();
+  // menu, store, replay
+  const std::size_t button = pick < 0.55 ? 2 : pick < 0.85 ? 0 : 1;
+  wait(35);
+  steps_.push_back([this, button] {
+    const auto& buttons = app_->modules()->pauseMenu().resultsButtons();
+    if (button < buttons.size() && shown(buttons[button])) {
+      const engine::Point at = centreOf(*buttons[button]);
+      queue(engine::TouchPhase::began, at);
+      steps_.push_front([this, at] { queue(engine::TouchPhase::ended, at); });
+    }
+  });
+  wait(60);
+  if (button == 1) shop();
+}
+
+void ScriptedPlayer::answerOffer() {
+  game::PauseMenu& pause = app_->modules()->pauseMenu();
+  const bool yes = number(app_->ledger().getInventory("defibrillators")) > 0;
+  const auto& answer = yes ? pause.yes() : pause.no();
+  if (!shown(answer)) return;
+  tapObject(*answer);
+  if (yes) ++run_.revives;
+  wait(40);
+}
+
+void ScriptedPlayer::shop() {
+  wait(60);  // the store rises
+  steps_.push_back([this] {
+    game::GameModules& modules = *app_->modules();
+    const auto& prices = modules.purchases().catalogue().prices;
+    std::vector<std::string> affordable;
+    for (const auto& [id, columns] : prices) {
+      const auto& column = columns.android ? columns.android : columns.ios;
+      if (!column || column->empty()) continue;
+      const auto button = modules.store().buyButton(id);
+      if (column->begin()->second <= coins() && shown(button)) affordable.push_back(id);
+    }
+    if (affordable.empty()) return;
+    const std::string& id = affordable[static_cast<std::size_t>(
+        between(0, static_cast<double>(affordable.size()) - 0.001))];
+    tapObject(*modules.store().buyButton(id));
+  });
+  wait(30);
+  steps_.push_back([this] {
+    if (app_->lib().alerts.openAlerts() > 0) answerAlert();
+  });
+  wait(60);
+  steps_.push_back([this] {
+    const auto& arrow = app_->modules()->store().upArrow();
+    if (shown(arrow)) tapObject(*arrow);
+  });
+  wait(60);
+}
+
+void ScriptedPlayer::answerAlert() {
+  const auto buttons = app_->lib().alerts.newestButtons();
+  if (buttons.empty()) return;
+  auto choice = buttons.front();
+  for (const auto& button : buttons)
+    if (button.first == "Buy" && chance() < 0.9) choice = button;
+  const engine::Bounds& area = choice.second;
+  tap({(area.xMin + area.xMax) / 2, (area.yMin + area.yMax) / 2});
+}
+
+// ---- doing
+
+void ScriptedPlayer::queue(engine::TouchPhase phase, engine::Point at) {
+  app_->engine().touch().enqueue({.phase = phase, .x = at.x, .y = at.y});
+}
+
+void ScriptedPlayer::tap(engine::Point at) {
+  steps_.push_back([this, at] { queue(engine::TouchPhase::began, at); });
+  steps_.push_back([this, at] { queue(engine::TouchPhase::ended, at); });
+}
+
+void ScriptedPlayer::tapObject(const engine::DisplayObject& object) {
+  tap(centreOf(object));
+}
+
+void ScriptedPlayer::drag(engine::Point from, engine::Point to, int frames) {
+  steps_.push_back([this, from] { queue(engine::TouchPhase::began, from); });
+  for (int i = 1; i <= frames; ++i) {
+    const double t = static_cast<double>(i) / frames;
+    const engine::Point at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    steps_.push_back([this, at] { queue(engine::TouchPhase::moved, at); });
+  }
+  steps_.push_back([this, to] { queue(engine::TouchPhase::ended, to); });
+}
+
+void ScriptedPlayer::wait(int frames) {
+  for (int i = 0; i < frames; ++i) steps_.push_back([] {});
+}
+
+// ---- keeping count and checking
+
+void ScriptedPlayer::listen() {
+  game::Manager& bus = app_->bus();
+  listeners_.add(bus.addEventListener("begin", [this](const game::Event&) {
+    if (running_) endRun();  // a replay
+    running_ = true;
+    runDeposits_ = 0;
+    nextPauseAt_ = now() + between(15000, 45000);
+  }));
+  listeners_.add(bus.addEventListener("swat", [this](const game::Event& event) {
+    if (event.get("type") == engine::Value("bee"))
+      ++run_.stings;
+    else
+      ++run_.swats;
+  }));
+  listeners_.add(bus.addEventListener("dead", [this](const game::Event&) {
+    // The rules bank the run's coins while "dead" is sent; their listener comes first.
+    ++run_.deaths;
+    runDeposits_ += coins() - coinsBeforeFrame_;
+  }));
+  listeners_.add(bus.addEventListener("transition", [this](const game::Event& event) {
+    if (event.get("target") != engine::Value("title")) return;
+    if (running_) endRun();
+    // Counted once the title has settled again.
+    titleCheckAt_ = now() + titleSettleTime;
+  }));
+  lastCoins_ = coins();
+  listeners_.add(app_->ledger().addEventListener("inventory", [this](const game::Event& event) {
+    const engine::Value& item = event.get("target");
+    const bool removed = event.get("value") == engine::Value("removed");
+    if (item == engine::Value("coins")) {
+      const double change = coins() - lastCoins_;
+      lastCoins_ = coins();
+      if (change > 0 && !removed) run_.coinsBanked += change;
+      return;
+    }
+    if (removed && (item == engine::Value("bugBomb") || item == engine::Value("medkit") ||
+                    item == engine::Value("defibrillators")))
+      ++run_.itemsUsed;
+  }));
+  listeners_.add(app_->ledger().addEventListener("score", [this](const game::Event&) {
+    run_.coinsEarned = std::max(run_.coinsEarned, app_->ledger().getScore());
+  }));
+}
+
+void ScriptedPlayer::endRun() {
+  std::ostream& out = *out_;
+  running_ = false;
+  ++runs_;
+  out << "run " << runs_ << ": " << run_.describe() << "; " << LiveCounts::of(*app_).describe()
+      << "\n";
+  if (runDeposits_ > run_.coinsEarned + 1e-6)
+    fail("run " + std::to_string(runs_) + " banked " + std::to_string(runDeposits_) +
+         " coins but earned only " + std::to_string(run_.coinsEarned));
+  total_ += run_;
+  run_ = {};
+}
+
+void ScriptedPlayer::checkTitle() {
+  checkDataFile("on the title", false);
+  for (const auto& bug : app_->modules()->bugManager().bugs())
+    if (bug->channel())
+      fail("on the title a bug's buzz still plays on channel " + std::to_string(*bug->channel()));
+  const LiveCounts counts = LiveCounts::of(*app_);
+  if (!firstTitle_) {
+    firstTitle_ = counts;
+    return;
+  }
+  // The title as a run leaves it is the baseline: a run start drops the title's own
+  // animations and the seated man's talking for good, so the first title has more.
+  for (const auto& [channel, sound] : counts.playing)
+    if (!firstTitle_->plays(sound))
+      fail("on the title channel " + std::to_string(channel) + " still plays the run's \"" + sound +
+           "\"");
+  // A panel is built the first time it opens and stays: the title keeps it from then on.
+  const bool grewByPanel = firstPanel_ && titleBaseline_ &&
+                           counts.displayObjects > titleBaseline_->displayObjects &&
+                           counts.sameListenersAs(*titleBaseline_);
+  firstPanel_ = false;
+  if (!titleBaseline_ || grewByPanel) {
+    titleBaseline_ = counts;
+  } else if (!counts.sameObjectsAs(*titleBaseline_)) {
+    fail("back on the title after run " + std::to_string(runs_) + " the counts are " +
+         counts.describe() + ", after the first run they were " + titleBaseline_->describe());
+  }
+}
+
+void ScriptedPlayer::checkDataFile(const char* when, bool justSaved) {
+  const auto& documents = files_->documents();
+  const auto file = documents.find("data.txt");
+  if (file == documents.end()) return fail(std::string("no data file ") + when);
+  const game::DataFileContents contents = game::decodeDataFile(file->second);
+  if (contents.skippedPieces > 0)
+    fail(std::string("the data file has damaged pieces ") + when + ": " + file->second);
+  for (const char* key : persisted)
+    if (!contents.table.get(key).isSet() &&
+        file->second.find(std::string(key) + "=") == std::string::npos)
+      fail(std::string("the data file lacks \"") + key + "\" " + when);
+  const double saved = number(contents.table.get("coins"));
+  if (justSaved && saved != coins())
+    fail(std::string("the data file holds ") + std::to_string(saved) + " coins " + when +
+         ", the game shows " + std::to_string(coins()));
+}
+
+void ScriptedPlayer::fail(std::string message) {
+  failures_.push_back(std::move(message));
+}
+
+}  // namespace player

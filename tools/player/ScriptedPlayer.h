@@ -1,0 +1,124 @@
+// ScriptedPlayer: plays the real App headless on the fake clock, as a person
+// would, through the touches, keys and system events the desktop backend
+// queues, and checks after every run and every return to the title that
+// nothing was lost or left behind.
+//
+// Deterministic for a seed: the game and the player draw from their own
+// generators, both seeded from it. What the player sees it reads from the
+// display objects the game modules expose; what it does goes through the
+// engine's input queues only. The player makes and owns its App.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "App.h"
+#include "LiveCounts.h"
+#include "engine/Engine.h"
+#include "engine/Point.h"
+
+namespace player {
+
+/// What one run (or the whole play) did.
+struct Tally {
+  double distance = 0;  ///< feet
+  double coinsEarned = 0;
+  double coinsBanked = 0;
+  int swats = 0;
+  int stings = 0;
+  int itemsUsed = 0;
+  int itemsBought = 0;
+  int deaths = 0;
+  int revives = 0;
+  std::uint64_t frames = 0;
+
+  Tally& operator+=(const Tally& run);
+  [[nodiscard]] std::string describe() const;
+};
+
+class ScriptedPlayer {
+ public:
+  struct Options {
+    std::uint32_t seed = 1;
+    double minutes = 1;  ///< simulated
+  };
+
+  explicit ScriptedPlayer(Options options);
+
+  /// Plays for the simulated minutes, writing one line per run and a total; answers the
+  /// failed invariants, empty when all held.
+  std::vector<std::string> play(std::ostream& out);
+
+ private:
+  using Step = std::function<void()>;
+
+  void think();
+  void leaveTheTitle();
+  void playTheYard();
+  void chooseOnOverlay();
+  void chooseOnResults();
+  void answerOffer();
+  void shop();
+  void answerAlert();
+
+  void tap(engine::Point at);
+  void tapObject(const engine::DisplayObject& object);
+  void drag(engine::Point from, engine::Point to, int frames);
+  void wait(int frames);
+  void queue(engine::TouchPhase phase, engine::Point at);
+
+  void listen();
+  void endRun();
+  void checkTitle();
+  /// Just after a save the coins in the file must be the balance the game shows.
+  void checkDataFile(const char* when, bool justSaved);
+  void fail(std::string message);
+
+  [[nodiscard]] double now() const { return clock_->now(); }
+  [[nodiscard]] double chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }
+  [[nodiscard]] double between(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random_);
+  }
+  [[nodiscard]] double coins();
+  [[nodiscard]] bool inPlay();
+  [[nodiscard]] bool onScreen(engine::Point at) const;
+
+  Options options_;
+  std::mt19937 random_;
+  engine::FakeClock* clock_ = nullptr;
+  engine::MemoryFiles* files_ = nullptr;
+  std::unique_ptr<game::App> app_;
+  engine::Subscriptions listeners_;
+
+  std::deque<Step> steps_;
+  std::map<const void*, double> bugDueAt_;  ///< when the player reacts to each awake bug
+  double nextPauseAt_ = 0;
+  double nextSuspendAt_ = 0;
+  double nextRandomTapAt_ = 0;
+  static constexpr double titleSettleTime = 6000;  ///< the title's moves are over by then
+  double titleCheckAt_ = -1;
+  std::ostream* out_ = nullptr;
+
+  Tally run_;
+  Tally total_;
+  int runs_ = 0;
+  bool running_ = false;
+  double runDeposits_ = 0;  ///< what the run's deaths banked
+  double coinsBeforeFrame_ = 0;
+  std::set<std::string> panelsSeen_;
+  bool firstPanel_ = false;  ///< a panel was opened for the first time since the last title
+  double lastCoins_ = 0;
+  std::optional<LiveCounts> firstTitle_;     ///< the title before any run
+  std::optional<LiveCounts> titleBaseline_;  ///< the title after the first run
+  std::vector<std::string> failures_;
+};
+
+}  // namespace player
