@@ -37,18 +37,18 @@ saved_coins() { grep -o 'coins=[0-9]*~' "$documents/data.txt" | tr -dc 0-9; }
 splash_mark=(50,240=E04A3C 75,240=FFFDF6 160,400=4C9B5A)
 splash_card=(140,180=000000 125,170=E1BF37 160,20=17323E)
 title=(280,310=F39A2B 260,405=A87A4C 10,10=B7E9F2)
-help=(200,287=FC0000 46,436=FCF1D3 10,10=9ED2DB)
-options=(267,260=F4A733 46,436=FCF1D3 10,10=9ED2DB)
-store=(243,181=52B04A 47,72=FFF4D6 10,100=31261C)
-confirm=(92,288=F0F0F2 200,300=F0F0F2 20,288=1E1711)
+help=(200,287=FC0000 37,435=FFF4D6 10,10=9ED2DB)
+options=(267,260=F4A733 37,435=FFF4D6 10,10=9ED2DB)
+store=(287,168=50A948 37,80=FFF4D6 10,100=31261C)
+confirm=(92,288=F0F0F2 200,300=F0F0F2 10,100=201912)
 run=(296,23=F9EED0 10,10=B7E9F2 50,448=E0403A) # the bought med kit on the HUD
 bitten=(296,23=F9EED0 250,447=363635) # the health bar no longer full
 paused=(87,67=87AD5A 10,10=273234 160,189=FFFFFF)
 results=(160,430=F7A934 56,430=9A6825 60,60=4B6064)
 
 # Where the player taps, in content units.
-help_icon=(270 310) down_arrow=(46 436) options_word=(60 393) store_word=(53 347)
-first_buy=(243 181) confirm_buy=(92 288) up_arrow=(47 75) play_arrow=(220 410)
+help_icon=(270 310) down_arrow=(37 435) options_word=(60 393) store_word=(53 347)
+first_buy=(287 168) confirm_buy=(92 288) up_arrow=(37 80) play_arrow=(220 410)
 pause_button=(296 23) resume=(160 189) replay=(250 430) main_menu=(56 430)
 # The spots where the bugs bite the man.
 bite_spots=(152 186 160 208 146 233 180 233 195 259 136 278 185 288)
