@@ -87,7 +87,7 @@ struct Swarm {
   Camera camera{{.engine = engine, .display = lib.display, .screen = lib.screen}};
   SheetPicker sheets{{.display = lib.display,
                       .sheets = lib.animation.sheets(),
-                      .resourceFolder = ZUMBREL_RES_DIR,
+                      .resources = engine::Resources(ZUMBREL_RES_DIR),
                       .screen = lib.screen}};
   TouchBlocker blocker{{.display = lib.display, .screen = lib.screen, .bus = bus}};
   Leaderboards boards{{.systemEvents = engine.systemEvents(),

@@ -2,10 +2,12 @@
 
 #include <random>
 
+#include "config.h"
+
 namespace game {
 
 App::App(engine::Settings settings, engine::Backends backends, AppOptions options)
-    : engine_(std::move(settings), std::move(backends)),
+    : engine_(std::move(settings), std::move(backends), config()),
       http_(options.http ? std::move(options.http) : std::make_unique<engine::CurlHttpClient>()),
       browserPrinter_({.simulator = engine_.settings().isSimulator()}),
       browser_(browserPrinter_),
@@ -21,7 +23,7 @@ App::App(engine::Settings settings, engine::Backends backends, AppOptions option
       camera_({.engine = engine_, .display = lib_.display, .screen = lib_.screen}),
       sheets_({.display = lib_.display,
                .sheets = lib_.animation.sheets(),
-               .resourceFolder = engine_.resources().folder(),
+               .resources = engine_.resources(),
                .screen = lib_.screen}),
       blocker_({.display = lib_.display, .screen = lib_.screen, .bus = bus_}),
       leaderboards_({.systemEvents = engine_.systemEvents(),

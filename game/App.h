@@ -1,5 +1,6 @@
-// App: the composition root. It owns the engine and every game module, made in
-// the game's load order and destroyed in reverse, before the engine.
+// App: the composition root. It owns the engine (made from the game's config)
+// and every game module, made in the game's load order and destroyed in
+// reverse, before the engine.
 //
 // Load order: the library, the ledger, the bus, the frame loop, the camera,
 // the sheet picker, the touch blocker and the leaderboards (together the

@@ -2,7 +2,7 @@
 
 namespace game {
 
-ApplicationConfig config() {
+engine::ApplicationConfig config() {
   return {.content = {.width = 320,
                       .height = 480,
                       .fps = 30,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 namespace {
@@ -148,18 +150,18 @@ void Dude::step() {
 
 void Dude::addEventListeners() {
   handlers_.clear();
-  handlers_.add(bus_.addEventListener("begin", [this](const Event&) { walk(); }));
-  handlers_.add(bus_.addEventListener("health", [this](const Event& event) {
+  handlers_.add(bus_.addEventListener(bus::begin, [this](const Event&) { walk(); }));
+  handlers_.add(bus_.addEventListener(bus::health, [this](const Event& event) {
     if (event.get("task") == engine::Value("updateHealth"))
       speed = number(event.get("health")) / 33;
   }));
-  handlers_.add(bus_.addEventListener("bite", [this](const Event&) { bonus_ *= 0.9; }));
-  handlers_.add(bus_.addEventListener("dead", [this](const Event&) { fall(); }));
-  handlers_.add(bus_.addEventListener("reset", [this](const Event&) {
+  handlers_.add(bus_.addEventListener(bus::bite, [this](const Event&) { bonus_ *= 0.9; }));
+  handlers_.add(bus_.addEventListener(bus::dead, [this](const Event&) { fall(); }));
+  handlers_.add(bus_.addEventListener(bus::reset, [this](const Event&) {
     speed = startSpeed;
     bonus_ = 0;
   }));
-  handlers_.add(bus_.addEventListener("clean", [this](const Event& event) {
+  handlers_.add(bus_.addEventListener(bus::clean, [this](const Event& event) {
     if (event.get("target") == engine::Value("game")) clean("game");
   }));
 }

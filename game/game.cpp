@@ -5,6 +5,7 @@
 #include <random>
 
 #include "dude.h"
+#include "events/EventNames.h"
 
 namespace game {
 
@@ -29,9 +30,9 @@ Game::Game(const Foundation& foundation, Sfx& voice, CoinMultiplier& coinMultipl
       leaderboards_(foundation.leaderboards) {
   ledger_.init();
   frameLoop_.init();
-  setUpHandlers_.add(bus_.addEventListener("begin", [this](const Event&) { init(); }));
+  setUpHandlers_.add(bus_.addEventListener(bus::begin, [this](const Event&) { init(); }));
   setUpHandlers_.add(
-      bus_.addEventListener("transition", [this](const Event& event) { transition(event); }));
+      bus_.addEventListener(bus::transition, [this](const Event& event) { transition(event); }));
 }
 
 void Game::init() {
@@ -41,12 +42,13 @@ void Game::init() {
 
 void Game::addEventListeners() {
   if (listening()) return;
-  playHandlers_.add(bus_.addEventListener("pause", [this](const Event&) { pause(); }));
-  playHandlers_.add(bus_.addEventListener("resume", [this](const Event&) { resumeSound(); }));
-  playHandlers_.add(bus_.addEventListener("swat", [this](const Event& event) { swat(event); }));
-  playHandlers_.add(bus_.addEventListener("bite", [this](const Event& event) { bite(event); }));
-  playHandlers_.add(bus_.addEventListener("dead", [this](const Event&) { dead(); }));
-  playHandlers_.add(bus_.addEventListener("clean", [this](const Event& event) { clean(event); }));
+  playHandlers_.add(bus_.addEventListener(bus::pause, [this](const Event&) { pause(); }));
+  playHandlers_.add(bus_.addEventListener(bus::resume, [this](const Event&) { resumeSound(); }));
+  playHandlers_.add(bus_.addEventListener(bus::swat, [this](const Event& event) { swat(event); }));
+  playHandlers_.add(bus_.addEventListener(bus::bite, [this](const Event& event) { bite(event); }));
+  playHandlers_.add(bus_.addEventListener(bus::dead, [this](const Event&) { dead(); }));
+  playHandlers_.add(
+      bus_.addEventListener(bus::clean, [this](const Event& event) { clean(event); }));
 }
 
 void Game::removeEventListeners() {
@@ -56,12 +58,12 @@ void Game::removeEventListeners() {
 void Game::setHealth(double value, bool relative) {
   ledger_.setVar("health", value, !relative);
   if (number(ledger_.getVar("health")) > 100) ledger_.setVar("health", 100, true);
-  bus_.dispatchEvent({.name = "health",
+  bus_.dispatchEvent({.name = std::string(bus::health),
                       .fields = {{"task", "updateHealth"}, {"health", ledger_.getVar("health")}}});
 }
 
 void Game::resume() {
-  bus_.dispatchEvent({.name = "resume"});
+  bus_.dispatchEvent({.name = std::string(bus::resume)});
 }
 
 double Game::swatCoins(std::string_view kind) {
@@ -146,10 +148,10 @@ void Game::transition(const Event& event) {
   const engine::Value& phase = event.get("phase");
   std::string_view track;
   if (target == engine::Value("title") && phase == engine::Value("start")) {
-    bus_.dispatchEvent({.name = "clean", .fields = {{"target", "game"}}});
+    bus_.dispatchEvent({.name = std::string(bus::clean), .fields = {{"target", "game"}}});
     track = titleMusic;
   } else if (target == engine::Value("game") && phase == engine::Value("complete")) {
-    bus_.dispatchEvent({.name = "clean", .fields = {{"target", "menu"}}});
+    bus_.dispatchEvent({.name = std::string(bus::clean), .fields = {{"target", "menu"}}});
     track = gameMusic;
   } else {
     return;

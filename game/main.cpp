@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "App.h"
+#include "config.h"
 #include "engine/CloseSignals.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -103,6 +104,7 @@ int runHeadless(const engine::Settings& settings, int frames, const Arguments& a
   engine::SdlBackend backend({.window = false,
                               .width = settings.windowWidth,
                               .height = settings.windowHeight,
+                              .content = game::config().content,
                               .log = log});
   game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings, log),
                 {.randomSeed = arguments.seed});
@@ -113,8 +115,10 @@ int runHeadless(const engine::Settings& settings, int frames, const Arguments& a
 int runWindowed(const engine::Settings& settings, int frames, const Arguments& arguments,
                 const engine::Log& log, engine::CloseSignals& closeSignals) {
   const auto& screenshot = arguments.screenshot;
-  engine::SdlBackend backend(
-      {.width = settings.windowWidth, .height = settings.windowHeight, .log = log});
+  engine::SdlBackend backend({.width = settings.windowWidth,
+                              .height = settings.windowHeight,
+                              .content = game::config().content,
+                              .log = log});
   game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings, log),
                 {.randomSeed = arguments.seed});
   backend.connectInput(app.engine().keys(), app.engine().systemEvents(), app.engine().touch());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 Pickup::Pickup(Pickups& owner, std::shared_ptr<GrabbedSprite> sprite, std::string item)
@@ -16,7 +18,7 @@ void Pickup::drop(double x, double y) {
   fall_ = owner_.foundation_.loop.add([weak](const engine::FrameEvent&) {
     if (auto self = weak.lock()) self->fall();
   });
-  clean_ = owner_.foundation_.bus.addEventListener("clean", [weak](const Event&) {
+  clean_ = owner_.foundation_.bus.addEventListener(bus::clean, [weak](const Event&) {
     if (auto self = weak.lock()) self->clean();
   });
 }

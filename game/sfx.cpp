@@ -4,6 +4,8 @@
 #include <random>
 #include <utility>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 namespace {
@@ -152,7 +154,7 @@ void Sfx::stopTalking() {
 }
 
 void Sfx::sendTalk(std::string_view field) {
-  bus_.dispatchEvent({.name = "talk", .fields = {{engine::TableKey(field), true}}});
+  bus_.dispatchEvent({.name = std::string(bus::talk), .fields = {{engine::TableKey(field), true}}});
 }
 
 }  // namespace game

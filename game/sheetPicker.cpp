@@ -93,8 +93,8 @@ std::shared_ptr<GrabbedSprite> SheetHandle::grabSprite(std::string_view prefix, 
 }
 
 std::shared_ptr<SheetHandle> SheetPicker::grabSheet(std::string_view name) {
-  const engine::FrameListData data = engine::readFrameList(
-      engine::readArtFile(options_.resourceFolder, name), engine::artFileName(name));
+  const engine::FrameListData data =
+      engine::readFrameList(options_.resources.readArtModule(name), engine::artFileName(name));
   auto sheet = options_.sheets.buildFrameList(std::string(name) + ".png", data.frames);
   std::vector<std::string> names;
   names.reserve(data.frames.size());

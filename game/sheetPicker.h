@@ -15,7 +15,6 @@
 // picker and its handles.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +23,7 @@
 
 #include "QuarnelLib/Display.h"
 #include "QuarnelLib/ScreenMetrics.h"
+#include "engine/Resources.h"
 #include "engine/SequenceSheet.h"
 #include "engine/SheetSprite.h"
 #include "engine/SpriteSheets.h"
@@ -94,7 +94,7 @@ class SheetPicker {
   struct Options {
     Display& display;
     engine::TextureSheetFactory& sheets;
-    std::filesystem::path resourceFolder;
+    engine::Resources resources;
     const ScreenMetrics& screen;
   };
 

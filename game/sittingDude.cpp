@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 SittingDude::SittingDude(const Foundation& foundation, Timeline& timeline)
@@ -26,7 +28,7 @@ std::shared_ptr<engine::Group> SittingDude::init() {
   view1_ = makeView("timeline_guySitting", true);
   view2_ = makeView("timeline_guySittingTalking", false);
   lib_.display.insert(*group_, {view1_, view2_});
-  talkListener_ = bus_.addEventListener("talk", [this](const Event& event) { onTalk(event); });
+  talkListener_ = bus_.addEventListener(bus::talk, [this](const Event& event) { onTalk(event); });
   return group_;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "dude.h"
+#include "events/EventNames.h"
 #include "sittingDude.h"
 
 namespace game {
@@ -37,7 +38,7 @@ Timeline::Timeline(const Foundation& foundation)
   factory(AnimationGroup::title);
   inventoryListener_ =
       ledger_.addEventListener("inventory", [this](const Event& e) { onInventory(e); });
-  cleanListener_ = bus_.addEventListener("clean", [this](const Event& e) { onClean(e); });
+  cleanListener_ = bus_.addEventListener(bus::clean, [this](const Event& e) { onClean(e); });
 }
 
 void Timeline::buildLists() {

@@ -2,7 +2,7 @@
 
 namespace game {
 
-ApplicationConfig sampleConfig() {
+engine::ApplicationConfig sampleConfig() {
   return {.content = {
               .width = 320, .height = 480, .scale = "letterbox", .imageSuffix = {{"@2x", 1.8}}}};
 }

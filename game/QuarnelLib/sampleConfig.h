@@ -7,6 +7,6 @@
 namespace game {
 
 /// 320 x 480, letterbox, "@2x" from a pixel factor of 1.8; no frame rate and no "@1_5x".
-[[nodiscard]] ApplicationConfig sampleConfig();
+[[nodiscard]] engine::ApplicationConfig sampleConfig();
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 BackgroundElements::BackgroundElements(const Foundation& foundation, Sfx& voice)
@@ -9,7 +11,8 @@ BackgroundElements::BackgroundElements(const Foundation& foundation, Sfx& voice)
       frameLoop_(foundation.loop),
       camera_(foundation.camera),
       voice_(voice),
-      beginListener_(foundation.bus.addEventListener("begin", [this](const Event&) { begin(); })) {}
+      beginListener_(
+          foundation.bus.addEventListener(bus::begin, [this](const Event&) { begin(); })) {}
 
 void BackgroundElements::set(std::vector<std::shared_ptr<engine::DisplayObject>> items) {
   rotation_.assign(items.begin(), items.end());

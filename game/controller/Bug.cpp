@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 namespace {
@@ -151,7 +153,7 @@ void Bug::frameStep() {
     updateBuzzVolume();
     wobble();
   } else if (biting_) {
-    services_.bus.dispatchEvent({.name = "bite", .fields = {{"type", type}}});
+    services_.bus.dispatchEvent({.name = std::string(bus::bite), .fields = {{"type", type}}});
   } else {
     switch (next_) {
       case NextAction::pathWalk:
@@ -254,12 +256,12 @@ void Bug::listen() {
   listening_.add(
       group().addTouchListener([this](const engine::TouchEvent& event) { return touched(event); }));
   listening_.add(services_.bus.addEventListener(
-      "bugBomb", [this](const Event&) { kill(KillCause::bugBomb); }));
-  listening_.add(services_.bus.addEventListener("pause", [this](const Event&) {
+      bus::bugBomb, [this](const Event&) { kill(KillCause::bugBomb); }));
+  listening_.add(services_.bus.addEventListener(bus::pause, [this](const Event&) {
     view_->pause();
     services_.lib.methods.fadeOut(view_->group());
   }));
-  listening_.add(services_.bus.addEventListener("resume", [this](const Event&) {
+  listening_.add(services_.bus.addEventListener(bus::resume, [this](const Event&) {
     view_->play();
     services_.lib.methods.fadeIn(view_->group());
   }));
@@ -267,7 +269,7 @@ void Bug::listen() {
 
 void Bug::sendSwat() {
   services_.bus.dispatchEvent(
-      {.name = "swat", .fields = {{"type", type}}, .targetObject = view_->group()});
+      {.name = std::string(bus::swat), .fields = {{"type", type}}, .targetObject = view_->group()});
 }
 
 void Bug::kill(KillCause cause) {

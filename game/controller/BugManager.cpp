@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 namespace {
@@ -95,11 +97,11 @@ BugManager::BugManager(Options options)
       distance_(std::move(options.distance)),
       points_(measureSwarmPoints(services_.lib.screen)) {
   Manager& bus = services_.bus;
-  listening_.add(bus.addEventListener("begin", [this](const Event&) { arm(kWaveTime); }));
-  listening_.add(bus.addEventListener("reset", [this](const Event&) { onResume(); }));
-  listening_.add(bus.addEventListener("pause", [this](const Event&) { onPause(); }));
-  listening_.add(bus.addEventListener("resume", [this](const Event&) { onResume(); }));
-  listening_.add(bus.addEventListener("dead", [this](const Event&) { onDead(); }));
+  listening_.add(bus.addEventListener(bus::begin, [this](const Event&) { arm(kWaveTime); }));
+  listening_.add(bus.addEventListener(bus::reset, [this](const Event&) { onResume(); }));
+  listening_.add(bus.addEventListener(bus::pause, [this](const Event&) { onPause(); }));
+  listening_.add(bus.addEventListener(bus::resume, [this](const Event&) { onResume(); }));
+  listening_.add(bus.addEventListener(bus::dead, [this](const Event&) { onDead(); }));
   makePool(0);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "EntryModule.h"
+#include "events/EventNames.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void CoinMultiplier::onInventory(const Event& event) {
     registry_.setVar({.key = key, .value = ledger_.getInventory(key), .replace = true});
   }
   registry_.Save();
-  bus_.dispatchEvent({.name = "updateCurrencyDisplay"});
+  bus_.dispatchEvent({.name = std::string(bus::updateCurrencyDisplay)});
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 GasCloud::GasCloud(BugBomb& owner, std::shared_ptr<engine::AnimationView> view)
@@ -16,19 +18,19 @@ void GasCloud::start() {
   view_->y = lib.screen.centerY;
 
   const std::weak_ptr<GasCloud> weak = weak_from_this();
-  listening_.add(bus.addEventListener("pause", [weak](const Event&) {
+  listening_.add(bus.addEventListener(bus::pause, [weak](const Event&) {
     if (auto self = weak.lock()) {
       self->view_->pause();
       self->owner_.foundation_.lib.methods.fadeOut(self->view_);
     }
   }));
-  listening_.add(bus.addEventListener("resume", [weak](const Event&) {
+  listening_.add(bus.addEventListener(bus::resume, [weak](const Event&) {
     if (auto self = weak.lock()) {
       self->owner_.foundation_.lib.methods.fadeIn(self->view_);
       self->view_->play();
     }
   }));
-  listening_.add(bus.addEventListener("clean", [weak](const Event&) {
+  listening_.add(bus.addEventListener(bus::clean, [weak](const Event&) {
     if (auto self = weak.lock()) self->remove();
   }));
   frame_ = owner_.foundation_.loop.add([weak](const engine::FrameEvent&) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 namespace {
@@ -33,7 +35,7 @@ void CoinPopup::fly(double x, double y, std::string_view kind) {
                                          .onComplete = [weak] {
                                            if (auto self = weak.lock()) self->clean();
                                          }});
-  clean_ = owner_.bus_.addEventListener("clean", [weak](const Event&) {
+  clean_ = owner_.bus_.addEventListener(bus::clean, [weak](const Event&) {
     if (auto self = weak.lock()) self->clean();
   });
 }

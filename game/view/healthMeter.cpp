@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 namespace {
@@ -26,7 +28,7 @@ double biteDamage(std::string_view kind, bool shirt) {
 HealthMeter::HealthMeter(const Foundation& foundation)
     : foundation_(foundation),
       sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
-  begin_ = foundation_.bus.addEventListener("begin", [this](const Event&) { build(); });
+  begin_ = foundation_.bus.addEventListener(bus::begin, [this](const Event&) { build(); });
 }
 
 HealthMeter::~HealthMeter() {
@@ -39,10 +41,10 @@ void HealthMeter::build() {
   QuarnelLib& lib = foundation_.lib;
   const ScreenMetrics& screen = lib.screen;
   Manager& bus = foundation_.bus;
-  runListeners_.add(bus.addEventListener("reset", [this](const Event&) { onReset(); }));
-  runListeners_.add(bus.addEventListener("bite", [this](const Event& event) { onBite(event); }));
+  runListeners_.add(bus.addEventListener(bus::reset, [this](const Event&) { onReset(); }));
+  runListeners_.add(bus.addEventListener(bus::bite, [this](const Event& event) { onBite(event); }));
   listenForHealth();
-  runListeners_.add(bus.addEventListener("clean", [this](const Event& event) {
+  runListeners_.add(bus.addEventListener(bus::clean, [this](const Event& event) {
     if (event.get("target") == engine::Value("game")) teardown();
   }));
 
@@ -89,8 +91,8 @@ void HealthMeter::teardown() {
 
 void HealthMeter::listenForHealth() {
   if (healthListener_.active()) return;
-  healthListener_ =
-      foundation_.bus.addEventListener("health", [this](const Event& event) { onHealth(event); });
+  healthListener_ = foundation_.bus.addEventListener(
+      bus::health, [this](const Event& event) { onHealth(event); });
 }
 
 void HealthMeter::onBite(const Event& event) {
@@ -101,7 +103,7 @@ void HealthMeter::onBite(const Event& event) {
   GameLedger& ledger = foundation_.ledger;
   ledger.setVar("health", -damage);
   foundation_.bus.dispatchEvent(
-      {.name = "health",
+      {.name = std::string(bus::health),
        .fields = {{"task", "updateHealth"}, {"health", ledger.getVar("health")}}});
 }
 
@@ -115,7 +117,7 @@ void HealthMeter::onHealth(const Event& event) {
   healthListener_.cancel();
   showBar(kDeadBar, 0);
   if (meter_) foundation_.lib.methods.fadeOut(meter_);
-  foundation_.bus.dispatchEvent({.name = "dead"});
+  foundation_.bus.dispatchEvent({.name = std::string(bus::dead)});
 }
 
 void HealthMeter::onReset() {
@@ -152,7 +154,7 @@ void HealthMeter::poisonTick() {
                         .g = static_cast<std::uint8_t>(greenLevel_),
                         .b = 14,
                         .a = 255});
-  foundation_.bus.dispatchEvent({.name = "bite", .fields = {{"type", "mosquito"}}});
+  foundation_.bus.dispatchEvent({.name = std::string(bus::bite), .fields = {{"type", "mosquito"}}});
   if (redLevel_ >= 214) endPoison();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "events/EventNames.h"
+
 namespace game {
 
 namespace {
@@ -22,10 +24,10 @@ std::string zeroPadded(long long number, int width) {
 Score::Score(const Foundation& foundation)
     : foundation_(foundation),
       sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
-  listening_.add(foundation_.bus.addEventListener("begin", [this](const Event&) {
+  listening_.add(foundation_.bus.addEventListener(bus::begin, [this](const Event&) {
     if (!display_) build();
   }));
-  listening_.add(foundation_.bus.addEventListener("clean", [this](const Event& event) {
+  listening_.add(foundation_.bus.addEventListener(bus::clean, [this](const Event& event) {
     if (event.get("target") == engine::Value("game")) teardown();
   }));
 }

@@ -10,6 +10,7 @@
 #include "anim/TimelineBuilders.h"
 #include "artcheck/Check.h"
 #include "engine/FrameListData.h"
+#include "engine/ResolutionVariants.h"
 #include "engine/SequenceSheetData.h"
 #include "engine/TimelineData.h"
 
@@ -179,8 +180,8 @@ struct Fixture {
       sheets[module] = sheetAt(module, factor);
       textures[module] = {.width = 40 * factor, .height = 10 * factor};
     }
-    for (const auto& r : kFrameListResolutions) {
-      std::string module = "miniBg" + std::string(r.suffix);
+    for (const auto& r : kResolutionVariants) {
+      std::string module = "miniBg" + std::string(r.imageSuffix);
       frameLists[module] = bgAt(module, r.pixelsPerUnit);
       textures[module] = {.width = 64, .height = 64};
     }

@@ -29,7 +29,7 @@ TEST(AnimationPlayer, WithoutVariantsEveryScaleReadsTheBaseModule) {
   writeSheetModules(folder);
   Engine engine(settingsAt(folder, 2));
   AnimationPlayer player(engine, {.resolutionVariants = false});
-  EXPECT_EQ(player.resolution().suffix, "");
+  EXPECT_EQ(player.resolution().sheetSuffix, "");
   EXPECT_DOUBLE_EQ(player.spriteFactory("sheet")->pixelsPerUnit(), 1);
 }
 
@@ -39,10 +39,10 @@ TEST(AnimationPlayer, OptionsChangeOnlyUntilTheFirstSheetLoads) {
   Engine engine(settingsAt(folder, 2));
   AnimationPlayer player(engine, {.resolutionVariants = false});
   player.setOptions({.resolutionVariants = true});
-  EXPECT_EQ(player.resolution().suffix, "@2");
+  EXPECT_EQ(player.resolution().sheetSuffix, "@2");
   EXPECT_DOUBLE_EQ(player.spriteFactory("sheet")->pixelsPerUnit(), 2);
   EXPECT_THROW(player.setOptions({.resolutionVariants = false}), std::runtime_error);
-  EXPECT_EQ(player.resolution().suffix, "@2");
+  EXPECT_EQ(player.resolution().sheetSuffix, "@2");
 }
 
 class AnimationPlayerTick : public AnimationFixture {

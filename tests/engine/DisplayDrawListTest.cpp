@@ -97,7 +97,7 @@ TEST_F(DrawListTest, TexturesAndTextsSplitTheBatches) {
   TextureFolder folder;
   folder.writePng("pic.png", 64, 32);
   folder.writePng("sheet.png", 100, 100);
-  Textures textures({.resourceFolder = folder.path()});
+  Textures textures({.resources = Resources(folder.path())});
   FontconfigResolver resolver;
   Fonts fonts(resolver, {});
 
@@ -196,7 +196,7 @@ TEST_F(DrawListTest, GradientAndStroke) {
 TEST_F(DrawListTest, MaskedGroupsNameTheirMask) {
   TextureFolder folder;
   folder.writePng("mask.png", 40, 20);
-  Textures textures({.resourceFolder = folder.path()});
+  Textures textures({.resources = Resources(folder.path())});
   auto masked = std::make_shared<Group>();
   stage.insert(masked);
   masked->x = 100;

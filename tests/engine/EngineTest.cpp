@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,29 @@ TEST(EngineTest, ContentScaleComesFromTheLetterboxedWindow) {
     double scale;
   } cases[] = {{320, 480, 1}, {480, 720, 1 / 1.5}, {640, 720, 1 / 1.5}, {640, 960, 0.5}};
   for (const auto& c : cases)
-    EXPECT_DOUBLE_EQ(letterboxContentScale(c.width, c.height), c.scale)
+    EXPECT_DOUBLE_EQ(letterboxContentScale(ContentConfig{}, c.width, c.height), c.scale)
         << c.width << "x" << c.height;
+}
+
+TEST(EngineTest, ContentSizeFrameRateAndVariantComeFromTheConfigurationItIsGiven) {
+  // A 160 x 240 area in a 480 x 720 window is 3 pixels a unit: "@2x" only from 3.5, so "@1_5x".
+  const ApplicationConfig config{
+      .content = {
+          .width = 160, .height = 240, .fps = 60, .imageSuffix = {{"@2x", 3.5}, {"@1_5x", 2.5}}}};
+  Engine engine({.windowWidth = 480, .windowHeight = 720}, {}, config);
+  EXPECT_EQ(engine.config().content.width, 160);
+  EXPECT_DOUBLE_EQ(engine.contentScale(), 1.0 / 3);
+  EXPECT_EQ(engine.resolution().imageSuffix, "@1_5x");
+  EXPECT_EQ(engine.textures().suffix(), "@1_5x");
+  for (int i = 0; i < 59; ++i) engine.stepFrame();
+  EXPECT_EQ(engine.stepFrame().time, 1000);
+
+  Engine unconfigured({.windowWidth = 480, .windowHeight = 720}, {},
+                      {.content = {.fps = std::nullopt, .imageSuffix = {}}});
+  EXPECT_EQ(unconfigured.resolution().imageSuffix, "") << "no suffixes: the base art";
+  EXPECT_DOUBLE_EQ(unconfigured.stepFrame().time, 1000.0 / 30) << "no frame rate: 30";
+
+  EXPECT_THROW(Engine({}, {}, {.content = {.imageSuffix = {{"@3x", 2.5}}}}), std::invalid_argument);
 }
 
 TEST(EngineTest, EveryMessageGoesThroughTheLogItIsGiven) {

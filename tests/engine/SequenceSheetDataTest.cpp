@@ -124,9 +124,10 @@ TEST(SequenceSheetData, ANumberOutOfRangeIsAnArtDataErrorNamingTheField) {
   }
 }
 
-TEST(SequenceSheetData, ModuleFileNamesRefuseAnythingButAPlainName) {
+TEST(SequenceSheetData, ModuleFileNamesFollowTheResourceNameRule) {
   EXPECT_EQ(artFileName("spritesAnimations@2"), "spritesAnimations@2.json");
-  for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b"}) {
+  EXPECT_EQ(artFileName("title/logo"), "title/logo.json");
+  for (const char* bad : {"", ".", "..", "../x", "a\\b", "/x"}) {
     EXPECT_THROW(artFileName(bad), ArtDataError) << bad;
   }
 }

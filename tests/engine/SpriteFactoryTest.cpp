@@ -86,13 +86,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteFactoryVariants,
                                            VariantCase{2, "sheet@2.png", 0.5},
                                            VariantCase{3, "sheet@2.png", 0.5}));
 
-TEST(SequenceSheetResolution, FollowsTheImageThresholds) {
-  const std::pair<double, std::string_view> cases[] = {{1, ""},           {1 / 1.39, ""},
-                                                       {1 / 1.4, "@1_5"}, {1 / 1.79, "@1_5"},
-                                                       {1 / 1.8, "@2"},   {0.25, "@2"}};
-  for (const auto& [scale, suffix] : cases)
-    EXPECT_EQ(sequenceSheetResolution(scale).suffix, suffix) << scale;
-}
-
 }  // namespace
 }  // namespace engine

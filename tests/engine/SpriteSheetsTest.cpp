@@ -46,7 +46,7 @@ TEST(SpriteSheets, FramesAreDrawnAtTheirSourceSizeWithTheImageAtItsTrimOffset) {
 TEST(SpriteSheets, AFactoryCutsTheTextureIntoFramesNumberedFromOne) {
   TextureFolder folder;
   folder.writePng("strip.png", 30, 10);
-  Textures textures({.resourceFolder = folder.path()});
+  Textures textures({.resources = Resources(folder.path())});
   TextureSheetFactory factory(textures);
   const SequenceFrame frames[] = {{.name = "a-1", .textureRect = {0, 0, 10, 10}},
                                   {.name = "a-2", .textureRect = {10, 0, 10, 10}}};
@@ -66,7 +66,7 @@ TEST(SpriteSheets, AFactoryCutsTheTextureIntoFramesNumberedFromOne) {
 
 TEST(SpriteSheets, AnUnreadableTextureFailsTheBuild) {
   TextureFolder folder;
-  Textures textures({.resourceFolder = folder.path()});
+  Textures textures({.resources = Resources(folder.path())});
   TextureSheetFactory factory(textures);
   try {
     factory.buildFrameList("spritesBg.png", {});

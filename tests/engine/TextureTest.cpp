@@ -14,13 +14,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-TEST(Textures, SuffixFollowsThePixelsPerContentUnit) {
-  const std::pair<double, std::string_view> cases[] = {
-      {1, ""},          {1 / 1.39, ""}, {1 / 1.4, "@1_5x"}, {1 / 1.5, "@1_5x"}, {1 / 1.79, "@1_5x"},
-      {1 / 1.8, "@2x"}, {0.5, "@2x"},   {0.3, "@2x"}};
-  for (const auto& [scale, suffix] : cases) EXPECT_EQ(imageSuffix(scale), suffix) << scale;
-}
-
 TEST(Textures, VariantNameGoesBeforeTheExtension) {
   EXPECT_EQ(variantFileName("png_splat1.png", "@2x"), "png_splat1@2x.png");
   EXPECT_EQ(variantFileName("dir.v1/bg", "@1_5x"), "dir.v1/bg@1_5x");
@@ -33,14 +26,14 @@ TEST(Textures, LoadVariantPicksTheScaledFileAndFallsBackToTheBase) {
   folder.writePng("bg@2x.png", 20, 40);
   folder.writePng("only.png", 8, 8);
 
-  Textures atHalf({.resourceFolder = folder.path(), .contentScale = 0.5});
+  Textures atHalf({.resources = Resources(folder.path()), .variantSuffix = "@2x"});
   EXPECT_EQ(atHalf.loadVariant("bg.png")->fileName(), "bg@2x.png");
   EXPECT_EQ(atHalf.loadVariant("only.png")->fileName(), "only.png");
 
-  Textures atOnePointFive({.resourceFolder = folder.path(), .contentScale = 1 / 1.5});
+  Textures atOnePointFive({.resources = Resources(folder.path()), .variantSuffix = "@1_5x"});
   EXPECT_EQ(atOnePointFive.loadVariant("bg.png")->fileName(), "bg.png");  // no @1_5x file
 
-  Textures atOne({.resourceFolder = folder.path(), .contentScale = 1});
+  Textures atOne({.resources = Resources(folder.path())});
   const auto texture = atOne.loadVariant("bg.png");
   EXPECT_EQ(texture->fileName(), "bg.png");
   EXPECT_EQ(texture->width(), 10);
@@ -50,7 +43,7 @@ TEST(Textures, LoadVariantPicksTheScaledFileAndFallsBackToTheBase) {
 
 TEST(Textures, AMissingImageIsNullWithOneMessage) {
   TextureFolder folder;
-  Textures textures({.resourceFolder = folder.path()});
+  Textures textures({.resources = Resources(folder.path())});
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(textures.load("png_nothere.png"), nullptr);
   EXPECT_EQ(textures.loadVariant("png_nothere.png"), nullptr);
@@ -78,7 +71,7 @@ TEST(Textures, ADamagedOrHostileFileIsRefusedBeforeDecodingWithOneMessage) {
   write("notPng.png", "GIF89a");
   ASSERT_EQ(::mkfifo((folder.path() / "fifo.png").c_str(), 0600), 0);
 
-  Textures textures({.resourceFolder = folder.path()});
+  Textures textures({.resources = Resources(folder.path())});
   ASSERT_NE(textures.load("good.png"), nullptr);
   const std::pair<const char*, const char*> cases[] = {
       {"longChunk.png", "a chunk runs past the end of the file"},
@@ -101,7 +94,7 @@ TEST(Textures, ADamagedOrHostileFileIsRefusedBeforeDecodingWithOneMessage) {
 TEST(Textures, ImageShowsAtItsContentSizeWhateverTheVariant) {
   TextureFolder folder;
   folder.writePng("pic@2x.png", 80, 40);
-  Textures textures({.resourceFolder = folder.path(), .contentScale = 0.5});
+  Textures textures({.resources = Resources(folder.path()), .variantSuffix = "@2x"});
   const auto texture = textures.loadVariant("pic.png");
   Image fixed({.texture = texture, .width = 40, .height = 20});
   EXPECT_DOUBLE_EQ(fixed.width(), 40);

@@ -119,7 +119,7 @@ TEST_F(TouchTest, RotatedAndMaskedHitTests) {
   heard.clear();
   TextureFolder folder;
   folder.writePng("mask.png", 40, 40);
-  Textures textures({.resourceFolder = folder.path()});
+  Textures textures({.resources = Resources(folder.path())});
   auto masked = std::make_shared<Group>();
   stage.insert(masked);
   masked->setMask(textures.load("mask.png"));

@@ -6,6 +6,7 @@
 
 #include "AppFixture.h"
 #include "QuarnelLib/DataFile.h"
+#include "config.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,14 @@ TEST_F(AppTest, TheFoundationIsWiredToOneBus) {
   const GameModules* modules = app_->modules();
   app_->loadTitleModules();
   EXPECT_EQ(app_->modules(), modules);
+}
+
+TEST_F(AppTest, TheEngineRunsTheGamesConfiguration) {
+  const engine::ContentConfig& content = engine().config().content;
+  EXPECT_EQ(content.fps, config().content.fps) << "the engine's own default sets no frame rate";
+  EXPECT_EQ(content.width, config().content.width);
+  EXPECT_EQ(app_->lib().screen.contentWidth, content.width);
+  EXPECT_EQ(app_->lib().screen.contentHeight, content.height);
 }
 
 TEST_F(AppTest, EngineMessagesReachThePrintersConsole) {

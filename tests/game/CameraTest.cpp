@@ -61,7 +61,7 @@ class CameraTest : public LibraryFixture {
   const ScreenMetrics& screen_ = lib_->screen;
   SheetPicker picker_{{.display = lib_->display,
                        .sheets = lib_->animation.sheets(),
-                       .resourceFolder = resources_.path(),
+                       .resources = engine::Resources(resources_.path()),
                        .screen = screen_}};
   std::shared_ptr<SheetHandle> sheet_;
   Camera camera_{{.engine = *engine_, .display = lib_->display, .screen = screen_}};

@@ -2,22 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Stage.h"
-#include "engine/Textures.h"
-
 namespace game {
 namespace {
 
-TEST(ConfigTest, TheEngineRunsTheConfiguredContentAreaAndImageVariants) {
-  const ApplicationConfig application = config();
-  EXPECT_EQ(application.content.width, engine::Stage::contentWidth);
-  EXPECT_EQ(application.content.height, engine::Stage::contentHeight);
-  EXPECT_EQ(application.content.fps, 30);
-  EXPECT_EQ(application.content.scale, "letterbox");
-  for (const ImageSuffix& variant : application.content.imageSuffix) {
-    EXPECT_EQ(engine::imageSuffix(1 / variant.pixelFactor), variant.suffix);
-    EXPECT_NE(engine::imageSuffix(1 / (variant.pixelFactor - 0.01)), variant.suffix);
-  }
+TEST(ConfigTest, TheGameConfiguresItsContentAreaFrameRateAndVariants) {
+  const engine::ContentConfig content = config().content;
+  EXPECT_EQ(content.width, 320);
+  EXPECT_EQ(content.height, 480);
+  EXPECT_EQ(content.fps, 30);
+  EXPECT_EQ(content.scale, "letterbox");
+  // Device pixels per content unit from which each variant is drawn.
+  const std::pair<double, std::string_view> cases[] = {
+      {1.39, ""}, {1.4, "@1_5x"}, {1.79, "@1_5x"}, {1.8, "@2x"}};
+  for (const auto& [pixelsPerUnit, suffix] : cases)
+    EXPECT_EQ(engine::resolutionVariant(content, 1 / pixelsPerUnit).imageSuffix, suffix)
+        << pixelsPerUnit;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 TEST(SampleConfigTest, HasNoFrameRateAndOnlyTheDoubleSizeVariant) {
-  const ApplicationConfig sample = sampleConfig();
+  const engine::ApplicationConfig sample = sampleConfig();
   EXPECT_EQ(sample.content.width, 320);
   EXPECT_EQ(sample.content.height, 480);
   EXPECT_EQ(sample.content.scale, "letterbox");

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
+#include "config.h"
+#include "engine/Config.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,8 @@ TEST(ScreenMetrics, AWiderScreenShowsMoreThanTheContentAcross) {
 }
 
 TEST(ScreenMetrics, TheDesktopWindowIsMeasuredFromTheEngine) {
-  const double scale = engine::letterboxContentScale(480, 800);  // taller than the content
+  const double scale =
+      engine::letterboxContentScale(config().content, 480, 800);  // taller than the content
   const ScreenMetrics m =
       measureScreen({.windowWidth = 480, .windowHeight = 800, .contentScale = scale});
   EXPECT_DOUBLE_EQ(m.scale, 2.0 / 3);

@@ -27,7 +27,7 @@ class SheetPickerTest : public LibraryFixture {
   SheetPicker pickerFor(const ScreenMetrics& screen) {
     return SheetPicker({.display = lib_->display,
                         .sheets = lib_->animation.sheets(),
-                        .resourceFolder = resources_.path(),
+                        .resources = engine::Resources(resources_.path()),
                         .screen = screen});
   }
 

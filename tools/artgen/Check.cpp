@@ -4,6 +4,7 @@
 #include <artcheck/Catalogue.h>
 #include <artcheck/Check.h>
 #include <engine/FrameListData.h>
+#include <engine/ResolutionVariants.h>
 #include <engine/SequenceSheetData.h>
 #include <engine/TimelineData.h>
 
@@ -65,8 +66,8 @@ bool checkOutput(const std::filesystem::path& out) {
   }
 
   for (const auto& sheet : catalogue.frameLists) {
-    for (const auto& resolution : engine::kFrameListResolutions) {
-      const std::string module = std::string(sheet.name) + std::string(resolution.suffix);
+    for (const auto& resolution : engine::kResolutionVariants) {
+      const std::string module = std::string(sheet.name) + std::string(resolution.imageSuffix);
       try {
         const auto data = engine::readFrameList(engine::readArtFile(out, module), module);
         checkFile(out, data.texture, faults);
@@ -78,8 +79,8 @@ bool checkOutput(const std::filesystem::path& out) {
 
   std::map<std::string, std::set<std::string>> sequences;
   for (const auto& sheet : catalogue.sequenceSheets) {
-    for (const auto& resolution : engine::kSequenceSheetResolutions) {
-      const std::string module = std::string(sheet.name) + std::string(resolution.suffix);
+    for (const auto& resolution : engine::kResolutionVariants) {
+      const std::string module = std::string(sheet.name) + std::string(resolution.sheetSuffix);
       std::set<std::string> names = sequencesOf(out, module, faults);
       if (resolution.pixelsPerUnit == 1) sequences[std::string(sheet.name)] = std::move(names);
     }

@@ -3,6 +3,7 @@
 #include <artcheck/Catalogue.h>
 #include <cairo.h>
 #include <engine/FrameListData.h>
+#include <engine/ResolutionVariants.h>
 #include <engine/SequenceSheetData.h>
 
 #include <map>
@@ -113,8 +114,8 @@ std::vector<std::string> edgeInkFaults(const std::filesystem::path& out) {
   EdgeRule rule;
   const artcheck::Catalogue& catalogue = artcheck::gameCatalogue();
   for (const auto& sheet : catalogue.sequenceSheets) {
-    for (const auto& resolution : engine::kSequenceSheetResolutions) {
-      const std::string module = std::string(sheet.name) + std::string(resolution.suffix);
+    for (const auto& resolution : engine::kResolutionVariants) {
+      const std::string module = std::string(sheet.name) + std::string(resolution.sheetSuffix);
       const auto data = engine::readSequenceSheet(engine::readArtFile(out, module), module);
       const Texture texture(out / data.texture);
       for (const auto& sequence : data.sequences) {
@@ -130,8 +131,8 @@ std::vector<std::string> edgeInkFaults(const std::filesystem::path& out) {
     }
   }
   for (const auto& sheet : catalogue.frameLists) {
-    for (const auto& resolution : engine::kFrameListResolutions) {
-      const std::string module = std::string(sheet.name) + std::string(resolution.suffix);
+    for (const auto& resolution : engine::kResolutionVariants) {
+      const std::string module = std::string(sheet.name) + std::string(resolution.imageSuffix);
       const auto data = engine::readFrameList(engine::readArtFile(out, module), module);
       const Texture texture(out / data.texture);
       for (const auto& frame : data.frames) {

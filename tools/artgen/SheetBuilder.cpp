@@ -87,7 +87,7 @@ std::vector<BuiltSequenceSheet> buildSequenceSheets(const SequenceSheetArt& art,
 
   std::vector<Rect> baseImages;
   std::vector<BuiltSequenceSheet> sheets;
-  for (const auto& resolution : engine::kSequenceSheetResolutions) {
+  for (const auto& resolution : engine::kResolutionVariants) {
     const double scale = resolution.pixelsPerUnit;
     std::vector<Rendered> rendered = renderPictures(pictures, trim, palette, scale, true);
     if (baseImages.empty()) {
@@ -98,7 +98,7 @@ std::vector<BuiltSequenceSheet> buildSequenceSheets(const SequenceSheetArt& art,
     const PackOptions options{.maxWidth = shelfWidthFor(sizes, 2), .padding = 2};
     const Packing packing = packShelves(sizes, options);
 
-    const std::string moduleName = art.baseName + std::string(resolution.suffix);
+    const std::string moduleName = art.baseName + std::string(resolution.sheetSuffix);
     engine::SequenceSheetData data{.texture = moduleName + ".png", .sequences = {}};
     int startFrame = 1;
     for (const SequenceArt& sequence : art.sequences) {
@@ -152,7 +152,7 @@ std::vector<BuiltFrameList> buildFrameLists(const FrameListArt& art, const Palet
   const std::vector<bool> whole(pictures.size(), false);
 
   std::vector<BuiltFrameList> sheets;
-  for (const auto& resolution : engine::kFrameListResolutions) {
+  for (const auto& resolution : engine::kResolutionVariants) {
     const double factor = resolution.pixelsPerUnit;
     std::vector<Rendered> rendered = renderPictures(pictures, whole, palette, factor, false);
     Packing packing{
@@ -161,7 +161,7 @@ std::vector<BuiltFrameList> buildFrameLists(const FrameListArt& art, const Palet
     for (const Rect& place : base.places) {
       packing.places.push_back({pixelsAt(place.x, factor), pixelsAt(place.y, factor), 0, 0});
     }
-    const std::string moduleName = art.baseName + std::string(resolution.suffix);
+    const std::string moduleName = art.baseName + std::string(resolution.imageSuffix);
     engine::FrameListData data{.texture = moduleName + ".png", .frames = {}};
     for (size_t i = 0; i < art.frames.size(); ++i) {
       const Rect image = rendered[i].image;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <engine/FrameListData.h>
+#include <engine/ResolutionVariants.h>
 #include <engine/SequenceSheetData.h>
 
 #include <string>
@@ -24,12 +25,12 @@ struct BuiltFrameList {
   Bitmap texture;
 };
 
-/// One sheet per resolution of engine::kSequenceSheetResolutions, base first.
+/// One sheet per resolution of engine::kResolutionVariants (sequence sheet suffixes), base first.
 std::vector<BuiltSequenceSheet> buildSequenceSheets(const SequenceSheetArt& art,
                                                     const Palette& palette);
 
-/// One sheet per resolution of engine::kFrameListResolutions, base first. Every size and place of
-/// a resolution is the base one times its factor, to a whole pixel.
+/// One sheet per resolution of engine::kResolutionVariants (image suffixes), base first. Every size
+/// and place of a resolution is the base one times its factor, to a whole pixel.
 std::vector<BuiltFrameList> buildFrameLists(const FrameListArt& art, const Palette& palette);
 
 }  // namespace artgen

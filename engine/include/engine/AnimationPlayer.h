@@ -9,9 +9,9 @@
 // made; something made during the tick is reached in the same tick with no
 // time gone. A removed or dropped object leaves the lists.
 //
-// Resolution: with variants on, the content scale fixed at start-up picks the
-// sequence sheet module "@2" or "@1_5" by the same thresholds as the images
-// (Textures), falling back to the base module when that variant is missing.
+// Resolution: with variants on, the sequence sheet module is the Engine's
+// resolution variant ("@2", "@1_5"), the one its images use, falling back to
+// the base module when that variant is missing.
 // Items are drawn at base size whatever the module. The options may change
 // until the first sequence sheet is loaded, never after.
 //
@@ -27,6 +27,7 @@
 
 #include "engine/FrameEvent.h"
 #include "engine/GroupFactory.h"
+#include "engine/ResolutionVariants.h"
 #include "engine/SequenceSheetData.h"
 #include "engine/SheetSprite.h"
 #include "engine/SpriteFactory.h"
@@ -41,9 +42,6 @@ struct AnimationPlayerOptions {
   /// Whether sequence sheets come in the 1.5x and 2x variants.
   bool resolutionVariants = true;
 };
-
-/// The sequence sheet resolution that suits a content scale (content units per device pixel).
-[[nodiscard]] const SheetResolution& sequenceSheetResolution(double contentScale);
 
 class AnimationPlayer {
  public:
@@ -68,7 +66,8 @@ class AnimationPlayer {
   }
   /// Builds sheets of frame-list modules over the engine's textures.
   TextureSheetFactory& sheets();
-  [[nodiscard]] const SheetResolution& resolution() const;
+  /// The Engine's resolution variant, or the base one without resolution variants.
+  [[nodiscard]] const ResolutionVariant& resolution() const;
   /// Replaces the options given at construction; throws std::runtime_error once any sprite
   /// or group factory has loaded a sheet.
   void setOptions(AnimationPlayerOptions options);
@@ -77,7 +76,7 @@ class AnimationPlayer {
   [[nodiscard]] const Clock& clock() const;
   void track(const std::shared_ptr<SheetSprite>& sprite);
 
-  double contentScale_;
+  const ResolutionVariant& engineResolution_;
   std::shared_ptr<PlayerCore> core_;
   Subscription tick_;
 };

@@ -4,8 +4,8 @@
 // Every art data module (sequence sheets, frame-list sheets, timelines) is one
 // JSON file in the resource folder, named after the module: the module
 // "spritesAnimations@2" is the file "spritesAnimations@2.json". A module name
-// is a plain name; one with a path separator, "..", or nothing at all is
-// refused, so no name can reach outside the folder.
+// follows the resource folder's name rule (ResourceName.h), so no name can
+// reach outside the folder.
 //
 // Files are written by the art generator and read at load time. Writers give
 // deterministic bytes: keys in the fixed order of each record, two-space
@@ -50,7 +50,7 @@ struct PixelRect {
 };
 
 /// The file name of a module ("timeline_logo" -> "timeline_logo.json"); throws ArtDataError
-/// for a name that is empty, holds a path separator or is "." or "..".
+/// for a name that isResourceName() refuses.
 std::string artFileName(std::string_view moduleName);
 
 /// The whole text of a module's file in the folder; throws ArtDataError when it cannot be read.

@@ -1,19 +1,22 @@
 // Engine: owns every part of the platform and runs its frames.
 //
-// Made from the settings and a set of backends; any backend left empty gets
-// its headless stand-in (a FakeClock at 30 frames per second, the recording
-// audio device, an input source that reports nothing, documents in memory,
-// a renderer that records the draw list). A renderer given in the backends
-// is not owned and must outlive the Engine. The content scale (content units
+// Made from the settings, a set of backends and the application's
+// configuration (Config.h), which alone gives the content size, the frame
+// rate and the image suffixes. Any backend left empty gets its headless
+// stand-in (a FakeClock at the configured frame rate, the recording audio
+// device, an input source that reports nothing, documents in memory, a
+// renderer that records the draw list). A renderer given in the backends is
+// not owned and must outlive the Engine. The content scale (content units
 // per device pixel) is fixed at start, from the backend's output or else the
-// letterboxed window size of the settings, and picks the image variants.
+// letterboxed window size of the settings, and with the configured suffixes
+// picks the resolution variant of every image, sheet and texture.
 // The parts are made in the order of the members below and destroyed in
 // reverse, so everything may use the clock, the resource folder and the
 // backends for its whole life. stepFrame() runs one frame (see Frame.h); on
-// the fake clock that is 1000/30 ms. The overlay layer is a second root above
-// the stage, for the platform's own modal overlays (alerts, the activity
-// indicator, dashboards, the debug tools): it is drawn after the stage and
-// hit-tested before it, so nothing the game adds ever covers it.
+// the fake clock at 30 frames per second that is 1000/30 ms. The overlay layer is a second root
+// above the stage, for the platform's own modal overlays (alerts, the activity indicator,
+// dashboards, the debug tools): it is drawn after the stage and hit-tested before it, so nothing
+// the game adds ever covers it.
 #pragma once
 
 #include <memory>
@@ -23,6 +26,7 @@
 #include "engine/Audio.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
+#include "engine/Config.h"
 #include "engine/DrawList.h"
 #include "engine/Files.h"
 #include "engine/Fonts.h"
@@ -55,18 +59,17 @@ struct Backends {
   Log log{};
 };
 
-/// Content units per device pixel when the content is letterboxed into a window of that size.
-[[nodiscard]] double letterboxContentScale(int windowWidth, int windowHeight);
-
 class Engine {
  public:
-  explicit Engine(Settings settings = {}, Backends backends = {});
+  /// Throws std::invalid_argument for a configured image suffix that no art is made for.
+  explicit Engine(Settings settings = {}, Backends backends = {}, ApplicationConfig config = {});
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   FrameEvent stepFrame() { return frame_.run(); }
 
   [[nodiscard]] const Settings& settings() const { return settings_; }
+  [[nodiscard]] const ApplicationConfig& config() const { return config_; }
   [[nodiscard]] const Log& log() const { return log_; }
   [[nodiscard]] const Resources& resources() const { return resources_; }
   Clock& clock() { return *clock_; }
@@ -82,6 +85,8 @@ class Engine {
   Accelerometer& accelerometer() { return accelerometer_; }
   FrameRunner& frame() { return frame_; }
   [[nodiscard]] double contentScale() const { return contentScale_; }
+  /// The variant the content scale picked at start.
+  [[nodiscard]] const ResolutionVariant& resolution() const { return *resolution_; }
   Stage& stage() { return *stage_; }
   [[nodiscard]] const std::shared_ptr<Stage>& stageHandle() const { return stage_; }
   Stage& overlay() { return *overlay_; }
@@ -92,6 +97,7 @@ class Engine {
 
  private:
   Settings settings_;
+  ApplicationConfig config_;
   Log log_;
   Resources resources_;
   std::unique_ptr<Clock> clock_;
@@ -101,6 +107,7 @@ class Engine {
   std::unique_ptr<Renderer> headlessRenderer_;
   Renderer* renderer_;
   double contentScale_;
+  const ResolutionVariant* resolution_;
   std::shared_ptr<Stage> stage_;
   std::shared_ptr<Stage> overlay_;
   TouchInput touch_;

@@ -12,13 +12,11 @@
 // its place in the list, counted from 1.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/ArtData.h"
-#include "engine/SequenceSheetData.h"
 
 namespace engine {
 
@@ -37,10 +35,6 @@ struct FrameListData {
   std::vector<FrameListFrame> frames;
   bool operator==(const FrameListData&) const = default;
 };
-
-/// A frame-list sheet's module names are the base name plus one of these suffixes.
-inline constexpr std::array<SheetResolution, 3> kFrameListResolutions{
-    {{"", 1}, {"@1_5x", 1.5}, {"@2x", 2}}};
 
 /// Throws ArtDataError naming `fileName` and the field on bad data.
 FrameListData readFrameList(std::string_view json, std::string_view fileName);

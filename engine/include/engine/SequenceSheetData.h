@@ -22,7 +22,6 @@
 // size is positive; the relations between sequences are the checker's.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,15 +59,6 @@ struct SequenceSheetData {
   std::vector<SequenceData> sequences;
   bool operator==(const SequenceSheetData&) const = default;
 };
-
-struct SheetResolution {
-  std::string_view suffix;
-  double pixelsPerUnit;
-};
-
-/// A sequence sheet's module names are the base name plus one of these suffixes.
-inline constexpr std::array<SheetResolution, 3> kSequenceSheetResolutions{
-    {{"", 1}, {"@1_5", 1.5}, {"@2", 2}}};
 
 /// Throws ArtDataError naming `fileName` and the field on bad data.
 SequenceSheetData readSequenceSheet(std::string_view json, std::string_view fileName);

@@ -1,4 +1,5 @@
-// Stage: the root group of the display, covering the 320 x 480 content area.
+// Stage: the root group of the display, covering the content area that the
+// Engine's configuration sets (Engine::config()).
 //
 // Everything drawn or touched lies inside the stage. The stage cannot be
 // removed or inserted into a group. The frame renders it after delivering
@@ -10,10 +11,6 @@
 namespace engine {
 
 class Stage final : public Group {
- public:
-  static constexpr double contentWidth = 320;
-  static constexpr double contentHeight = 480;
-
  private:
   [[nodiscard]] bool isStage() const override { return true; }
 };

@@ -6,17 +6,14 @@
 // mask or the cache holds it. An image that cannot be read gives null and
 // one message per file name, never a crash.
 //
-// Resolution variants: images shown at a fixed content size come in a base
-// file, an "@1_5x" and an "@2x" file ("name@2x.png"). The content scale fixed
-// at start-up picks the suffix by the device pixels per content unit: "@2x"
-// at 1.8 or more, "@1_5x" at 1.4 or more, else none. (The game's background
-// sheet follows a rule of its own.) A missing variant falls back to the base
-// file.
+// Resolution variants: images shown at a fixed content size come in the
+// variants of kResolutionVariants ("name@2x.png"). The Engine picks one suffix
+// at start-up from its configuration (Config.h); a missing variant falls back
+// to the base file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -52,8 +49,6 @@ class Texture {
   SDL_Surface* surface_;
 };
 
-/// The suffix of the resolution variant for a content scale.
-[[nodiscard]] std::string_view imageSuffix(double contentScale);
 /// "png_a.png" with "@2x" gives "png_a@2x.png"; a name without extension gets the suffix at its
 /// end.
 [[nodiscard]] std::string variantFileName(std::string_view fileName, std::string_view suffix);
@@ -61,8 +56,8 @@ class Texture {
 class Textures {
  public:
   struct Options {
-    std::filesystem::path resourceFolder;
-    double contentScale = 1;  ///< content units per device pixel, fixed at start-up
+    Resources resources;
+    std::string variantSuffix{};  ///< the image suffix of the start-up variant; empty: base art
     Log log{};
   };
 

@@ -6,15 +6,20 @@
 // where the object under it was drawn.
 #pragma once
 
+#include "engine/Config.h"
 #include "engine/DisplayObject.h"
-#include "engine/Stage.h"
 
 namespace engine::sdl {
 
+/// In content units; the configured content area unless told otherwise.
 struct ContentSize {
-  float width = static_cast<float>(Stage::contentWidth);
-  float height = static_cast<float>(Stage::contentHeight);
+  float width = static_cast<float>(ContentConfig{}.width);
+  float height = static_cast<float>(ContentConfig{}.height);
 };
+
+[[nodiscard]] inline ContentSize contentSizeOf(const ContentConfig& content) {
+  return {.width = static_cast<float>(content.width), .height = static_cast<float>(content.height)};
+}
 
 struct Letterbox {
   float x = 0;      ///< output position of the content's left edge

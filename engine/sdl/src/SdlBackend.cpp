@@ -31,9 +31,13 @@ class ForwardedInput final : public InputSource {
 std::unique_ptr<sdl::SdlVideo> openVideo(const SdlBackendOptions& options) {
   if (options.window)
     return std::make_unique<sdl::SdlVideo>(
-        sdl::WindowOptions{.width = options.width, .height = options.height});
+        sdl::WindowOptions{.width = options.width,
+                           .height = options.height,
+                           .content = sdl::contentSizeOf(options.content)});
   return std::make_unique<sdl::SdlVideo>(
-      sdl::OffscreenOptions{.width = options.width, .height = options.height});
+      sdl::OffscreenOptions{.width = options.width,
+                            .height = options.height,
+                            .content = sdl::contentSizeOf(options.content)});
 }
 
 }  // namespace
@@ -45,6 +49,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
       log_(options.log) {
   const sdl::SdlClock realTime;
   pacer_ = std::make_unique<sdl::FramePacer>(sdl::FramePacerOptions{
+      .framesPerSecond = framesPerSecond(options.content),
       .now = [realTime] { return realTime.elapsed(); },
       .sleep =
           [](double milliseconds) {

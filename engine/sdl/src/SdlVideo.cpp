@@ -22,7 +22,7 @@ bool rendersInSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlVideo::SdlVideo(const WindowOptions& options) {
+SdlVideo::SdlVideo(const WindowOptions& options) : content_(options.content) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
   ownsVideo_ = true;
   // Touches arrive as finger events; SDL's mouse events made from them would be a second touch.
@@ -46,7 +46,7 @@ SdlVideo::SdlVideo(const WindowOptions& options) {
   software_ = rendersInSoftware(renderer_);
 }
 
-SdlVideo::SdlVideo(const OffscreenOptions& options) {
+SdlVideo::SdlVideo(const OffscreenOptions& options) : content_(options.content) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
                                             SDL_PIXELFORMAT_ARGB8888);
   if (surface_ == nullptr) fail("cannot create an off-screen surface");
@@ -69,7 +69,7 @@ Letterbox SdlVideo::outputLetterbox() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  return Letterbox::fit(width, height);
+  return Letterbox::fit(width, height, content_);
 }
 
 Letterbox SdlVideo::windowLetterbox() const {
@@ -77,7 +77,7 @@ Letterbox SdlVideo::windowLetterbox() const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  return Letterbox::fit(width, height);
+  return Letterbox::fit(width, height, content_);
 }
 
 void SdlVideo::beginFrame() {

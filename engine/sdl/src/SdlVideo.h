@@ -20,11 +20,13 @@ struct WindowOptions {
   int width = 480;
   int height = 720;
   std::string title = "Zumbrel";
+  ContentSize content{};
 };
 
 struct OffscreenOptions {
   int width = 480;
   int height = 720;
+  ContentSize content{};
 };
 
 class SdlVideo {
@@ -58,6 +60,7 @@ class SdlVideo {
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;
   bool ownsVideo_ = false;
+  ContentSize content_;
 };
 
 }  // namespace engine::sdl

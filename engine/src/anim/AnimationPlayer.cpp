@@ -2,32 +2,22 @@
 
 #include "PlayerCore.h"
 #include "engine/Engine.h"
-#include "engine/FrameListData.h"
 
 namespace engine {
 
-const SheetResolution& sequenceSheetResolution(double contentScale) {
-  // The image suffixes and the sequence sheet suffixes are listed in the same order.
-  const std::string_view imageVariant = imageSuffix(contentScale);
-  for (std::size_t i = 0; i < kFrameListResolutions.size(); ++i)
-    if (kFrameListResolutions[i].suffix == imageVariant) return kSequenceSheetResolutions[i];
-  return kSequenceSheetResolutions.front();
-}
-
 namespace {
 
-const SheetResolution& resolutionFor(AnimationPlayerOptions options, double contentScale) {
-  return options.resolutionVariants ? sequenceSheetResolution(contentScale)
-                                    : kSequenceSheetResolutions.front();
+const ResolutionVariant& resolutionFor(AnimationPlayerOptions options,
+                                       const ResolutionVariant& engineResolution) {
+  return options.resolutionVariants ? engineResolution : kResolutionVariants.front();
 }
 
 }  // namespace
 
 AnimationPlayer::AnimationPlayer(Engine& engine, AnimationPlayerOptions options)
-    : contentScale_(engine.contentScale()),
-      core_(std::make_shared<PlayerCore>(engine.clock(), engine.textures(),
-                                         engine.resources().folder(),
-                                         resolutionFor(options, contentScale_))),
+    : engineResolution_(engine.resolution()),
+      core_(std::make_shared<PlayerCore>(engine.clock(), engine.textures(), engine.resources(),
+                                         resolutionFor(options, engineResolution_))),
       tick_(engine.ticks().add([core = core_](const FrameEvent&) { core->tick(); })) {}
 
 std::shared_ptr<SpriteFactory> AnimationPlayer::spriteFactory(std::string_view sheet) {
@@ -54,12 +44,12 @@ TextureSheetFactory& AnimationPlayer::sheets() {
   return core_->sheetFactory();
 }
 
-const SheetResolution& AnimationPlayer::resolution() const {
+const ResolutionVariant& AnimationPlayer::resolution() const {
   return core_->resolution();
 }
 
 void AnimationPlayer::setOptions(AnimationPlayerOptions options) {
-  core_->setResolution(resolutionFor(options, contentScale_));
+  core_->setResolution(resolutionFor(options, engineResolution_));
 }
 
 }  // namespace engine

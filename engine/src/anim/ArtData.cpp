@@ -3,15 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ResourceName.h"
+
 namespace engine {
 
 std::string artFileName(std::string_view moduleName) {
-  bool plain = !moduleName.empty() && moduleName != "." && moduleName != ".." &&
-               moduleName.find_first_of("/\\") == std::string_view::npos &&
-               moduleName.find('\0') == std::string_view::npos;
-  if (!plain) {
-    throw ArtDataError("art module name \"" + std::string(moduleName) + "\" is not a plain name");
-  }
+  if (!isResourceName(moduleName))
+    throw ArtDataError("art module name \"" + std::string(moduleName) +
+                       "\" is not a name inside the resource folder");
   return std::string(moduleName) + ".json";
 }
 

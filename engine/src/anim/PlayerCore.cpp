@@ -1,7 +1,6 @@
 #include "PlayerCore.h"
 
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/AnimationView.h"
 #include "engine/ArtData.h"
@@ -19,14 +18,11 @@ LoadedSheet::~LoadedSheet() {
   module.destroy();
 }
 
-PlayerCore::PlayerCore(const Clock& clock, Textures& textures, std::filesystem::path folder,
-                       const SheetResolution& resolution)
-    : clock_(clock),
-      folder_(std::move(folder)),
-      resolution_(&resolution),
-      sheetFactory_(textures) {}
+PlayerCore::PlayerCore(const Clock& clock, Textures& textures, const Resources& resources,
+                       const ResolutionVariant& resolution)
+    : clock_(clock), resources_(resources), resolution_(&resolution), sheetFactory_(textures) {}
 
-void PlayerCore::setResolution(const SheetResolution& resolution) {
+void PlayerCore::setResolution(const ResolutionVariant& resolution) {
   if (loadedSheet_)
     throw std::runtime_error("the sprite factory options must be set before the first sheet loads");
   resolution_ = &resolution;
@@ -35,16 +31,16 @@ void PlayerCore::setResolution(const SheetResolution& resolution) {
 std::shared_ptr<LoadedSheet> PlayerCore::sheet(std::string_view sheetName) {
   if (auto it = sheets_.find(sheetName); it != sheets_.end())
     if (auto shared = it->second.lock()) return shared;
-  std::string module = std::string(sheetName).append(resolution_->suffix);
+  std::string module = std::string(sheetName).append(resolution_->sheetSuffix);
   double pixelsPerUnit = resolution_->pixelsPerUnit;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(folder_ / artFileName(module), error)) {
+  if (!resources_.contains(artFileName(module))) {
     module = sheetName;
     pixelsPerUnit = 1;
   }
   auto loaded = std::make_shared<LoadedSheet>(
-      std::string(sheetName), readSequenceSheet(readArtFile(folder_, module), artFileName(module)),
-      pixelsPerUnit, sheetFactory_);
+      std::string(sheetName),
+      readSequenceSheet(resources_.readArtModule(module), artFileName(module)), pixelsPerUnit,
+      sheetFactory_);
   loadedSheet_ = true;
   sheets_.insert_or_assign(std::string(sheetName), loaded);
   return loaded;
@@ -52,7 +48,7 @@ std::shared_ptr<LoadedSheet> PlayerCore::sheet(std::string_view sheetName) {
 
 std::shared_ptr<const TimelineData> PlayerCore::readTimelineModule(std::string_view name) const {
   return std::make_shared<const TimelineData>(
-      readTimeline(readArtFile(folder_, name), artFileName(name)));
+      readTimeline(resources_.readArtModule(name), artFileName(name)));
 }
 
 namespace {

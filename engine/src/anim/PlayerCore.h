@@ -4,7 +4,6 @@
 // views hold it, so it lives as long as anything the player made.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "engine/AnimationPlayer.h"
+#include "engine/Resources.h"
 #include "engine/SequenceSheet.h"
 #include "engine/SpriteSheets.h"
 #include "engine/TimelineData.h"
@@ -39,13 +39,13 @@ struct LoadedSheet {
 
 class PlayerCore {
  public:
-  PlayerCore(const Clock& clock, Textures& textures, std::filesystem::path folder,
-             const SheetResolution& resolution);
+  PlayerCore(const Clock& clock, Textures& textures, const Resources& resources,
+             const ResolutionVariant& resolution);
 
   [[nodiscard]] const Clock& clock() const { return clock_; }
-  [[nodiscard]] const SheetResolution& resolution() const { return *resolution_; }
+  [[nodiscard]] const ResolutionVariant& resolution() const { return *resolution_; }
   /// Throws std::runtime_error once a sheet has been loaded.
-  void setResolution(const SheetResolution& resolution);
+  void setResolution(const ResolutionVariant& resolution);
   TextureSheetFactory& sheetFactory() { return sheetFactory_; }
 
   /// The sheet's module at the player's resolution (the base module when that variant does
@@ -60,8 +60,8 @@ class PlayerCore {
 
  private:
   const Clock& clock_;
-  std::filesystem::path folder_;
-  const SheetResolution* resolution_;
+  const Resources& resources_;
+  const ResolutionVariant* resolution_;
   bool loadedSheet_ = false;
   TextureSheetFactory sheetFactory_;
   std::map<std::string, std::weak_ptr<LoadedSheet>, std::less<>> sheets_;

@@ -1,7 +1,5 @@
 #include "engine/Engine.h"
 
-#include <algorithm>
-
 #include "headless/HeadlessRenderer.h"
 
 namespace engine {
@@ -16,29 +14,28 @@ std::unique_ptr<Interface> orHeadless(std::unique_ptr<Interface> given) {
 
 }  // namespace
 
-double letterboxContentScale(int windowWidth, int windowHeight) {
-  const double pixelsPerUnit =
-      std::min(windowWidth / Stage::contentWidth, windowHeight / Stage::contentHeight);
-  return pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;
-}
-
-Engine::Engine(Settings settings, Backends backends)
+Engine::Engine(Settings settings, Backends backends, ApplicationConfig config)
     : settings_(std::move(settings)),
+      config_(std::move(config)),
       log_(std::move(backends.log)),
       resources_(settings_.resourceFolder, log_),
-      clock_(orHeadless<Clock, FakeClock>(std::move(backends.clock))),
+      clock_(backends.clock ? std::move(backends.clock)
+                            : std::make_unique<FakeClock>(FakeClockOptions{
+                                  .framesPerSecond = framesPerSecond(config_.content)})),
       audioDevice_(orHeadless<AudioDevice, HeadlessAudioDevice>(std::move(backends.audioDevice))),
       input_(orHeadless<InputSource, HeadlessInputSource>(std::move(backends.input))),
       files_(orHeadless<Files, MemoryFiles>(std::move(backends.files))),
       headlessRenderer_(backends.renderer ? nullptr : std::make_unique<HeadlessRenderer>()),
       renderer_(backends.renderer ? backends.renderer : headlessRenderer_.get()),
       contentScale_(backends.contentScale.value_or(
-          letterboxContentScale(settings_.windowWidth, settings_.windowHeight))),
+          letterboxContentScale(config_.content, settings_.windowWidth, settings_.windowHeight))),
+      resolution_(&resolutionVariant(config_.content, contentScale_)),
       stage_(std::make_shared<Stage>()),
       overlay_(std::make_shared<Stage>()),
       touch_(*stage_, overlay_.get()),
-      textures_(
-          {.resourceFolder = settings_.resourceFolder, .contentScale = contentScale_, .log = log_}),
+      textures_({.resources = resources_,
+                 .variantSuffix = std::string(resolution_->imageSuffix),
+                 .log = log_}),
       fonts_(fontResolver_, {.table = fontTableOf(settings_), .log = log_}),
       timers_(*clock_),
       tweens_(*clock_),

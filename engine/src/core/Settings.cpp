@@ -15,6 +15,7 @@
 
 #include "core/JsonText.h"
 #include "core/SettingsFile.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -137,12 +138,14 @@ std::vector<Field> fields() {
   };
 }
 
-void readSettingsFile(const std::filesystem::path& path, Settings& settings, const Log& log) {
-  std::ifstream in(path, std::ios::binary);
+void readSettingsFile(const Resources& resources, Settings& settings, const Log& log) {
+  const std::optional<std::filesystem::path> path = resources.resolve("settings.json");
+  if (!path) return;
+  std::ifstream in(*path, std::ios::binary);
   if (!in) return;
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  applySettingsText(std::move(buffer).str(), path, settings, log);
+  applySettingsText(std::move(buffer).str(), *path, settings, log);
 }
 
 /// Empty, with a message, when neither variable names an absolute folder: a relative one would
@@ -216,7 +219,7 @@ Settings loadSettings(const SettingsSources& sources) {
   Settings settings;
   settings.resourceFolder = line.resources.value_or(
       nonEmpty(environment("ZUMBREL_RESOURCES")).value_or(sources.executableFolder / "res"));
-  readSettingsFile(settings.resourceFolder / "settings.json", settings, sources.log);
+  readSettingsFile(Resources(settings.resourceFolder, sources.log), settings, sources.log);
 
   const std::optional<std::string> documentsVariable = environment("ZUMBREL_DOCUMENTS");
   if (!line.documents && documentsVariable && documentsVariable->empty())

@@ -21,14 +21,6 @@ int Texture::height() const {
   return surface_->h;
 }
 
-std::string_view imageSuffix(double contentScale) {
-  // The tolerance keeps a factor of exactly 1.4 or 1.8 from rounding below its threshold.
-  const double pixelsPerUnit = 1 / contentScale + 1e-9;
-  if (pixelsPerUnit >= 1.8) return "@2x";
-  if (pixelsPerUnit >= 1.4) return "@1_5x";
-  return "";
-}
-
 std::string variantFileName(std::string_view fileName, std::string_view suffix) {
   const auto dot = fileName.rfind('.');
   const auto slash = fileName.find_last_of('/');
@@ -40,9 +32,9 @@ std::string variantFileName(std::string_view fileName, std::string_view suffix) 
 }
 
 Textures::Textures(Options options)
-    : resources_(std::move(options.resourceFolder), options.log),
+    : resources_(std::move(options.resources)),
       log_(std::move(options.log)),
-      suffix_(imageSuffix(options.contentScale)) {}
+      suffix_(std::move(options.variantSuffix)) {}
 
 std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
   if (auto it = cache_.find(fileName); it != cache_.end()) return it->second;
@@ -75,9 +67,7 @@ std::shared_ptr<const Texture> Textures::decode(std::string_view name, std::stri
 std::shared_ptr<const Texture> Textures::loadVariant(std::string_view fileName) {
   if (!suffix_.empty()) {
     const std::string variant = variantFileName(fileName, suffix_);
-    const auto path = resources_.resolve(variant);
-    std::error_code error;
-    if (cache_.contains(variant) || (path && std::filesystem::is_regular_file(*path, error)))
+    if (cache_.contains(variant) || resources_.contains(variant))
       if (auto texture = load(variant)) return texture;
   }
   return load(fileName);

@@ -3,6 +3,7 @@
 
 #include "Checks.h"
 #include "engine/FrameListData.h"
+#include "engine/ResolutionVariants.h"
 
 namespace artcheck {
 namespace {
@@ -91,8 +92,8 @@ void checkFirstFrames(const FrameListData& sheet, const FrameListFacts& facts, d
 void checkFrameList(const std::filesystem::path& folder, const FrameListFacts& facts,
                     Problems& problems) {
   std::optional<FrameListData> base;
-  for (const auto& resolution : engine::kFrameListResolutions) {
-    std::string module = std::string(facts.name) + std::string(resolution.suffix);
+  for (const auto& resolution : engine::kResolutionVariants) {
+    std::string module = std::string(facts.name) + std::string(resolution.imageSuffix);
     FrameListData sheet;
     try {
       sheet =
@@ -109,7 +110,7 @@ void checkFrameList(const std::filesystem::path& folder, const FrameListFacts& f
     checkTexture(folder, module, sheet.texture, rects, problems);
     checkNames(sheet, facts, module, problems);
     checkFirstFrames(sheet, facts, resolution.pixelsPerUnit, module, problems);
-    if (resolution.suffix.empty()) {
+    if (resolution.imageSuffix.empty()) {
       base = sheet;
     } else if (base) {
       checkScale(*base, sheet, resolution.pixelsPerUnit, module, problems);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Checks.h"
+#include "engine/ResolutionVariants.h"
 #include "engine/SequenceSheetData.h"
 
 namespace artcheck {
@@ -210,8 +211,8 @@ void compareWithBase(const SequenceSheetData& base, const SequenceSheetData& oth
 void checkSequenceSheet(const std::filesystem::path& folder, const SequenceSheetFacts& facts,
                         Problems& problems) {
   std::optional<SequenceSheetData> base;
-  for (const auto& resolution : engine::kSequenceSheetResolutions) {
-    std::string module = std::string(facts.name) + std::string(resolution.suffix);
+  for (const auto& resolution : engine::kResolutionVariants) {
+    std::string module = std::string(facts.name) + std::string(resolution.sheetSuffix);
     SequenceSheetData sheet;
     try {
       sheet = engine::readSequenceSheet(engine::readArtFile(folder, module),
@@ -225,8 +226,8 @@ void checkSequenceSheet(const std::filesystem::path& folder, const SequenceSheet
       for (const auto& f : s.frames) rects.push_back(f.textureRect);
     }
     checkTexture(folder, module, sheet.texture, rects, problems);
-    SheetChecker(facts, module, !base && resolution.suffix.empty(), problems).check(sheet);
-    if (resolution.suffix.empty()) {
+    SheetChecker(facts, module, !base && resolution.sheetSuffix.empty(), problems).check(sheet);
+    if (resolution.sheetSuffix.empty()) {
       base = sheet;
     } else if (base) {
       compareWithBase(*base, sheet, module, problems);

@@ -12,7 +12,7 @@
 // Engine, then connectInput() with the Engine's queues. Each frame the
 // Engine's input step polls SDL and its render step draws here; after the
 // frame, optionally save a screenshot, present() and waitForNextFrame(),
-// which paces frames evenly at 30 per second. The backend must outlive the Engine
+// which paces frames evenly at the configured frame rate. The backend must outlive the Engine
 // it serves (the audio device it hands out closes before SDL shuts down); it
 // is not copyable and there is one at a time.
 #pragma once
@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -38,6 +39,8 @@ struct SdlBackendOptions {
   bool window = true;  ///< false draws off screen
   int width = 480;     ///< of the window, or of the off-screen surface, in pixels
   int height = 720;
+  /// The application's configuration, as the Engine is given it: content size and frame rate.
+  ContentConfig content{};
   /// Where the backend's messages go; the engine's backends share it.
   Log log{};
 };
