@@ -13,10 +13,11 @@ void Manager::dispatchEvent(const Event& event) const {
   if (it != byName_.end()) it->second.dispatch(event);
 }
 
-std::size_t Manager::listenerCount() const {
-  std::size_t count = 0;
-  for (const auto& [name, listeners] : byName_) count += listeners.size();
-  return count;
+std::map<std::string, std::size_t> Manager::listenerCounts() const {
+  std::map<std::string, std::size_t> counts;
+  for (const auto& [name, listeners] : byName_)
+    if (!listeners.empty()) counts[name] = listeners.size();
+  return counts;
 }
 
 std::vector<const std::type_info*> Manager::listenerTypes(std::string_view name) const {

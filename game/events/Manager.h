@@ -31,8 +31,8 @@ class Manager {
   /// The listener hears the name's events until the subscription ends.
   [[nodiscard]] engine::Subscription addEventListener(std::string_view name, Function listener);
   void dispatchEvent(const Event& event) const;
-  /// How many listeners are registered, over every name.
-  [[nodiscard]] std::size_t listenerCount() const;
+  /// How many listeners each name has; names without any are left out.
+  [[nodiscard]] std::map<std::string, std::size_t> listenerCounts() const;
   /// The type of each function registered for the name, in call order (for tests).
   [[nodiscard]] std::vector<const std::type_info*> listenerTypes(std::string_view name) const;
 

@@ -54,7 +54,9 @@ class GameLedger {
   [[nodiscard]] const engine::Table& getInventory() const { return inventory_; }
 
   /// The listener hears the name's changes until the subscription ends.
-  [[nodiscard]] std::size_t listenerCount() const { return listeners_.listenerCount(); }
+  [[nodiscard]] std::map<std::string, std::size_t> listenerCounts() const {
+    return listeners_.listenerCounts();
+  }
   [[nodiscard]] engine::Subscription addEventListener(std::string_view name,
                                                       Manager::Function listener) {
     return listeners_.addEventListener(name, std::move(listener));

@@ -130,17 +130,20 @@ TEST_F(HudTest, TwoTouchDownsWithinTheCooldownMakeOneCopy) {
 
 TEST_F(HudTest, CopyInHandIsDroppedUnusedWhenTheRunPausesDiesOrRestarts) {
   ledger_.addToInventory("bugBomb", 2);
-  for (const char* event : {"pause", "dead", "begin"}) {
+  for (const Event& event :
+       {Event{.name = "pause"}, Event{.name = "dead"}, Event{.name = "begin"},
+        Event{.name = "transition", .fields = {{"target", "title"}, {"phase", "start"}}}}) {
     begin();
-    HudButton& button = *hud_.bugBombButton();
+    const double x = hud_.bugBombButton()->group()->x;
+    const double y = hud_.bugBombButton()->group()->y;
     runFor(600);
     const std::size_t before = engine_->stage().numChildren();
-    touchAt(TouchPhase::began, button.group()->x, button.group()->y);
-    touchAt(TouchPhase::moved, button.group()->x - 100, button.group()->y);
-    send({.name = event});
-    EXPECT_LE(engine_->stage().numChildren(), before) << event;
-    touchAt(TouchPhase::ended, button.group()->x - 100, button.group()->y);
-    EXPECT_EQ(ledger_.getInventory("bugBomb"), Value(2)) << event;
+    touchAt(TouchPhase::began, x, y);
+    touchAt(TouchPhase::moved, x - 100, y);
+    send(event);
+    EXPECT_LE(engine_->stage().numChildren(), before) << event.name;
+    touchAt(TouchPhase::ended, x - 100, y);
+    EXPECT_EQ(ledger_.getInventory("bugBomb"), Value(2)) << event.name;
   }
 }
 

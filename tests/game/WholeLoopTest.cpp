@@ -120,5 +120,91 @@ TEST_F(WholeLoopTest, ANewcomersLoopByTouchesAlone) {
   EXPECT_GE(saved("coins"), 2000);
 }
 
+TEST_F(WholeLoopTest, MisplacedAndRepeatedTouchesLoseAndDuplicateNothing) {
+  writeDataFile({{"coins", 1500}, {"bugBomb", 1}, {"defibrillators", 1}});
+  start();
+  ASSERT_TRUE(waitFor([&] { return app_->modules() != nullptr; }, 10000));
+  runFor(5000);
+  tapOn(*modules().titleScene().menu().control("dirtArrow"));
+  waitForPauseButton();
+  recordBus({bus::bugBomb, bus::pause, bus::exitStore});
+
+  // A copy let go over the HUD, 20 units from its button, uses nothing.
+  HudButton& bomb = *modules().hud().bugBombButton();
+  const engine::Point button = onButton(bomb);
+  drag(button, {button.x - 20, button.y}, 200);
+  EXPECT_EQ(inventory("bugBomb"), 1);
+
+  // The store from the pause overlay, closed by the up arrow as soon as it has arrived.
+  tapOn(*pauseMenu().pauseButton());
+  runFor(1000);
+  tapWords("STORE");
+  StoreScreen& store = modules().store();
+  runFor(1360);
+  tapOn(*store.upArrow());  // the store has arrived but does not listen yet: nothing happens
+  runFor(500);
+  EXPECT_THAT(events_, ::testing::Not(::testing::Contains("bus exitStore")));
+  ASSERT_TRUE(onScreen(middle(*store.upArrow()))) << "the store stays open";
+  tapOn(*store.upArrow());
+  runFor(2000);
+  tapWords("RESUME");
+  runFor(1000);
+  EXPECT_FALSE(findText("RESUME")) << "back in play";
+
+  // Two taps on Buy make one alert, a tap on another Buy under it does nothing, and one
+  // purchase is paid once.
+  tapOn(*pauseMenu().pauseButton());
+  runFor(1000);
+  tapWords("STORE");
+  runFor(2000);
+  AlertOverlay& alerts = app_->lib().alerts;
+  tapOn(*store.buyButton("medKit1ID"));
+  tapOn(*store.buyButton("medKit1ID"));
+  tapOn(*store.buyButton("bugBomb1ID"));
+  EXPECT_EQ(alerts.openAlerts(), 1u);
+  tapWords("Buy");
+  runFor(500);
+  EXPECT_EQ(alerts.openAlerts(), 0u);
+  EXPECT_EQ(saved("coins"), 500);
+  EXPECT_EQ(saved("medkit"), 1);
+
+  // Too few coins: a clear alert, and nothing taken.
+  tapOn(*store.buyButton("medKit1ID"));
+  EXPECT_TRUE(findText("Insufficient Funds"));
+  tapWords("OK");
+  EXPECT_EQ(alerts.openAlerts(), 0u);
+  EXPECT_EQ(saved("coins"), 500);
+  EXPECT_EQ(saved("medkit"), 1);
+
+  // Flicks past the bottom and past the top spring back; the list ends where it began.
+  const ScreenMetrics& screen = app_->lib().screen;
+  drag({screen.centerX, screen.screenBottom - 20}, {screen.centerX, screen.screenTop + 20}, 100);
+  runFor(3000);
+  drag({screen.centerX, screen.screenTop + 20}, {screen.centerX, screen.screenBottom - 20}, 100);
+  drag({screen.centerX, screen.screenTop + 20}, {screen.centerX, screen.screenBottom - 20}, 100);
+  runFor(3000);
+  EXPECT_NEAR(store.group()->y, screen.screenTop - screen.screenHeight, 1e-6);
+  tapOn(*store.upArrow());
+  runFor(2000);
+  tapWords("RESUME");
+
+  // The pause button during the revive countdown does nothing; NO keeps the defibrillator.
+  ASSERT_TRUE(waitFor([&] { return pauseMenu().offer() != nullptr; }, 300000)) << "the man dies";
+  runFor(1000);
+  events_.clear();
+  tapOn(*pauseMenu().pauseButton());
+  EXPECT_THAT(events_, ::testing::Not(::testing::Contains("bus pause")));
+  runFor(1500);
+  tapOn(*pauseMenu().no());
+  ASSERT_TRUE(waitFor([&] { return pauseMenu().resultsButtons().size() == 3; }, 3000));
+  suspend();
+  EXPECT_EQ(saved("defibrillators"), 1);
+  EXPECT_EQ(saved("bugBomb"), 1);
+  EXPECT_EQ(saved("medkit"), 1);
+  EXPECT_EQ(saved("coins"), inventory("coins"));
+  EXPECT_GE(saved("coins"), 500);
+  EXPECT_THAT(events_, ::testing::Not(::testing::Contains("bus bugBomb")));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,11 +1,37 @@
 #include "LiveCounts.h"
 
+#include <set>
+
 #include "engine/AnimationView.h"
 #include "engine/AudioDevice.h"
 #include "engine/Group.h"
 
 namespace player {
 namespace {
+
+std::size_t total(const std::map<std::string, std::size_t>& counts) {
+  std::size_t sum = 0;
+  for (const auto& [name, count] : counts) sum += count;
+  return sum;
+}
+
+std::string changes(const char* source, const std::map<std::string, std::size_t>& now,
+                    const std::map<std::string, std::size_t>& before) {
+  std::set<std::string> names;
+  for (const auto& counts : {now, before})
+    for (const auto& [name, count] : counts) names.insert(name);
+  std::string text;
+  const auto countOf = [](const auto& counts, const std::string& name) {
+    const auto it = counts.find(name);
+    return it == counts.end() ? std::size_t{0} : it->second;
+  };
+  for (const std::string& name : names)
+    if (countOf(now, name) != countOf(before, name))
+      text += std::string(" ") + source + " \"" + name + "\" " +
+              std::to_string(countOf(now, name)) + " (was " +
+              std::to_string(countOf(before, name)) + ")";
+  return text;
+}
 
 std::size_t countObjects(const engine::DisplayObject& object) {
   std::size_t count = 1;
@@ -21,8 +47,8 @@ LiveCounts LiveCounts::of(game::App& app) {
   engine::Engine& engine = app.engine();
   LiveCounts counts{
       .displayObjects = countObjects(engine.stage()) + countObjects(engine.overlay()),
-      .busListeners = app.bus().listenerCount(),
-      .ledgerListeners = app.ledger().listenerCount(),
+      .busListeners = app.bus().listenerCounts(),
+      .ledgerListeners = app.ledger().listenerCounts(),
       .frameFunctions = app.foundation().loop.size(),
       .timers = engine.timers().pendingCount(),
       .tweens = engine.tweens().size(),
@@ -33,10 +59,10 @@ LiveCounts LiveCounts::of(game::App& app) {
 }
 
 std::string LiveCounts::describe() const {
-  return "objects " + std::to_string(displayObjects) + " bus " + std::to_string(busListeners) +
-         " ledger " + std::to_string(ledgerListeners) + " frameFns " +
-         std::to_string(frameFunctions) + " timers " + std::to_string(timers) + " tweens " +
-         std::to_string(tweens) + " channels " + std::to_string(playing.size());
+  return "objects " + std::to_string(displayObjects) + " bus " +
+         std::to_string(total(busListeners)) + " ledger " + std::to_string(total(ledgerListeners)) +
+         " frameFns " + std::to_string(frameFunctions) + " timers " + std::to_string(timers) +
+         " tweens " + std::to_string(tweens) + " channels " + std::to_string(playing.size());
 }
 
 bool LiveCounts::sameObjectsAs(const LiveCounts& other) const {
@@ -46,6 +72,11 @@ bool LiveCounts::sameObjectsAs(const LiveCounts& other) const {
 bool LiveCounts::sameListenersAs(const LiveCounts& other) const {
   return busListeners == other.busListeners && ledgerListeners == other.ledgerListeners &&
          frameFunctions == other.frameFunctions && timers == other.timers && tweens == other.tweens;
+}
+
+std::string LiveCounts::listenerChanges(const LiveCounts& other) const {
+  return changes("bus", busListeners, other.busListeners) +
+         changes("ledger", ledgerListeners, other.ledgerListeners);
 }
 
 bool LiveCounts::plays(const std::string& sound) const {

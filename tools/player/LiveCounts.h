@@ -15,8 +15,8 @@ namespace player {
 
 struct LiveCounts {
   std::size_t displayObjects = 0;
-  std::size_t busListeners = 0;
-  std::size_t ledgerListeners = 0;
+  std::map<std::string, std::size_t> busListeners;  ///< by event name
+  std::map<std::string, std::size_t> ledgerListeners;
   std::size_t frameFunctions = 0;
   std::size_t timers = 0;
   std::size_t tweens = 0;
@@ -25,6 +25,8 @@ struct LiveCounts {
   [[nodiscard]] static LiveCounts of(game::App& app);
   /// "objects 123 bus 45 ..." in a fixed order.
   [[nodiscard]] std::string describe() const;
+  /// The event names whose listener counts differ from the other's, with both counts.
+  [[nodiscard]] std::string listenerChanges(const LiveCounts& other) const;
   /// Every count but the playing channels, which the title's own music moves between.
   [[nodiscard]] bool sameObjectsAs(const LiveCounts& other) const;
   /// Every count but the display objects and the playing channels.

@@ -132,6 +132,11 @@ bool ScriptedPlayer::onScreen(engine::Point at) const {
          at.y < screen.screenBottom;
 }
 
+bool ScriptedPlayer::storeOpen() {
+  const auto& arrow = app_->modules()->store().upArrow();
+  return shown(arrow) && onScreen(centreOf(*arrow));
+}
+
 bool ScriptedPlayer::inPlay() {
   auto* modules = app_->modules();
   return modules && shown(modules->pauseMenu().pauseButton());
@@ -152,12 +157,16 @@ void ScriptedPlayer::think() {
     steps_.push_back([this] { app_->engine().systemEvents().queue("applicationResume"); });
     return;
   }
-  if (now() >= nextRandomTapAt_) {
+  if (now() >= nextRandomTapAt_ && inPlay()) {
+    // A stray touch in play; on the title it would only open a panel the player never closes.
+    const game::ScreenMetrics& screen = app_->lib().screen;
     nextRandomTapAt_ = now() + between(5000, 30000);
-    tap({between(0, 320), between(0, 480)});
+    tap({between(screen.screenLeft, screen.screenRight),
+         between(screen.screenTop, screen.screenBottom)});
     return;
   }
   if (app_->lib().alerts.openAlerts() > 0) return answerAlert();
+  if (storeOpen()) return leaveStore();
   game::PauseMenu& pause = modules->pauseMenu();
   if (shown(pause.offer())) return answerOffer();
   if (shown(pause.results()) && !pause.resultsButtons().empty()) return chooseOnResults();
@@ -236,20 +245,18 @@ void ScriptedPlayer::chooseOnOverlay() {
   steps_.push_back([this, entry] {
     const auto& now = app_->modules()->pauseMenu().entries();
     if (entry < now.size() && shown(now[entry])) {
-      const engine::Point at = centreOf(*now[entry]);
-      queue(engine::TouchPhase::began, at);
-      steps_.push_front([this, at] { queue(engine::TouchPhase::ended, at); });
+      press(centreOf(*now[entry]));
     }
   });
   wait(60);
   if (entry == 3) shop();
   if (entry == 2) {
+    // Options: a look, then the down arrow that closes them.
     firstPanel_ = panelsSeen_.insert("options").second || firstPanel_;
-    // Options: look, then go back with the hardware key.
     wait(60);
     steps_.push_back([this] {
-      app_->engine().keys().queue({.keyName = "back", .phase = engine::KeyPhase::down});
-      app_->engine().keys().queue({.keyName = "back", .phase = engine::KeyPhase::up});
+      const auto& arrow = app_->modules()->pauseMenu().downArrow();
+      if (shown(arrow)) tapObject(*arrow);
     });
     wait(60);
   }
@@ -263,9 +270,7 @@ void ScriptedPlayer::chooseOnResults() {
   steps_.push_back([this, button] {
     const auto& buttons = app_->modules()->pauseMenu().resultsButtons();
     if (button < buttons.size() && shown(buttons[button])) {
-      const engine::Point at = centreOf(*buttons[button]);
-      queue(engine::TouchPhase::began, at);
-      steps_.push_front([this, at] { queue(engine::TouchPhase::ended, at); });
+      press(centreOf(*buttons[button]));
     }
   });
   wait(60);
@@ -292,22 +297,21 @@ void ScriptedPlayer::shop() {
       const auto& column = columns.android ? columns.android : columns.ios;
       if (!column || column->empty()) continue;
       const auto button = modules.store().buyButton(id);
-      if (column->begin()->second <= coins() && shown(button)) affordable.push_back(id);
+      if (column->begin()->second <= coins() && shown(button) && onScreen(centreOf(*button)))
+        affordable.push_back(id);
     }
     if (affordable.empty()) return;
     const std::string& id = affordable[static_cast<std::size_t>(
         between(0, static_cast<double>(affordable.size()) - 0.001))];
     tapObject(*modules.store().buyButton(id));
+    // The confirmation comes when the store has answered; think() answers it, and leaves
+    // the store by its up arrow once no alert is open.
+    waitFor([this] { return app_->lib().alerts.openAlerts() > 0; }, 150);
   });
-  wait(30);
-  steps_.push_back([this] {
-    if (app_->lib().alerts.openAlerts() > 0) answerAlert();
-  });
-  wait(60);
-  steps_.push_back([this] {
-    const auto& arrow = app_->modules()->store().upArrow();
-    if (shown(arrow)) tapObject(*arrow);
-  });
+}
+
+void ScriptedPlayer::leaveStore() {
+  tapObject(*app_->modules()->store().upArrow());
   wait(60);
 }
 
@@ -327,7 +331,14 @@ void ScriptedPlayer::queue(engine::TouchPhase phase, engine::Point at) {
   app_->engine().touch().enqueue({.phase = phase, .x = at.x, .y = at.y});
 }
 
+void ScriptedPlayer::press(engine::Point at) {
+  if (!onScreen(at)) return;
+  queue(engine::TouchPhase::began, at);
+  steps_.push_front([this, at] { queue(engine::TouchPhase::ended, at); });
+}
+
 void ScriptedPlayer::tap(engine::Point at) {
+  if (!onScreen(at)) return;  // nobody touches what lies off the screen
   steps_.push_back([this, at] { queue(engine::TouchPhase::began, at); });
   steps_.push_back([this, at] { queue(engine::TouchPhase::ended, at); });
 }
@@ -348,6 +359,15 @@ void ScriptedPlayer::drag(engine::Point from, engine::Point to, int frames) {
 
 void ScriptedPlayer::wait(int frames) {
   for (int i = 0; i < frames; ++i) steps_.push_back([] {});
+}
+
+void ScriptedPlayer::waitFor(std::function<bool()> ready, int frames) {
+  steps_.push_back([this, ready = std::move(ready), frames] { keepWaiting(ready, frames); });
+}
+
+void ScriptedPlayer::keepWaiting(std::function<bool()> ready, int frames) {
+  if (frames <= 0 || ready()) return;
+  steps_.push_front([this, ready = std::move(ready), frames] { keepWaiting(ready, frames - 1); });
 }
 
 // ---- keeping count and checking
@@ -387,6 +407,7 @@ void ScriptedPlayer::listen() {
       if (change > 0 && !removed) run_.coinsBanked += change;
       return;
     }
+    if (!removed && storeOpen()) ++run_.itemsBought;
     if (removed && (item == engine::Value("bugBomb") || item == engine::Value("medkit") ||
                     item == engine::Value("defibrillators")))
       ++run_.itemsUsed;
@@ -434,7 +455,8 @@ void ScriptedPlayer::checkTitle() {
     titleBaseline_ = counts;
   } else if (!counts.sameObjectsAs(*titleBaseline_)) {
     fail("back on the title after run " + std::to_string(runs_) + " the counts are " +
-         counts.describe() + ", after the first run they were " + titleBaseline_->describe());
+         counts.describe() + ", after the first run they were " + titleBaseline_->describe() +
+         counts.listenerChanges(*titleBaseline_));
   }
 }
 

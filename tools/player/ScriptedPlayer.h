@@ -67,12 +67,18 @@ class ScriptedPlayer {
   void chooseOnResults();
   void answerOffer();
   void shop();
+  void leaveStore();
   void answerAlert();
 
   void tap(engine::Point at);
+  /// Touches down now and lifts in the next frame.
+  void press(engine::Point at);
   void tapObject(const engine::DisplayObject& object);
   void drag(engine::Point from, engine::Point to, int frames);
   void wait(int frames);
+  /// Waits at the front of the steps until ready() holds, for at most that many frames.
+  void waitFor(std::function<bool()> ready, int frames);
+  void keepWaiting(std::function<bool()> ready, int frames);
   void queue(engine::TouchPhase phase, engine::Point at);
 
   void listen();
@@ -89,6 +95,7 @@ class ScriptedPlayer {
   }
   [[nodiscard]] double coins();
   [[nodiscard]] bool inPlay();
+  [[nodiscard]] bool storeOpen();
   [[nodiscard]] bool onScreen(engine::Point at) const;
 
   Options options_;
