@@ -51,6 +51,9 @@ void EntryModule::onSystemEvent(const engine::SystemEvent& event) {
 
 void EntryModule::start() {
   lib_.registry.Load();
+  // Every save in play names the run's track; one that was the last before a crash must not
+  // make the title play it, since the application always opens on the title.
+  lib_.registry.setVar({.key = "musicPath", .value = titleMusic, .replace = true});
   keepFileOfUnusableCounts();
   lib_.registry.Save();
   ledger_.init();

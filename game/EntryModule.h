@@ -4,8 +4,10 @@
 // listeners run first), it sets the build flags, declares the sixteen
 // persisted variables, registers the three fonts, starts analytics and
 // registers its system listener, in that order. Then it answers:
-//   "applicationStart"   load and re-save the data file (first keeping a
-//                        file whose counts are not numbers as damaged),
+//   "applicationStart"   load the data file, name the title track (the
+//                        application opens on the title, whatever track the
+//                        last save named), re-save (first keeping a file
+//                        whose counts are not numbers as damaged),
 //                        initialise the ledger, seed its five item counts
 //                        from the persisted variables (0 for one that is not
 //                        a number), then run the later start steps;

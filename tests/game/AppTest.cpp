@@ -51,6 +51,20 @@ TEST_F(AppTest, StartsSavesHearsATapAndSavesOnSuspendAndExit) {
       << "each gain is written back by the coin multiplier";
 }
 
+TEST_F(AppTest, AfterACrashInARunTheTitleStillPlaysItsOwnMusic) {
+  // The last save before the crash came from a run, which names its own track.
+  files_->writeDocument("data.txt", "music=true~musicPath=mp3_gameMusic.mp3~coins=40~");
+  start();
+  runFor(8000);
+
+  std::vector<std::string> music;
+  for (int channel : {1, 2})
+    if (const auto sound = engine().audio().soundOn(channel)) music.push_back(sound->name());
+  EXPECT_THAT(music, ElementsAre("mp3_titleMusic.mp3"));
+  EXPECT_EQ(saved("musicPath"), Value("mp3_titleMusic.mp3"));
+  EXPECT_EQ(saved("coins"), Value(40));
+}
+
 TEST_F(AppTest, TheFoundationIsWiredToOneBus) {
   const Foundation& foundation = app_->foundation();
   EXPECT_EQ(&foundation.bus, &app_->bus());

@@ -1,11 +1,14 @@
 #include "ScriptedPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
+#include "DataFileCheck.h"
 #include "EntryModule.h"
-#include "QuarnelLib/DataFile.h"
+#include "ReportingFiles.h"
 #include "TimedAudioDevice.h"
 #include "engine/Http.h"
 
@@ -32,12 +35,6 @@ bool shown(const std::shared_ptr<T>& object) {
   return shown(std::static_pointer_cast<engine::DisplayObject>(object));
 }
 
-/// The sixteen variables the data file must hold.
-constexpr const char* persisted[] = {"music",        "musicPath",  "sfx",         "bugBomb",
-                                     "medkit",       "boost",      "bestScore",   "defibrillators",
-                                     "bugsSquashed", "coins",      "shirt",       "rarudu",
-                                     "clothing",     "duplicator", "quadralator", "multiplier"};
-
 }  // namespace
 
 Tally& Tally::operator+=(const Tally& run) {
@@ -63,12 +60,16 @@ std::string Tally::describe() const {
   return line.str();
 }
 
-ScriptedPlayer::ScriptedPlayer(Options options)
-    : options_(options), random_(options.seed ^ 0x5eed5eedu) {
+ScriptedPlayer::ScriptedPlayer(Options options, std::ostream& out)
+    : options_(std::move(options)), random_(options_.seed ^ 0x5eed5eedu), out_(out) {
   engine::Settings settings;
   settings.resourceFolder = ZUMBREL_RES_DIR;
   auto clock = std::make_unique<engine::FakeClock>();
-  auto files = std::make_unique<engine::MemoryFiles>();
+  std::unique_ptr<engine::Files> files;
+  if (options_.documents.empty())
+    files = std::make_unique<engine::MemoryFiles>();
+  else
+    files = std::make_unique<ReportingFiles>(options_.documents, out);
   clock_ = clock.get();
   files_ = files.get();
   auto audio = std::make_unique<TimedAudioDevice>(*clock);
@@ -77,12 +78,13 @@ ScriptedPlayer::ScriptedPlayer(Options options)
       engine::Backends{
           .clock = std::move(clock), .audioDevice = std::move(audio), .files = std::move(files)},
       game::AppOptions{.http = std::make_unique<engine::FakeHttpClient>(),
-                       .randomSeed = options.seed});
+                       .randomSeed = options_.seed});
 }
 
-std::vector<std::string> ScriptedPlayer::play(std::ostream& out) {
-  out_ = &out;
+std::vector<std::string> ScriptedPlayer::play() {
+  std::ostream& out = out_;
   app_->start();
+  const auto wallStart = std::chrono::steady_clock::now();
   titleCheckAt_ = titleSettleTime;
   const double end = options_.minutes * 60000;
   nextSuspendAt_ = between(30000, 120000);
@@ -100,6 +102,9 @@ std::vector<std::string> ScriptedPlayer::play(std::ostream& out) {
     } else {
       think();
     }
+    if (options_.speed > 0)
+      std::this_thread::sleep_until(
+          wallStart + std::chrono::duration<double, std::milli>(now() / options_.speed));
     coinsBeforeFrame_ = coins();
     app_->stepFrame();
     ++run_.frames;
@@ -418,7 +423,7 @@ void ScriptedPlayer::listen() {
 }
 
 void ScriptedPlayer::endRun() {
-  std::ostream& out = *out_;
+  std::ostream& out = out_;
   running_ = false;
   ++runs_;
   out << "run " << runs_ << ": " << run_.describe() << "; " << LiveCounts::of(*app_).describe()
@@ -461,17 +466,11 @@ void ScriptedPlayer::checkTitle() {
 }
 
 void ScriptedPlayer::checkDataFile(const char* when, bool justSaved) {
-  const auto& documents = files_->documents();
-  const auto file = documents.find("data.txt");
-  if (file == documents.end()) return fail(std::string("no data file ") + when);
-  const game::DataFileContents contents = game::decodeDataFile(file->second);
-  if (contents.skippedPieces > 0)
-    fail(std::string("the data file has damaged pieces ") + when + ": " + file->second);
-  for (const char* key : persisted)
-    if (!contents.table.get(key).isSet() &&
-        file->second.find(std::string(key) + "=") == std::string::npos)
-      fail(std::string("the data file lacks \"") + key + "\" " + when);
-  const double saved = number(contents.table.get("coins"));
+  const auto text = files_->readDocument("data.txt");
+  if (!text) return fail(std::string("no data file ") + when);
+  for (const std::string& fault : dataFileFaults(*text))
+    fail("the data file " + std::string(when) + ": " + fault);
+  const double saved = dataFileCoins(*text);
   if (justSaved && saved != coins())
     fail(std::string("the data file holds ") + std::to_string(saved) + " coins " + when +
          ", the game shows " + std::to_string(coins()));

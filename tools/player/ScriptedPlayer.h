@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,13 +50,20 @@ class ScriptedPlayer {
   struct Options {
     std::uint32_t seed = 1;
     double minutes = 1;  ///< simulated
+    /// Where the data file lives; empty keeps the documents in memory. A folder given has
+    /// every save of the data file told on the play's output as it happens.
+    std::filesystem::path documents{};
+    /// Paces the frames at this many times the wall clock's speed (1: real time); 0 runs
+    /// them as fast as they go.
+    double speed = 0;
   };
 
-  explicit ScriptedPlayer(Options options);
+  /// Saves of a documents folder are told on out, which must outlive the player.
+  ScriptedPlayer(Options options, std::ostream& out);
 
   /// Plays for the simulated minutes, writing one line per run and a total; answers the
   /// failed invariants, empty when all held.
-  std::vector<std::string> play(std::ostream& out);
+  std::vector<std::string> play();
 
  private:
   using Step = std::function<void()>;
@@ -101,7 +109,7 @@ class ScriptedPlayer {
   Options options_;
   std::mt19937 random_;
   engine::FakeClock* clock_ = nullptr;
-  engine::MemoryFiles* files_ = nullptr;
+  engine::Files* files_ = nullptr;
   std::unique_ptr<game::App> app_;
   engine::Subscriptions listeners_;
 
@@ -112,7 +120,7 @@ class ScriptedPlayer {
   double nextRandomTapAt_ = 0;
   static constexpr double titleSettleTime = 6000;  ///< the title's moves are over by then
   double titleCheckAt_ = -1;
-  std::ostream* out_ = nullptr;
+  std::ostream& out_;
 
   Tally run_;
   Tally total_;

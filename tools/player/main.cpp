@@ -1,6 +1,11 @@
 // The scripted player: plays the game headless on the fake clock for a number
 // of simulated minutes and fails when an invariant breaks.
-//   zumbrel-player [--seed S] [--minutes M]
+//   zumbrel-player [--seed S] [--minutes M] [--documents DIR] [--real-time | --speed X]
+//   zumbrel-player --check-data DIR
+// With --documents the data file lives in DIR and every save of it is told on
+// the output ("saving coins C", then "saved coins C"); --real-time paces the
+// frames at the wall clock's speed, --speed X at X times it. --check-data prints "coins C" when
+// DIR's data file is whole, else what is wrong with it, and fails.
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -9,7 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "DataFileCheck.h"
 #include "ScriptedPlayer.h"
+#include "engine/Files.h"
 
 namespace {
 
@@ -23,29 +30,62 @@ T parse(std::string_view flag, std::string_view text) {
   return value;
 }
 
-player::ScriptedPlayer::Options parseArguments(int argc, char** argv) {
-  player::ScriptedPlayer::Options options;
+struct Arguments {
+  player::ScriptedPlayer::Options play;
+  std::string checkData;
+};
+
+Arguments parseArguments(int argc, char** argv) {
+  Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag != "--seed" && flag != "--minutes")
-      throw std::runtime_error("unknown argument \"" + std::string(flag) +
-                               "\"; use --seed S --minutes M");
+    if (flag == "--real-time") {
+      arguments.play.speed = 1;
+      continue;
+    }
+    if (flag != "--seed" && flag != "--minutes" && flag != "--documents" && flag != "--speed" &&
+        flag != "--check-data")
+      throw std::runtime_error(
+          "unknown argument \"" + std::string(flag) +
+          "\"; use --seed S --minutes M [--documents DIR] [--real-time | --speed X], "
+          "or --check-data DIR");
     if (i + 1 >= argc) throw std::runtime_error(std::string(flag) + " needs a value");
     const std::string_view value = argv[++i];
     if (flag == "--seed")
-      options.seed = parse<std::uint32_t>(flag, value);
+      arguments.play.seed = parse<std::uint32_t>(flag, value);
+    else if (flag == "--minutes")
+      arguments.play.minutes = parse<double>(flag, value);
+    else if (flag == "--speed")
+      arguments.play.speed = parse<double>(flag, value);
+    else if (flag == "--documents")
+      arguments.play.documents = value;
     else
-      options.minutes = parse<double>(flag, value);
+      arguments.checkData = value;
   }
-  return options;
+  return arguments;
+}
+
+int checkData(const std::string& folder) {
+  const auto text = engine::DiskFiles(folder).readDocument("data.txt");
+  if (!text) {
+    std::cerr << "zumbrel-player: no readable data file in " << folder << "\n";
+    return 1;
+  }
+  const auto faults = player::dataFileFaults(*text);
+  for (const auto& fault : faults) std::cerr << "zumbrel-player: the data file: " << fault << "\n";
+  if (!faults.empty()) return 1;
+  std::cout << "coins " << player::coinsText(player::dataFileCoins(*text)) << "\n";
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    player::ScriptedPlayer player(parseArguments(argc, argv));
-    const auto failures = player.play(std::cout);
+    const Arguments arguments = parseArguments(argc, argv);
+    if (!arguments.checkData.empty()) return checkData(arguments.checkData);
+    player::ScriptedPlayer player(arguments.play, std::cout);
+    const auto failures = player.play();
     for (const auto& failure : failures) std::cerr << "zumbrel-player: FAILED: " << failure << "\n";
     return failures.empty() ? 0 : 1;
   } catch (const std::exception& error) {

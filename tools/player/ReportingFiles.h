@@ -1,0 +1,33 @@
+// ReportingFiles: the documents folder on disk, telling each save of the data
+// file as it happens: "saving coins C" before the write and "saved coins C"
+// once the file is in place, each line flushed at once, so that whoever
+// kills the process knows what the file may hold.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+
+#include "engine/Files.h"
+
+namespace player {
+
+class ReportingFiles final : public engine::Files {
+ public:
+  /// The stream must outlive the files.
+  ReportingFiles(std::filesystem::path folder, std::ostream& out);
+
+  [[nodiscard]] engine::DocumentRead read(std::string_view name) const override {
+    return disk_.read(name);
+  }
+  bool writeDocument(std::string_view name, std::string_view bytes) override;
+
+  [[nodiscard]] int saves() const { return saves_; }
+
+ private:
+  engine::DiskFiles disk_;
+  std::ostream& out_;
+  int saves_ = 0;
+};
+
+}  // namespace player
