@@ -1,7 +1,5 @@
 #include "engine/Textures.h"
 
-#include <cstdio>
-
 #include "display/ImageFile.h"
 
 namespace engine {
@@ -57,8 +55,7 @@ std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
 std::shared_ptr<const Texture> Textures::decode(std::string_view name, std::string_view bytes) {
   DecodedImage image = decodePng(bytes);
   if (!image.pixels) {
-    std::fprintf(stderr, "Textures: cannot decode image \"%s\": %s\n", std::string(name).c_str(),
-                 image.problem.c_str());
+    log_.write("Textures: cannot decode image \"" + std::string(name) + "\": " + image.problem);
     return nullptr;
   }
   return std::make_shared<const Texture>(nextId_++, std::string(name), image.pixels.release());
