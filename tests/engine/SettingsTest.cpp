@@ -140,6 +140,22 @@ TEST_F(SettingsTest, UnknownOrMistypedSettingsAreReportedByNameAndIgnored) {
   EXPECT_EQ(settings.model, "tablet");
 }
 
+TEST_F(SettingsTest, AFontScaleMustBeAPositiveNumber) {
+  writeSettings(R"({"fontScales": {"PFDinTextCompPro-Regular": 0.9}})");
+  Settings settings = load();
+  EXPECT_DOUBLE_EQ(settings.fontScales.at("PFDinTextCompPro-Regular"), 0.9);
+  EXPECT_DOUBLE_EQ(settings.fontScales.at("KingCoolKCPro"), 0.78) << "the others are kept";
+  for (const char* bad :
+       {R"({"fontScales": {"KingCoolKCPro": 0}})", R"({"fontScales": {"KingCoolKCPro": -1}})",
+        R"({"fontScales": {"KingCoolKCPro": "small"}})"}) {
+    writeSettings(bad);
+    ::testing::internal::CaptureStderr();
+    settings = load();
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("'fontScales'")) << bad;
+    EXPECT_DOUBLE_EQ(settings.fontScales.at("KingCoolKCPro"), 0.78) << bad;
+  }
+}
+
 TEST_F(SettingsTest, SecretsAreMaskedInTheSummary) {
   writeSettings(R"({"leaderboardProductSecret": "TopSecretValue", "analyticsKeyNook": "NOOKKEY",
                     "moreGamesHost": "games.example"})");

@@ -121,5 +121,24 @@ TEST_F(TextTest, WrapsWordsInsideTheWrapWidthAndBreaksAtLineBreaks) {
   EXPECT_DOUBLE_EQ(fontless.width(), 0);
 }
 
+TEST_F(TextTest, AScaledFaceIsSetAtItsShareOfTheSizeButAFallbackAtTheSizeAsked) {
+  const auto dejaVu = system.resolve("DejaVu Sans");
+  ASSERT_TRUE(dejaVu);
+  TableResolver resolver({{"DejaVu Sans", *dejaVu}});
+  Fonts table(resolver, {.table = {.faces = {{"Wide", "DejaVu Sans"}, {"Missing", "Gone"}},
+                                   .systemFace = "DejaVu Sans",
+                                   .scales = {{"Wide", 0.5}, {"Missing", 0.5}}}});
+  ::testing::internal::CaptureStderr();
+  const auto plain = table.get("", 40);
+  const auto wide = table.get("Wide", 40);
+  const auto missing = table.get("Missing", 40);
+  (void)::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(plain && wide && missing);
+  EXPECT_DOUBLE_EQ(wide->size(), 20);
+  EXPECT_NEAR(wide->layout("MORE GAMES", std::nullopt).width,
+              plain->layout("MORE GAMES", std::nullopt).width / 2, 2);
+  EXPECT_DOUBLE_EQ(missing->size(), 40);
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,8 +3,10 @@
 // The game names fonts by its own names; a table (from the settings) maps
 // each onto a fontconfig pattern, and a FontResolver turns the pattern into a
 // file. The empty name is the system font. A font whose family is not
-// installed falls back to the system face with one message per name. Sizes
-// are content units; a Font measures at its size rounded to whole points.
+// installed falls back to the system face with one message per name. A name
+// may carry a scale, so a face wider than the game's own lettering is set
+// smaller and takes the room the layouts give it. Sizes are content units;
+// a Font measures at its size rounded to whole points.
 // Needs no window. A Font keeps the TTF library open while it lives, so texts
 // holding one may outlive Fonts; the resolver must outlive Fonts.
 #pragma once
@@ -51,6 +53,8 @@ class FontconfigResolver final : public FontResolver {
 struct FontTable {
   std::map<std::string, std::string, std::less<>> faces;  ///< game font name -> pattern
   std::string systemFace;                                 ///< the empty name, and the fallback
+  /// game font name -> the share of the asked size its face is set at (1 when not listed)
+  std::map<std::string, double, std::less<>> scales;
 };
 
 /// The font table of the settings, and that of the desktop defaults.
@@ -96,17 +100,22 @@ class Fonts {
 
   Fonts(const FontResolver& resolver, Options options);
 
-  /// The font of a game name at a size; null (with a message) when not even the fallback opens.
+  /// The font of a game name at a size times the scale of the name's face (a fallback face is
+  /// set at the size asked); null (with a message) when not even the fallback opens.
   std::shared_ptr<const Font> get(std::string_view name, double size);
 
  private:
-  [[nodiscard]] std::optional<std::string> fileFor(std::string_view name);
+  struct Face {
+    std::optional<std::string> file;  ///< none when not even the system face is installed
+    double scale = 1;                 ///< the table's scale, for the name's own face only
+  };
+  const Face& faceFor(std::string_view name);
 
   const FontResolver& resolver_;
   FontTable table_;
   Log log_;
   std::shared_ptr<Font::Session> session_;
-  std::map<std::string, std::optional<std::string>, std::less<>> files_;
+  std::map<std::string, Face, std::less<>> faces_;
   std::map<std::pair<std::string, double>, std::shared_ptr<const Font>> fonts_;
 };
 

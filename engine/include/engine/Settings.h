@@ -82,6 +82,9 @@ struct Settings {
       {"PFDinTextCompPro-Medium", "Roboto Condensed:style=Medium"},
       {"KingCoolKCPro", "Bebas Neue:style=Bold"},
   };
+  /// The share of the game's text size at which a face is set, for a font whose installed
+  /// face runs wider than the lettering the screens were laid out for; 1 when not listed.
+  std::map<std::string, double, std::less<>> fontScales = {{"KingCoolKCPro", 0.78}};
   std::string systemFont = "DejaVu Sans";
   std::string systemBoldFont = "DejaVu Sans:style=Bold";  ///< a fontconfig pattern
 

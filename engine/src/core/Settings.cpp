@@ -92,6 +92,26 @@ Field nameTableField(const char* name, NameTable Settings::*member) {
           }};
 }
 
+/// An object of positive numbers; its entries replace those of the same name and keep the others.
+Field scaleTableField(const char* name,
+                      std::map<std::string, double, std::less<>> Settings::*member) {
+  return {name,
+          [member](const json& value, Settings& settings) {
+            if (!value.is_object()) return false;
+            for (const auto& [key, scale] : value.items())
+              if (!scale.is_number() || !(scale.get<double>() > 0)) return false;
+            for (const auto& [key, scale] : value.items())
+              (settings.*member)[key] = scale.get<double>();
+            return true;
+          },
+          [member](const Settings& settings) {
+            std::string text;
+            for (const auto& [key, scale] : settings.*member)
+              text += (text.empty() ? "" : ", ") + key + " x " + std::to_string(scale);
+            return text;
+          }};
+}
+
 std::vector<Field> fields() {
   return {
       textField("platformName", &Settings::platformName),
@@ -132,6 +152,7 @@ std::vector<Field> fields() {
        }},
       textField("splashVariant", &Settings::splashVariant),
       nameTableField("fonts", &Settings::fonts),
+      scaleTableField("fontScales", &Settings::fontScales),
       nameTableField("leaderboardTitles", &Settings::leaderboardTitles),
       textField("systemFont", &Settings::systemFont),
       textField("systemBoldFont", &Settings::systemBoldFont),

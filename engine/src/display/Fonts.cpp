@@ -18,7 +18,8 @@ struct Font::Session {
 };
 
 FontTable fontTableOf(const Settings& settings) {
-  return {.faces = settings.fonts, .systemFace = settings.systemFont};
+  return {
+      .faces = settings.fonts, .systemFace = settings.systemFont, .scales = settings.fontScales};
 }
 
 FontTable defaultFontTable() {
@@ -79,33 +80,37 @@ Fonts::Fonts(const FontResolver& resolver, Options options)
       log_(std::move(options.log)),
       session_(std::make_shared<Font::Session>(log_)) {}
 
-std::optional<std::string> Fonts::fileFor(std::string_view name) {
-  if (auto it = files_.find(name); it != files_.end()) return it->second;
+const Fonts::Face& Fonts::faceFor(std::string_view name) {
+  if (auto it = faces_.find(name); it != faces_.end()) return it->second;
   const auto face = table_.faces.find(name);
   const std::string pattern = name.empty()                 ? table_.systemFace
                               : face != table_.faces.end() ? face->second
                                                            : std::string(name);
-  auto file = resolver_.resolve(pattern);
-  if (!file) {
+  Face found{.file = resolver_.resolve(pattern)};
+  if (found.file) {
+    const auto scale = table_.scales.find(name);
+    if (scale != table_.scales.end()) found.scale = scale->second;
+  } else {
     log_.write("Fonts: no font \"" + std::string(name) + "\" (" + pattern +
                ") is installed; using " + table_.systemFace);
-    file = resolver_.resolve(table_.systemFace);
+    found.file = resolver_.resolve(table_.systemFace);
   }
-  files_.emplace(std::string(name), file);
-  return file;
+  return faces_.emplace(std::string(name), std::move(found)).first->second;
 }
 
-std::shared_ptr<const Font> Fonts::get(std::string_view name, double size) {
-  const auto file = fileFor(name);
-  if (!file) return nullptr;
-  const auto key = std::make_pair(*file, size);
+std::shared_ptr<const Font> Fonts::get(std::string_view name, double askedSize) {
+  const Face& face = faceFor(name);
+  if (!face.file) return nullptr;
+  const std::string& file = *face.file;
+  const double size = askedSize * face.scale;
+  const auto key = std::make_pair(file, size);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* opened = TTF_OpenFont(file->c_str(), static_cast<int>(std::max(1L, std::lround(size))));
+  TTF_Font* opened = TTF_OpenFont(file.c_str(), static_cast<int>(std::max(1L, std::lround(size))));
   if (!opened) {
-    log_.write("Fonts: cannot open " + *file + ": " + TTF_GetError());
+    log_.write("Fonts: cannot open " + file + ": " + TTF_GetError());
     return nullptr;
   }
-  auto font = std::make_shared<const Font>(session_, *file, size, opened);
+  auto font = std::make_shared<const Font>(session_, file, size, opened);
   fonts_[key] = font;
   return font;
 }
