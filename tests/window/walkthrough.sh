@@ -43,7 +43,7 @@ store=(287,168=50A948 37,80=FFF4D6 10,100=31261C)
 confirm=(92,288=F0F0F2 200,300=F0F0F2 10,100=201912)
 run=(296,23=F9EED0 10,10=B7E9F2 50,448=E0403A) # the bought med kit on the HUD
 bitten=(296,23=F9EED0 250,447=363635) # the health bar no longer full
-paused=(103,66=87AD5A 10,10=273234 160,189=FFFFFF)
+paused=(103,67=87AD5A 10,10=273234 160,189=FFFFFF)
 results=(160,430=F7A934 56,430=9A6825 60,60=4B6064)
 
 # Where the player taps, in content units.
