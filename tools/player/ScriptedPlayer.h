@@ -134,7 +134,8 @@ class ScriptedPlayer {
   double nextPauseAt_ = 0;
   double nextSuspendAt_ = 0;
   double nextRandomTapAt_ = 0;
-  static constexpr double titleSettleTime = 6000;  ///< the title's moves are over by then
+  /// The title's moves, and the voice player's 5 s rest after a run's last line, are over by then.
+  static constexpr double titleSettleTime = 10000;
   double titleCheckAt_ = -1;
   static constexpr double resumeSettleTime = 1000;  ///< the resume's delayed steps are over
   double resumedAt_ = -resumeSettleTime;
