@@ -1,5 +1,8 @@
 #include "LiveCounts.h"
 
+#include <unistd.h>
+
+#include <fstream>
 #include <set>
 
 #include "engine/AnimationView.h"
@@ -42,6 +45,14 @@ std::size_t countObjects(const engine::DisplayObject& object) {
 }
 
 }  // namespace
+
+long residentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 LiveCounts LiveCounts::of(game::App& app) {
   engine::Engine& engine = app.engine();

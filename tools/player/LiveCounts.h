@@ -13,6 +13,9 @@
 
 namespace player {
 
+/// The process's resident memory now, in KiB; 0 where /proc does not tell it.
+[[nodiscard]] long residentKiB();
+
 struct LiveCounts {
   std::size_t displayObjects = 0;
   std::map<std::string, std::size_t> busListeners;  ///< by event name

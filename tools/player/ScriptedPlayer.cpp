@@ -75,8 +75,10 @@ ScriptedPlayer::ScriptedPlayer(Options options, std::ostream& out)
   auto audio = std::make_unique<TimedAudioDevice>(*clock);
   app_ = std::make_unique<game::App>(
       std::move(settings),
-      engine::Backends{
-          .clock = std::move(clock), .audioDevice = std::move(audio), .files = std::move(files)},
+      engine::Backends{.clock = std::move(clock),
+                       .audioDevice = std::move(audio),
+                       .files = std::move(files),
+                       .render = options_.render},
       game::AppOptions{.http = std::make_unique<engine::FakeHttpClient>(),
                        .randomSeed = options_.seed});
 }
@@ -106,7 +108,7 @@ std::vector<std::string> ScriptedPlayer::play() {
       std::this_thread::sleep_until(
           wallStart + std::chrono::duration<double, std::milli>(now() / options_.speed));
     coinsBeforeFrame_ = coins();
-    app_->stepFrame();
+    stepFrame();
     ++run_.frames;
     if (running_) {
       if (const auto distance = app_->modules()->score().distance())
@@ -121,8 +123,26 @@ std::vector<std::string> ScriptedPlayer::play() {
   app_->stepFrame();
   checkDataFile("at exit", true);
   out << "total: runs " << runs_ << ", " << total_.describe() << ", simulated "
-      << std::lround(now() / 1000) << " s; " << LiveCounts::of(*app_).describe() << "\n";
+      << std::lround(now() / 1000) << " s; " << LiveCounts::of(*app_).describe() << "\n"
+      << "memory: resident " << firstTitleKiB_ << " KiB on the first title, " << residentKiB()
+      << " KiB at the end\n";
   return failures_;
+}
+
+void ScriptedPlayer::stepFrame() {
+  const auto start = std::chrono::steady_clock::now();
+  app_->stepFrame();
+  const double took =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  frameTimes_.totalMs += took;
+  if (took > frameTimes_.busiestMs) {
+    frameTimes_.busiestMs = took;
+    frameTimes_.busiestAt = now();
+  }
+  if (running_ && took > frameTimes_.busiestInRunMs) {
+    frameTimes_.busiestInRunMs = took;
+    frameTimes_.busiestInRunAt = now();
+  }
 }
 
 // ---- seeing
@@ -443,6 +463,7 @@ void ScriptedPlayer::checkTitle() {
   const LiveCounts counts = LiveCounts::of(*app_);
   if (!firstTitle_) {
     firstTitle_ = counts;
+    firstTitleKiB_ = residentKiB();
     return;
   }
   // The title as a run leaves it is the baseline: a run start drops the title's own

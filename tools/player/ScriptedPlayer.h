@@ -56,6 +56,17 @@ class ScriptedPlayer {
     /// Paces the frames at this many times the wall clock's speed (1: real time); 0 runs
     /// them as fast as they go.
     double speed = 0;
+    /// False leaves the render step out of every frame, to measure the simulation alone.
+    bool render = true;
+  };
+
+  /// The wall time the frames took.
+  struct FrameTimes {
+    double totalMs = 0;         ///< every frame together
+    double busiestMs = 0;       ///< the slowest frame: update and render
+    double busiestAt = 0;       ///< the simulated milliseconds it ran at
+    double busiestInRunMs = 0;  ///< the slowest frame while a run was on
+    double busiestInRunAt = 0;
   };
 
   /// Saves of a documents folder are told on out, which must outlive the player.
@@ -65,9 +76,14 @@ class ScriptedPlayer {
   /// failed invariants, empty when all held.
   std::vector<std::string> play();
 
+  [[nodiscard]] const FrameTimes& frameTimes() const { return frameTimes_; }
+  [[nodiscard]] double simulatedMs() const { return now(); }
+
  private:
   using Step = std::function<void()>;
 
+  /// Runs one frame of the App and times it.
+  void stepFrame();
   void think();
   void leaveTheTitle();
   void playTheYard();
@@ -134,6 +150,8 @@ class ScriptedPlayer {
   std::optional<LiveCounts> firstTitle_;     ///< the title before any run
   std::optional<LiveCounts> titleBaseline_;  ///< the title after the first run
   std::vector<std::string> failures_;
+  FrameTimes frameTimes_;
+  long firstTitleKiB_ = 0;
 };
 
 }  // namespace player

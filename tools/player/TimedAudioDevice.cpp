@@ -16,27 +16,37 @@ constexpr std::array<int, 15> kBitRates{0,   32,  40,  48,  56,  64,  80, 96,
 }  // namespace
 
 std::optional<double> TimedAudioDevice::lengthOf(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
   std::ifstream file(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
-  std::size_t start = 0;
+  const auto readAt = [&file](std::uintmax_t at, std::array<unsigned char, 10>& bytes) {
+    file.seekg(static_cast<std::streamoff>(at));
+    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), bytes.size()));
+  };
+  std::array<unsigned char, 10> bytes{};
+  if (error || !readAt(0, bytes)) return std::nullopt;
+  std::uintmax_t start = 0;
   // An ID3v2 tag: "ID3", version, flags, then its size in four 7-bit bytes.
-  if (bytes.size() >= 10 && bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3')
+  if (bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3') {
     start = 10 + ((bytes[6] & 0x7fu) << 21 | (bytes[7] & 0x7fu) << 14 | (bytes[8] & 0x7fu) << 7 |
                   (bytes[9] & 0x7fu));
-  if (start + 4 > bytes.size()) return std::nullopt;
+    if (start + bytes.size() > size || !readAt(start, bytes)) return std::nullopt;
+  }
   // Frame sync, MPEG-1 (bits 11), layer III (bits 01).
-  if (bytes[start] != 0xff || (bytes[start + 1] & 0xfe) != 0xfa) return std::nullopt;
-  const unsigned index = bytes[start + 2] >> 4;
+  if (bytes[0] != 0xff || (bytes[1] & 0xfe) != 0xfa) return std::nullopt;
+  const unsigned index = bytes[2] >> 4;
   if (index == 0 || index >= kBitRates.size()) return std::nullopt;
-  return static_cast<double>(bytes.size() - start) * 8 / kBitRates[index];
+  return static_cast<double>(size - start) * 8 / kBitRates[index];
 }
 
 std::optional<int> TimedAudioDevice::load(const std::filesystem::path& path, engine::SoundKind) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   const int id = nextId_++;
-  lengths_[id] = lengthOf(path).value_or(kShortestLength);
+  auto known = lengthsByPath_.find(path.string());
+  if (known == lengthsByPath_.end())
+    known = lengthsByPath_.emplace(path.string(), lengthOf(path).value_or(kShortestLength)).first;
+  lengths_[id] = known->second;
   return id;
 }
 

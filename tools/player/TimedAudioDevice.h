@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -48,7 +49,8 @@ class TimedAudioDevice final : public engine::AudioDevice {
   [[nodiscard]] Playing* at(int channel);
 
   const engine::Clock& clock_;
-  std::unordered_map<int, double> lengths_;
+  std::unordered_map<int, double> lengths_;                ///< by loaded id
+  std::unordered_map<std::string, double> lengthsByPath_;  ///< a file is read once
   std::array<Playing, engine::kChannelCount + 1> channels_{};
   int nextId_ = 1;
 };

@@ -4,8 +4,9 @@
 //   zumbrel-player --check-data DIR
 // With --documents the data file lives in DIR and every save of it is told on
 // the output ("saving coins C", then "saved coins C"); --real-time paces the
-// frames at the wall clock's speed, --speed X at X times it. --check-data prints "coins C" when
-// DIR's data file is whole, else what is wrong with it, and fails.
+// frames at the wall clock's speed, --speed X at X times it. --check-data
+// prints "coins C" when DIR's data file is whole, else what is wrong with it,
+// and fails.
 #include <charconv>
 #include <cstdio>
 #include <exception>

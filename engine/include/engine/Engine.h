@@ -55,6 +55,9 @@ struct Backends {
   Renderer* renderer = nullptr;
   std::optional<double> contentScale;
   KeysOptions keys;
+  /// False leaves out the render step (and the draw list it builds): for measuring the
+  /// simulation alone.
+  bool render = true;
   /// Where every engine message goes; the backends made before the Engine share it.
   Log log{};
 };

@@ -50,7 +50,10 @@ Engine::Engine(Settings settings, Backends backends, ApplicationConfig config)
               .keys = keys_,
               .systemEvents = systemEvents_},
              {.deliverTouches = [this] { touch_.deliverQueued(); },
-              .render = [this] { renderer_->render(drawList_.build(*stage_, overlay_.get())); }}) {
+              .render = backends.render ? std::function<void()>([this] {
+                renderer_->render(drawList_.build(*stage_, overlay_.get()));
+              })
+                                        : std::function<void()>()}) {
   files_->setLog(log_);
 }
 
