@@ -58,8 +58,8 @@ await_limit=20
 game=$!
 find_window "$game"
 
-await 01-splash-mark "${splash_mark[@]}"
-await 02-splash-card "${splash_card[@]}"
+await_moving 01-splash-mark "${splash_mark[@]}"
+await_moving 02-splash-card "${splash_card[@]}"
 await 03-title "${title[@]}"
 
 tap "${help_icon[@]}"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -93,7 +94,10 @@ std::vector<std::string> ScriptedPlayer::play() {
   nextRandomTapAt_ = between(5000, 20000);
   while (now() < end && failures_.empty()) {
     if (app_->modules() && listeners_.empty()) listen();
-    if (titleCheckAt_ >= 0 && now() >= titleCheckAt_ && !running_ && app_->modules()) {
+    // A suspension and the resume's own delayed steps are no part of the title.
+    const bool suspending = now() < resumedAt_ + resumeSettleTime;
+    if (titleCheckAt_ >= 0 && now() >= titleCheckAt_ && !running_ && app_->modules() &&
+        !suspending) {
       titleCheckAt_ = -1;
       checkTitle();
     }
@@ -176,10 +180,14 @@ void ScriptedPlayer::think() {
     nextSuspendAt_ = now() + between(60000, 180000);
     steps_.push_back([this] {
       app_->engine().systemEvents().queue("applicationSuspend");
+      resumedAt_ = std::numeric_limits<double>::infinity();  // until the resume
       steps_.push_front([this] { checkDataFile("after a suspend", true); });
     });
     wait(static_cast<int>(between(5, 60)));
-    steps_.push_back([this] { app_->engine().systemEvents().queue("applicationResume"); });
+    steps_.push_back([this] {
+      app_->engine().systemEvents().queue("applicationResume");
+      resumedAt_ = now();
+    });
     return;
   }
   if (now() >= nextRandomTapAt_ && inPlay()) {

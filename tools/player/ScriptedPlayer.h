@@ -136,6 +136,8 @@ class ScriptedPlayer {
   double nextRandomTapAt_ = 0;
   static constexpr double titleSettleTime = 6000;  ///< the title's moves are over by then
   double titleCheckAt_ = -1;
+  static constexpr double resumeSettleTime = 1000;  ///< the resume's delayed steps are over
+  double resumedAt_ = -resumeSettleTime;
   std::ostream& out_;
 
   Tally run_;
