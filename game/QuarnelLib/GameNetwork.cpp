@@ -5,29 +5,44 @@
 #include <utility>
 #include <vector>
 
+#include "QuarnelLib/KeptDocuments.h"
+
 namespace game {
 
-nlohmann::json LeaderboardsFile::boards() const {
-  if (auto stored = files_.readDocument(fileName)) {
-    auto parsed = nlohmann::json::parse(*stored, nullptr, false);
-    if (parsed.is_object()) return parsed;
+std::optional<LeaderboardsFile::StoredBoards> LeaderboardsFile::stored() {
+  if (unreadable_) return std::nullopt;
+  engine::DocumentRead found = files_.read(fileName);
+  switch (found.outcome) {
+    case engine::DocumentRead::Outcome::missing:
+      return StoredBoards{};
+    case engine::DocumentRead::Outcome::unreadable:
+      sayLeftUnread(printer_, fileName, found.problem, "no score is saved");
+      unreadable_ = true;
+      return std::nullopt;
+    case engine::DocumentRead::Outcome::read:
+      break;
   }
-  return nlohmann::json::object();
+  auto parsed = nlohmann::json::parse(found.bytes, nullptr, false);
+  if (parsed.is_object()) return StoredBoards{.boards = std::move(parsed)};
+  return StoredBoards{.damagedBytes = std::move(found.bytes)};
 }
 
 void LeaderboardsFile::submitScore(std::string_view board, double score,
                                    std::string_view displayText) {
-  nlohmann::json boards = this->boards();
-  auto& scores = boards[std::string(board)];
+  std::optional<StoredBoards> found = stored();
+  if (!found) return;
+  if (found->damagedBytes && !keepDamagedCopy(files_, printer_, fileName, *found->damagedBytes))
+    return;
+  auto& scores = found->boards[std::string(board)];
   if (!scores.is_array()) scores = nlohmann::json::array();
   scores.push_back({{"score", score}, {"displayText", std::string(displayText)}});
-  files_.writeDocument(fileName, boards.dump(2) + "\n");
+  files_.writeDocument(fileName, found->boards.dump(2) + "\n");
 }
 
 void LeaderboardsFile::launchDashboard() {
   std::vector<std::string> lines{"Leaderboards"};
-  const nlohmann::json stored = boards();
-  for (const auto& [board, scores] : stored.items()) {
+  const nlohmann::json boards = stored().value_or(StoredBoards{}).boards;
+  for (const auto& [board, scores] : boards.items()) {
     if (!scores.is_array()) continue;
     std::vector<std::pair<double, std::string>> rows;
     for (const auto& entry : scores) {

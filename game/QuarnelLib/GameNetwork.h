@@ -12,7 +12,10 @@
 // The desktop stand-in, LeaderboardsFile, keeps every submitted score in
 // "leaderboards.json" in the documents folder: an object of board numbers,
 // each a list of {"score", "displayText"} in the order submitted. It keeps
-// neither the key nor the secret. Its dashboard lists every board with its
+// neither the key nor the secret. A file that is there but cannot be read is
+// never written over in that run (said once on the console); one that does
+// not hold such an object is kept as "leaderboards.json.damaged" before the
+// next score starts a fresh one. Its dashboard lists every board with its
 // scores, highest first, in a ScoreListOverlay. Its Game Center start reports
 // a logged-in player at once.
 #pragma once
@@ -59,9 +62,9 @@ class LeaderboardsFile final : public GameNetworkService {
   static constexpr std::string_view fileName = "leaderboards.json";
 
   /// The titles name the game's boards on the dashboard; other boards show their identifier.
-  LeaderboardsFile(engine::Files& files, Display& display, const ScreenMetrics& screen,
-                   engine::NameTable titles = {})
-      : files_(files), dashboard_(display, screen), titles_(std::move(titles)) {}
+  LeaderboardsFile(engine::Files& files, const Printer& printer, Display& display,
+                   const ScreenMetrics& screen, engine::NameTable titles = {})
+      : files_(files), printer_(printer), dashboard_(display, screen), titles_(std::move(titles)) {}
 
   void init(const GameNetworkInfo&) override {}
   void startGameCenter(std::function<void(bool)> onStarted) override { onStarted(true); }
@@ -72,11 +75,18 @@ class LeaderboardsFile final : public GameNetworkService {
   [[nodiscard]] const ScoreListOverlay& dashboard() const { return dashboard_; }
 
  private:
-  [[nodiscard]] nlohmann::json boards() const;
+  struct StoredBoards {
+    nlohmann::json boards = nlohmann::json::object();  ///< empty when missing or damaged
+    std::optional<std::string> damagedBytes{};         ///< the file as read, when damaged
+  };
+  /// What the file holds now; nullopt when it cannot be read (said once, then for the run).
+  [[nodiscard]] std::optional<StoredBoards> stored();
 
   engine::Files& files_;
+  const Printer& printer_;
   ScoreListOverlay dashboard_;
   engine::NameTable titles_;
+  bool unreadable_ = false;  ///< seen unreadable in this run: never written
 };
 
 class GameNetwork {

@@ -6,7 +6,6 @@ namespace game {
 
 QuarnelLib::QuarnelLib(const Options& options)
     : http_(options.http),
-      analyticsLog_(options.engine.files()),
       engine(options.engine),
       screen(measureScreen({.contentWidth = engine.config().content.width,
                             .contentHeight = engine.config().content.height,
@@ -40,7 +39,8 @@ QuarnelLib::QuarnelLib(const Options& options)
       methods(tweens, engine.touch(), screen),
       music(engine.audio(), registry),
       sfx(engine.audio(), registry, delayedCalls),
-      leaderboardsFile_(engine.files(), overlayDisplay, screen,
+      analyticsLog_(engine.files(), printer),
+      leaderboardsFile_(engine.files(), printer, overlayDisplay, screen,
                         engine.settings().leaderboardTitles),
       gameNetwork(leaderboardsFile_, printer, simulator),
       services({.analytics = analyticsLog_,

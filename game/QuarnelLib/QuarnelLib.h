@@ -47,7 +47,6 @@ namespace game {
 class QuarnelLib {
  private:
   engine::HttpClient& http_;
-  AnalyticsLog analyticsLog_;
 
  public:
   struct Options {
@@ -101,6 +100,7 @@ class QuarnelLib {
   FontNames fonts;
 
  private:
+  AnalyticsLog analyticsLog_;
   LeaderboardsFile leaderboardsFile_;
 
  public:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "QuarnelLib/DataFile.h"
+#include "QuarnelLib/KeptDocuments.h"
 
 namespace game {
 
@@ -89,12 +90,7 @@ bool Registry::writeDefaultFile(const engine::Table& table) {
     return false;
   }
   if (keepDamagedCopy_ && loadedText_) {
-    const std::string copy(damagedCopyFile);
-    if (!files_.writeDocument(copy, *loadedText_)) {
-      printer_.console("Not saving " + file + ": it is damaged and no copy of it could be kept.");
-      return false;
-    }
-    printer_.console(file + " was damaged; it is kept as it was in " + copy + ".");
+    if (!keepDamagedCopy(files_, printer_, file, *loadedText_)) return false;
     keepDamagedCopy_ = false;
   }
   if (!files_.writeDocument(file, encodeDataFile(table))) {
@@ -112,8 +108,7 @@ void Registry::keepLoadedFileAsDamaged() {
 std::optional<engine::Table> Registry::Load() {
   engine::DocumentRead found = files_.read(defaultFile);
   if (found.outcome == engine::DocumentRead::Outcome::unreadable) {
-    printer_.console(std::string(defaultFile) + " cannot be read (" + found.problem +
-                     "); it is left as it is, and nothing is saved in this run.");
+    sayLeftUnread(printer_, defaultFile, found.problem, "nothing is saved");
     unreadableFile_ = found.problem;
     return std::nullopt;
   }

@@ -42,7 +42,6 @@ struct BulkRecord {
 class Registry {
  public:
   static constexpr std::string_view defaultFile = "data.txt";
-  static constexpr std::string_view damagedCopyFile = "data.txt.damaged";
 
   Registry(engine::Files& files, const Printer& printer);
 

@@ -41,10 +41,7 @@ void CoinMultiplier::onInventory(const Event& event) {
     ignore_ = false;
   }
   cached_ = coins();
-  for (std::string_view item : EntryModule::countedItems) {
-    const std::string key(item);
-    registry_.setVar({.key = key, .value = ledger_.getInventory(key), .replace = true});
-  }
+  persistItemCounts(registry_, ledger_);
   registry_.Save();
   bus_.dispatchEvent({.name = std::string(bus::updateCurrencyDisplay)});
 }

@@ -22,9 +22,10 @@ class GameNetworkTest : public LibraryFixture {
   }
 
   engine::MemoryFiles& files = *files_;
-  LeaderboardsFile stand_in{files, lib_->overlayDisplay, lib_->screen, {{"123456", "Distance"}}};
   std::string out;
   Printer printer{{.simulator = true, .console = [this](std::string_view t) { out += t; }}};
+  LeaderboardsFile stand_in{
+      files, printer, lib_->overlayDisplay, lib_->screen, {{"123456", "Distance"}}};
 };
 
 TEST_F(GameNetworkTest, EnableNamesEachMissingFieldButNeverASecret) {
@@ -82,6 +83,34 @@ TEST_F(GameNetworkTest, BoardsAreSixCharacterNumbersOrKnownNames) {
   EXPECT_THAT(out, HasSubstr("Invalid achievement number"));
   device.Achieve("firstSwat");
   EXPECT_THAT(out, HasSubstr("Cannot find that achievement"));
+}
+
+TEST_F(GameNetworkTest, AScoreFileThatCannotBeReadIsNeverWrittenOverInThatRun) {
+  files.writeDocument(LeaderboardsFile::fileName, R"({"123456": [{"score": 9}]})");
+  files.makeUnreadable(std::string(LeaderboardsFile::fileName));
+  stand_in.submitScore("123456", 40, "40 ft");
+  stand_in.submitScore("123456", 50, "50 ft");
+  EXPECT_EQ(files.documents().at(std::string(LeaderboardsFile::fileName)),
+            R"({"123456": [{"score": 9}]})");
+  EXPECT_EQ(files.documents().size(), 1u);
+  const std::string said = "leaderboards.json cannot be read";
+  ASSERT_THAT(out, HasSubstr(said));
+  EXPECT_EQ(out.find(said), out.rfind(said)) << "said once";
+}
+
+TEST_F(GameNetworkTest, ADamagedScoreFileIsKeptBeforeAFreshOneIsStarted) {
+  for (const char* damaged : {"{\"123456\": [", "[1, 2]", "not json"}) {
+    SCOPED_TRACE(damaged);
+    files.writeDocument(LeaderboardsFile::fileName, damaged);
+    stand_in.submitScore("123456", 40, "40 ft");
+    EXPECT_EQ(files.readDocument("leaderboards.json.damaged"), damaged);
+    EXPECT_EQ(boards()["123456"][0]["score"], 40);
+    EXPECT_THAT(out, HasSubstr("kept as it was in leaderboards.json.damaged"));
+  }
+  files.writeDocument(LeaderboardsFile::fileName, "{");
+  files.failNextWrite();
+  stand_in.submitScore("123456", 50, "50 ft");
+  EXPECT_EQ(files.readDocument(LeaderboardsFile::fileName), "{") << "no copy, so not replaced";
 }
 
 TEST_F(GameNetworkTest, TheDashboardListsTheStoredScoresAboveEverythingUntilATap) {

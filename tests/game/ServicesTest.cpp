@@ -40,6 +40,19 @@ TEST_F(ServicesTest, TheAnalyticsKeyNeverReachesTheLogOrTheConsole) {
   for (const auto& [name, bytes] : files_->documents()) EXPECT_THAT(bytes, Not(HasSubstr(key)));
 }
 
+TEST_F(ServicesTest, AnAnalyticsLogThatCannotBeReadIsLeftAsItIs) {
+  ASSERT_TRUE(services().Enable("analytics"));
+  files_->writeDocument(AnalyticsLog::fileName, "earlier\n");
+  files_->makeUnreadable(std::string(AnalyticsLog::fileName));
+  out_.clear();
+  services().Log("first");
+  services().Log("second");
+  EXPECT_EQ(files_->documents().at(std::string(AnalyticsLog::fileName)), "earlier\n");
+  const std::string said = "analytics.log cannot be read";
+  ASSERT_THAT(out_, HasSubstr(said));
+  EXPECT_EQ(out_.find(said), out_.rfind(said)) << "said once";
+}
+
 TEST_F(ServicesTest, UnknownNamesAreReportedAndKnownOnesFound) {
   EXPECT_FALSE(services().Enable("analytcs"));
   EXPECT_THAT(out_, HasSubstr("The library: analytcs was not found. Please check your spelling."));

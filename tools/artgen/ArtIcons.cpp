@@ -277,11 +277,12 @@ Picture shirtIcon() {
   });
 }
 
+// Yellow, so the black count reads on it and it stands out where it overlaps the red health bar.
 Picture numberBadge() {
   return centred(28, 22, [](Kit& kit) {
     kit.setOutline(1.6);
     kit.roundedRect(2, 2, 24, 18, 8);
-    kit.paint(kit["red"], 2);
+    kit.paint(kit["yellow"], 2);
   });
 }
 
