@@ -4,6 +4,7 @@
 #include <charconv>
 #include <random>
 
+#include "EntryModule.h"
 #include "dude.h"
 #include "events/EventNames.h"
 
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view titleMusic = "mp3_titleMusic.mp3";
 constexpr std::string_view gameMusic = "mp3_gameMusic.mp3";
 
 double number(const engine::Value& value) {
@@ -149,7 +149,7 @@ void Game::transition(const Event& event) {
   std::string_view track;
   if (target == engine::Value("title") && phase == engine::Value("start")) {
     bus_.dispatchEvent({.name = std::string(bus::clean), .fields = {{"target", "game"}}});
-    track = titleMusic;
+    track = EntryModule::titleMusic;
   } else if (target == engine::Value("game") && phase == engine::Value("complete")) {
     bus_.dispatchEvent({.name = std::string(bus::clean), .fields = {{"target", "menu"}}});
     track = gameMusic;

@@ -16,6 +16,8 @@ namespace {
 using engine::ReferencePoint;
 
 constexpr engine::Color white{255, 255, 255, 255};
+// The room kept between a fitted piece (rows, tabs, descriptions) and what it must not pass.
+constexpr double kFitMargin = 6;
 constexpr engine::Color activeGreen{136, 172, 89, 255};
 
 bool noneLeft(const Registry& registry, const char* key) {
@@ -145,11 +147,11 @@ void StoreScreen::buildRows(const std::string& tab, const std::vector<RowContent
 // button ends beyond 300): every row shrinks by one factor, so that the widest fits between the
 // screen's edges, and each tab's rows stand centred on the screen.
 void StoreScreen::fitRowsToScreen() {
-  constexpr double margin = 6;
   double widest = 0;
   for (const Tab& tab : tabs_)
     for (const auto& row : tab.rows->children()) widest = std::max(widest, row->contentWidth());
-  const double fit = widest > 0 ? std::min(1.0, (screen_.screenWidth - 2 * margin) / widest) : 1;
+  const double fit =
+      widest > 0 ? std::min(1.0, (screen_.screenWidth - 2 * kFitMargin) / widest) : 1;
   for (const Tab& tab : tabs_) {
     for (const auto& row : tab.rows->children()) row->xScale = row->yScale = fit;
     place(*tab.rows, ReferencePoint::topCenter, screen_.centerX, screen_.screenBottom + 130);
@@ -204,9 +206,11 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) 
 }
 
 // Lines of up to 37 characters, fewer where the text face is too wide for them to end left of
-// the buy button (which starts at 244).
+// the buy button (which starts at 244 in the row, the description at 10).
 std::shared_ptr<Paragraph> StoreScreen::buildDescription(const char* text) const {
-  constexpr double widest = 244 - 10 - 6;
+  constexpr double buyButtonLeft = 244;
+  constexpr double descriptionLeft = 10;
+  constexpr double widest = buyButtonLeft - descriptionLeft - kFitMargin;
   const ParagraphOptions options{
       .size = 17, .font = font("din"), .lineHeight = 1.2, .align = "left"};
   Display& display = foundation_.lib.display;
@@ -240,7 +244,6 @@ void StoreScreen::buildHeader() {
   // Tabs are built ITEMS first, each 10 units right of the one before. Where the text face
   // makes the row of tabs run past the screen's right edge, every tab shrinks by one factor.
   constexpr double gap = 10;
-  constexpr double margin = 6;
   const double left = screen_.centerX - 105.6;
   const std::array<const char*, 3> names{"items", "clothing", "coins"};
   double tabsWidth = 0;
@@ -248,7 +251,7 @@ void StoreScreen::buildHeader() {
     buildTab(name, left, screen_.screenBottom + 72);
     tabsWidth += tab(name)->contentWidth();
   }
-  const double room = screen_.screenRight - margin - left - gap * (names.size() - 1);
+  const double room = screen_.screenRight - kFitMargin - left - gap * (names.size() - 1);
   const double fit = std::min(1.0, room / tabsWidth);
   double x = left;
   for (const char* name : names) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "EntryModule.h"
 #include "events/EventNames.h"
 #include "view/menuText.h"
 
@@ -223,7 +224,7 @@ void TitleMenu::goHome() {
   call(links.resetScenery);
   if (lib_.registry.getVar("music") == engine::Value(true))
     lib_.registry.setVar({.key = "volume", .value = 1.0, .replace = true});
-  lib_.registry.setVar({.key = "musicPath", .value = "mp3_titleMusic.mp3", .replace = true});
+  lib_.registry.setVar({.key = "musicPath", .value = EntryModule::titleMusic, .replace = true});
   bus_.dispatchEvent(
       {.name = std::string(bus::transition), .fields = {{"target", "title"}, {"phase", "start"}}});
 }

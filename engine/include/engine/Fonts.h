@@ -102,7 +102,7 @@ class Fonts {
 
   /// The font of a game name at a size times the scale of the name's face (a fallback face is
   /// set at the size asked); null (with a message) when not even the fallback opens.
-  std::shared_ptr<const Font> get(std::string_view name, double size);
+  std::shared_ptr<const Font> get(std::string_view name, double askedSize);
 
  private:
   struct Face {
