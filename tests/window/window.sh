@@ -45,12 +45,12 @@ colours_at() {
 # True when every "X,Y=RRGGBB" point of the last capture is within 40 of its colour in
 # each channel.
 shows() {
-  local points=() expected=() spec
-  for spec in "$@"; do
-    points+=("${spec%%,*}")
-    spec=${spec#*,}
-    points+=("${spec%%=*}")
-    expected+=("${spec#*=}")
+  local points=() expected=() probe
+  for probe in "$@"; do
+    points+=("${probe%%,*}")
+    probe=${probe#*,}
+    points+=("${probe%%=*}")
+    expected+=("${probe#*=}")
   done
   local i=0 r g b hex
   while read -r r g b; do
@@ -108,7 +108,7 @@ await_frame() {
     if [ $((SECONDS - started)) -ge "$await_limit" ]; then
       convert "$capture" "$shots/$name-FAILED.png"
       fail "$name: the window never showed it (see $shots/$name-FAILED.png); at the points: $(
-        colours_at $(for spec in "$@"; do s=${spec%%=*}; echo "${s/,/ }"; done) | paste -sd,)"
+        colours_at $(for probe in "$@"; do place=${probe%%=*}; echo "${place/,/ }"; done) | paste -sd,)"
     fi
   done
 }

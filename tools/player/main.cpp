@@ -8,7 +8,7 @@
 // prints "coins C" when DIR's data file is whole, else what is wrong with it,
 // and fails.
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
