@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "App.h"
+#include "app/App.h"
 #include "config.h"
 #include "engine/CloseSignals.h"
 #include "engine/Files.h"

@@ -7,7 +7,7 @@
 
 #include "engine/Files.h"
 #include "engine/Image.h"
-#include "storeLink.h"
+#include "util/storeLink.h"
 #include "view/menuText.h"
 
 namespace game {

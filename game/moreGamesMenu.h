@@ -14,7 +14,7 @@
 // The index is outside input: an entry that is no object, or a field of the
 // wrong type, is left out; a picture whose name is no plain file name is
 // never requested and counts as failed; BUY and a banner open the row's link
-// in the system browser only when it is a store link (storeLink.h). A list
+// in the system browser only when it is a store link (util/storeLink.h). A list
 // that fits its window springs back to the top whichever way it is pulled.
 // The library, the HTTP client and the browser must outlive the menu.
 #pragma once

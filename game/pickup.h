@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "Foundation.h"
-#include "PlayVoice.h"
 #include "engine/Subscription.h"
+#include "sfx.h"
 
 namespace game {
 

@@ -21,6 +21,7 @@
 // come after it has gone do nothing.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,13 @@
 #include "events/Manager.h"
 
 namespace game {
+
+/// Asks the voice player for a line of a sound category. The hold keeps the player from other
+/// lines for that many milliseconds after the line ends (none: no hold); a forced line cuts the
+/// one sounding. Play modules take the request as this function, bound to the voice player when
+/// the game's modules are made.
+using PlayVoice =
+    std::function<void(std::string_view category, std::optional<double> hold, bool force)>;
 
 class Sfx {
  public:

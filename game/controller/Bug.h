@@ -27,12 +27,12 @@
 #include <string_view>
 #include <vector>
 
-#include "PlayVoice.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "engine/Audio.h"
 #include "engine/Subscription.h"
 #include "events/Manager.h"
 #include "model/BugData.h"
+#include "sfx.h"
 #include "util/Loop.h"
 #include "util/RandomInt.h"
 #include "view/BugView.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Foundation.h"
-#include "PlayVoice.h"
 #include "engine/Subscription.h"
+#include "sfx.h"
 #include "timeline.h"
 
 namespace game {

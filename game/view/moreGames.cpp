@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "storeLink.h"
+#include "util/storeLink.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TitleFixture.h"
-#include "storeLink.h"
+#include "util/storeLink.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "App.h"
+#include "app/App.h"
 
 namespace player {
 

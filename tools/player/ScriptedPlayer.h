@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "App.h"
 #include "LiveCounts.h"
+#include "app/App.h"
 #include "engine/Engine.h"
 #include "engine/Point.h"
 

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonText.h"
 #include "core/SettingsFile.h"
+#include "engine/JsonText.h"
 #include "engine/Resources.h"
 
 namespace engine {

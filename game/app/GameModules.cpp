@@ -1,4 +1,4 @@
-#include "GameModules.h"
+#include "app/GameModules.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "storeLink.h"
+#include "util/storeLink.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/FrameListData.h"
 
-#include "anim/JsonField.h"
+#include "JsonField.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "anim/JsonField.h"
+#include "JsonField.h"
 
 #include <cmath>
 #include <limits>
 #include <variant>
 
-#include "core/JsonText.h"
+#include "engine/JsonText.h"
 
 namespace engine::anim {
 

@@ -20,11 +20,11 @@
 
 #include "EntryModule.h"
 #include "Foundation.h"
-#include "GameModules.h"
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/QuarnelLib.h"
 #include "QuarnelLib/SystemBrowser.h"
 #include "VistraCamera/Camera.h"
+#include "app/GameModules.h"
 #include "controller/coinMultiplier.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"

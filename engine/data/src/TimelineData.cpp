@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "anim/JsonField.h"
+#include "JsonField.h"
 
 namespace engine {
 

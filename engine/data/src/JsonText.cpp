@@ -1,4 +1,4 @@
-#include "core/JsonText.h"
+#include "engine/JsonText.h"
 
 #include <algorithm>
 #include <vector>
