@@ -74,23 +74,22 @@ SDL_Texture* SdlRenderer::textureFor(const DrawCommand& command) {
 
 void SdlRenderer::enterMask(const DrawList& list, int mask) {
   while (!openMasks_.empty() && !isSelfOrInside(list, mask, openMasks_.back()))
-    closeInnermostMask(list);
+    closeInnermostMask();
   const int innermost = openMasks_.empty() ? -1 : openMasks_.back();
   masksToOpen_.clear();
   for (int m = mask; m >= 0 && m != innermost; m = list.masks[static_cast<std::size_t>(m)].parent)
     masksToOpen_.push_back(m);
   for (auto m = masksToOpen_.rbegin(); m != masksToOpen_.rend(); ++m) {
-    masks_.begin();
+    const Texture* texture = list.masks[static_cast<std::size_t>(*m)].texture;
+    masks_.begin(texture != nullptr ? textures_.maskCoverage(*texture) : MaskCoverage{},
+                 firstMaskCorner_ + 4 * *m);
     openMasks_.push_back(*m);
   }
 }
 
-void SdlRenderer::closeInnermostMask(const DrawList& list) {
-  const int mask = openMasks_.back();
+void SdlRenderer::closeInnermostMask() {
   openMasks_.pop_back();
-  const Texture* texture = list.masks[static_cast<std::size_t>(mask)].texture;
-  masks_.end(texture != nullptr ? textures_.maskCoverage(*texture) : nullptr,
-             firstMaskCorner_ + 4 * mask);
+  masks_.end();
 }
 
 }  // namespace engine::sdl

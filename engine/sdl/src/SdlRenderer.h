@@ -28,7 +28,7 @@ class SdlRenderer {
  private:
   SDL_Texture* textureFor(const DrawCommand& command);
   void enterMask(const DrawList& list, int mask);
-  void closeInnermostMask(const DrawList& list);
+  void closeInnermostMask();
 
   SdlVideo& video_;
   SdlGeometry geometry_;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "SdlMasks.h"
 #include "engine/Log.h"
 #include "engine/Textures.h"
 
@@ -25,7 +26,7 @@ class SdlTextureCache {
 
   /// Null when the upload fails (with one message).
   SDL_Texture* image(const Texture& texture);
-  SDL_Texture* maskCoverage(const Texture& texture);
+  MaskCoverage maskCoverage(const Texture& texture);
 
  private:
   SDL_Texture* upload(SDL_Surface* surface, const Texture& texture);
@@ -33,7 +34,7 @@ class SdlTextureCache {
   SDL_Renderer* renderer_;
   Log log_;
   std::unordered_map<std::uint64_t, SDL_Texture*> images_;
-  std::unordered_map<std::uint64_t, SDL_Texture*> masks_;
+  std::unordered_map<std::uint64_t, MaskCoverage> masks_;
 };
 
 }  // namespace engine::sdl
