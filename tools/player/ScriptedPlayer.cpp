@@ -79,6 +79,8 @@ ScriptedPlayer::ScriptedPlayer(Options options, std::ostream& out)
       engine::Backends{.clock = std::move(clock),
                        .audioDevice = std::move(audio),
                        .files = std::move(files),
+                       .renderer = options_.renderer,
+                       .contentScale = options_.contentScale,
                        .render = options_.render},
       game::AppOptions{.http = std::make_unique<engine::FakeHttpClient>(),
                        .randomSeed = options_.seed});
@@ -134,8 +136,10 @@ std::vector<std::string> ScriptedPlayer::play() {
 }
 
 void ScriptedPlayer::stepFrame() {
+  if (options_.watch != nullptr) options_.watch->frameStarts();
   const auto start = std::chrono::steady_clock::now();
   app_->stepFrame();
+  if (options_.watch != nullptr) options_.watch->frameEnded(running_);
   const double took =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   frameTimes_.totalMs += took;
