@@ -97,15 +97,16 @@ void Score::countDistance() {
   const auto layer = foundation_.camera.getStage(1);
   if (!layer) return;
   const auto distance = static_cast<long long>(std::floor((start_ - layer->x) * kFeetPerUnit));
+  const long long shown = furthest_.value_or(0);
   if (!furthest_)
     furthest_ = 0;
   else if (distance > *furthest_)
     furthest_ = distance;
-  if (*furthest_ <= 0) return;
+  if (*furthest_ <= 0 || *furthest_ == shown) return;  // the texts already show it
 
-  const std::string shown = zeroPadded(*furthest_, 5) + " ft";
-  display_->distanceText->setText(shown);
-  display_->distanceShadow->setText(shown);
+  const std::string text = zeroPadded(*furthest_, 5) + " ft";
+  display_->distanceText->setText(text);
+  display_->distanceShadow->setText(text);
   if (*furthest_ > 99999) {
     const double left = foundation_.lib.screen.screenLeft;
     display_->distanceText->x = left + 5;

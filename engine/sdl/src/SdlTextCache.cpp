@@ -26,15 +26,15 @@ SdlTextCache::~SdlTextCache() {
   TTF_Quit();
 }
 
-TTF_Font* SdlTextCache::font(const std::filesystem::path& file, int pixelSize) {
-  key_.assign(file.native());
+TTF_Font* SdlTextCache::font(std::string_view file, int pixelSize) {
+  key_.assign(file);
   key_.push_back('\n');
   appendNumber(key_, pixelSize);
   if (const auto found = fonts_.find(std::string_view(key_)); found != fonts_.end())
     return found->second;
-  TTF_Font* opened = TTF_OpenFont(file.c_str(), pixelSize);
-  if (opened == nullptr)
-    log_.write("text: cannot open font " + file.string() + ": " + TTF_GetError());
+  const std::string path(file);
+  TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
+  if (opened == nullptr) log_.write("text: cannot open font " + path + ": " + TTF_GetError());
   fonts_.emplace(key_, opened);
   return opened;
 }

@@ -9,7 +9,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,7 +20,7 @@ namespace engine::sdl {
 
 struct TextRequest {
   std::string_view text;
-  std::filesystem::path fontFile;
+  std::string_view fontFile;
   int pixelSize = 12;
 };
 
@@ -51,7 +50,7 @@ class SdlTextCache {
     }
   };
 
-  TTF_Font* font(const std::filesystem::path& file, int pixelSize);
+  TTF_Font* font(std::string_view file, int pixelSize);
   SDL_Texture* rasterise(const TextRequest& request, TTF_Font* font);
 
   SDL_Renderer* renderer_;
