@@ -198,9 +198,10 @@ TEST_F(SdlRendererTest, ASoftwareWindowDrawsTheSamePixelsAsOffScreen) {
   SdlVideo offscreen(OffscreenOptions{.width = 480, .height = 720});
   SdlRenderer inWindow(window);
   SdlRenderer offScreen(offscreen);
-  const DrawList& list = builder_.build(*scene_.stage);
-  inWindow.render(list);
-  offScreen.render(list);
+  inWindow.render(builder_.build(*scene_.stage));
+  // A texture's pixels go once one renderer has them: the other draws a scene of its own.
+  const Scene same{fonts_};
+  offScreen.render(builder_.build(*same.stage));
   EXPECT_TRUE(samePicture(window.renderer(), offscreen.renderer(), 480, 720));
 }
 

@@ -1,9 +1,10 @@
 // Textures: images loaded by file name from the resource folder, cached.
 //
-// Loading needs no window: a texture keeps its pixels as an RGBA32
-// SDL_Surface, which a backend uploads to its renderer (keyed by id()) and
-// a software render reads directly. A texture lives while an image, sprite,
-// mask or the cache holds it. An image that cannot be read gives null and
+// Loading needs no window: a texture holds its pixels as an RGBA32
+// SDL_Surface until a backend has uploaded them to its renderer (keyed by
+// id()) and lets them go; a mask's pixels stay, since the backend reads them
+// to make its coverage. A texture lives while an image, sprite, mask or the
+// cache holds it. An image that cannot be read gives null and
 // one message per file name, never a crash.
 //
 // Resolution variants: images shown at a fixed content size come in the
@@ -38,15 +39,22 @@ class Texture {
   [[nodiscard]] std::uint64_t id() const { return id_; }
   [[nodiscard]] const std::string& fileName() const { return fileName_; }
   /// Size in pixels.
-  [[nodiscard]] int width() const;
-  [[nodiscard]] int height() const;
-  /// RGBA32 pixels, owned by the texture.
+  [[nodiscard]] int width() const { return width_; }
+  [[nodiscard]] int height() const { return height_; }
+  /// The bytes of its pixels as decoded, also once they are released.
+  [[nodiscard]] std::size_t bytes() const { return bytes_; }
+  /// RGBA32 pixels, owned by the texture; null once released.
   [[nodiscard]] SDL_Surface* surface() const { return surface_; }
+  /// Frees the pixels, once a renderer holds its own copy of them; the texture keeps its size.
+  void releasePixels() const;
 
  private:
   std::uint64_t id_;
   std::string fileName_;
-  SDL_Surface* surface_;
+  mutable SDL_Surface* surface_;  ///< released through a const texture: its picture stays the same
+  int width_;
+  int height_;
+  std::size_t bytes_;
 };
 
 /// "png_a.png" with "@2x" gives "png_a@2x.png"; a name without extension gets the suffix at its

@@ -48,7 +48,9 @@ SDL_Texture* SdlTextureCache::upload(SDL_Surface* surface, const Texture& textur
 SDL_Texture* SdlTextureCache::image(const Texture& texture) {
   const auto found = images_.find(texture.id());
   if (found != images_.end()) return found->second;
-  return images_.emplace(texture.id(), upload(texture.surface(), texture)).first->second;
+  SDL_Texture* uploaded = upload(texture.surface(), texture);
+  if (uploaded != nullptr) texture.releasePixels();  // the renderer's copy is the one drawn
+  return images_.emplace(texture.id(), uploaded).first->second;
 }
 
 MaskCoverage SdlTextureCache::maskCoverage(const Texture& texture) {

@@ -1,7 +1,8 @@
 // SdlTextureCache: the renderer's copies of loaded textures, uploaded on
-// first use and keyed by the texture's id. Mask images get a second copy
-// whose alpha is the image's luminance times its alpha, which is what the
-// mask layers multiply by. Copies live as long as the cache; the game loads
+// first use and keyed by the texture's id; an image's own pixels are
+// released once uploaded, so one renderer draws a texture. Mask images get a
+// copy whose alpha is the image's luminance times its alpha, which is what
+// the mask layers multiply by. Copies live as long as the cache; the game loads
 // a fixed set of sheets and images, so they are never evicted.
 #pragma once
 

@@ -5,18 +5,20 @@
 namespace engine {
 
 Texture::Texture(std::uint64_t id, std::string fileName, SDL_Surface* surface)
-    : id_(id), fileName_(std::move(fileName)), surface_(surface) {}
+    : id_(id),
+      fileName_(std::move(fileName)),
+      surface_(surface),
+      width_(surface->w),
+      height_(surface->h),
+      bytes_(static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h)) {}
 
 Texture::~Texture() {
+  releasePixels();
+}
+
+void Texture::releasePixels() const {
   SDL_FreeSurface(surface_);
-}
-
-int Texture::width() const {
-  return surface_->w;
-}
-
-int Texture::height() const {
-  return surface_->h;
+  surface_ = nullptr;
 }
 
 std::string variantFileName(std::string_view fileName, std::string_view suffix) {
@@ -72,10 +74,7 @@ std::shared_ptr<const Texture> Textures::loadVariant(std::string_view fileName) 
 
 std::size_t Textures::bytes() const {
   std::size_t total = 0;
-  for (const auto& [name, texture] : cache_) {
-    const SDL_Surface& surface = *texture->surface();
-    total += static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
-  }
+  for (const auto& [name, texture] : cache_) total += texture->bytes();
   return total;
 }
 
