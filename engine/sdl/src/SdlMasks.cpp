@@ -121,13 +121,23 @@ void SdlMasks::begin(const MaskCoverage& coverage, int firstCorner) {
     clip_ = SDL_RenderIsClipEnabled(renderer_) ? Clip(clip) : std::nullopt;
   }
   Open open{.coverage = coverage, .firstCorner = firstCorner, .clipBefore = clip_};
-  if (coverage.texture != nullptr && coverage.opaque) {
-    if (const auto pixels = uprightPixelsOf(firstCorner)) {
-      openClip(open, *pixels);
+  const auto pixels = coverage.texture != nullptr ? uprightPixelsOf(firstCorner) : std::nullopt;
+  if (pixels && coverage.opaque) {
+    openClip(open, *pixels);
+    return;
+  }
+  if (pixels && customBlending_) {
+    // The layer is just the pixels the coverage covers, so the coverage multiplies it in place.
+    const SDL_Rect covered =
+        clamped(pixels->x + origin_.x, pixels->y + origin_.y, pixels->x + pixels->w + origin_.x,
+                pixels->y + pixels->h + origin_.y, output_);
+    if (covered.w > 0 && covered.h > 0) {
+      open.multipliedInPlace = true;
+      openLayer(open, covered);
       return;
     }
   }
-  openLayer(open);
+  openLayer(open, boundsOf(firstCorner));
 }
 
 void SdlMasks::openClip(Open open, const SDL_Rect& pixels) {
@@ -135,15 +145,15 @@ void SdlMasks::openClip(Open open, const SDL_Rect& pixels) {
   SDL_Rect clip{};
   if (!SDL_IntersectRect(&pixels, clip_ ? &*clip_ : &target, &clip) ||
       !SDL_IntersectRect(&clip, &target, &clip)) {
-    openLayer(open);  // nothing shows; a layer hides it all without an empty clip
+    openLayer(open, boundsOf(open.firstCorner));  // nothing shows: a layer hides it all
     return;
   }
   open_.push_back(open);
   setClip(clip);
 }
 
-void SdlMasks::openLayer(Open open) {
-  open.bounds = boundsOf(open.firstCorner);
+void SdlMasks::openLayer(Open open, const SDL_Rect& bounds) {
+  open.bounds = bounds;
   open.layer = openLayers_++;
   const Layer& layer = layerAt(open.layer, std::max(open.bounds.w, 1), std::max(open.bounds.h, 1));
   open_.push_back(open);
@@ -164,13 +174,20 @@ void SdlMasks::end() {
     return;
   }
   const Layer& layer = layers_[static_cast<std::size_t>(open.layer)];
-  SDL_SetRenderTarget(renderer_, layer.mask);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
   const int c = open.firstCorner;
   const std::array<int, 6> quad{c, c + 1, c + 2, c, c + 2, c + 3};
-  if (open.coverage.texture != nullptr) geometry_.draw(open.coverage.texture, quad);
-  geometry_.flush();
+  if (open.multipliedInPlace) {
+    SDL_SetTextureBlendMode(open.coverage.texture, multiplyByAlpha_);
+    geometry_.draw(open.coverage.texture, quad);
+    geometry_.flush();
+    SDL_SetTextureBlendMode(open.coverage.texture, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderTarget(renderer_, layer.mask);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    if (open.coverage.texture != nullptr) geometry_.draw(open.coverage.texture, quad);
+    geometry_.flush();
+  }
 
   open_.pop_back();
   --openLayers_;
@@ -256,8 +273,10 @@ void SdlMasks::setClip(const Clip& clip) {
 void SdlMasks::composeOnGpu(const Open& open, const SDL_Rect& onto) {
   const Layer& layer = layers_[static_cast<std::size_t>(open.layer)];
   const SDL_Rect area{0, 0, onto.w, onto.h};
-  SDL_SetRenderTarget(renderer_, layer.content);
-  SDL_RenderCopy(renderer_, layer.mask, &area, &area);
+  if (!open.multipliedInPlace) {
+    SDL_SetRenderTarget(renderer_, layer.content);
+    SDL_RenderCopy(renderer_, layer.mask, &area, &area);
+  }
   SDL_SetRenderTarget(renderer_, targetBelow());
   setClip(open.clipBefore);
   SDL_RenderCopy(renderer_, layer.content, &area, &onto);

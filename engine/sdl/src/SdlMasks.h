@@ -6,10 +6,11 @@
 // modes multiply and compose on the GPU; the software renderer, which has
 // none, does the same sums on the CPU. A mask of plain opaque white on an
 // upright quad needs no layer: its group is drawn where it lies, clipped to
-// the pixels the quad covers. Layers nest, grow to the largest bounds seen
-// and are kept between frames. While a layer is open the geometry's
-// vertices are moved so that the layer's corner is their origin.
-// begin() and end() pair up like the groups they stand for.
+// the pixels the quad covers. Any other mask on an upright quad, on the GPU,
+// gets a layer of just the pixels the quad covers, and its coverage
+// multiplies that layer in place with no second texture. Layers nest, grow to the largest bounds
+// seen and are kept between frames. While a layer is open the geometry's vertices are moved so that
+// the layer's corner is their origin. begin() and end() pair up like the groups they stand for.
 #pragma once
 
 #include <SDL.h>
@@ -55,9 +56,10 @@ class SdlMasks {
   struct Open {
     MaskCoverage coverage;
     int firstCorner = 0;
-    int layer = -1;     ///< the depth of its layer; -1 for a mask drawn by clipping
-    SDL_Rect bounds{};  ///< of the layer, in output pixels
-    Clip clipBefore;    ///< the clip of the target beneath, put back at the end
+    int layer = -1;                  ///< the depth of its layer; -1 for a mask drawn by clipping
+    SDL_Rect bounds{};               ///< of the layer, in output pixels
+    Clip clipBefore;                 ///< the clip of the target beneath, put back at the end
+    bool multipliedInPlace = false;  ///< the coverage covers the whole layer: no mask texture
   };
 
   Layer& layerAt(int depth, int width, int height);
@@ -71,7 +73,7 @@ class SdlMasks {
   /// none for any other quad.
   [[nodiscard]] std::optional<SDL_Rect> uprightPixelsOf(int firstCorner) const;
   void openClip(Open open, const SDL_Rect& pixels);
-  void openLayer(Open open);
+  void openLayer(Open open, const SDL_Rect& bounds);
   void moveOriginTo(SDL_Point origin);
   void setClip(const Clip& clip);
   void composeOnGpu(const Open& open, const SDL_Rect& onto);
