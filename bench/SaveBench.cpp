@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "CpuClock.h"
 #include "QuarnelLib/DataFile.h"
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/Registry.h"
+#include "Usage.h"
 #include "engine/Files.h"
 
 namespace {
@@ -62,7 +64,17 @@ double percentile(std::vector<double> values, double fraction) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  constexpr std::string_view usage =
+      "usage: bench_save\n"
+      "  times Save of the full data file against a bare write, fsync and rename of the same\n"
+      "  bytes, in a fresh folder of the temporary directory, and prints p50, p99 and the\n"
+      "  CPU time against the wall time\n";
+  if (bench::printedHelp(argc, argv, usage)) return 0;
+  if (argc > 1) {
+    std::fputs(usage.data(), stderr);
+    return 2;
+  }
   std::string pattern =
       (std::filesystem::temp_directory_path() / "zumbrel-save-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
@@ -84,6 +96,7 @@ int main() {
     microseconds(bare);
   }
   std::vector<double> saveTimes, bareTimes;
+  const bench::Stopwatch stopwatch;
   for (int i = 0; i < samples; ++i) {
     saveTimes.push_back(microseconds(save));
     bareTimes.push_back(microseconds(bare));
@@ -96,6 +109,7 @@ int main() {
   std::printf("Save            p50 %9.1f us   p99 %9.1f us\n", saveP50, saveP99);
   std::printf("write + rename  p50 %9.1f us   p99 %9.1f us\n", bareP50, bareP99);
   std::printf("Save / bare     p50 %9.2f      p99 %9.2f\n", saveP50 / bareP50, saveP99 / bareP99);
+  std::printf("CPU time %.2f s in %.2f s of wall time\n", stopwatch.cpu(), stopwatch.wall());
 
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

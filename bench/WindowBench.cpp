@@ -37,6 +37,7 @@
 #include "ScriptedPlayer.h"
 #include "SdlRenderer.h"
 #include "SdlVideo.h"
+#include "Usage.h"
 #include "config.h"
 #include "engine/DrawList.h"
 #include "engine/Renderer.h"
@@ -271,10 +272,7 @@ int main(int argc, char** argv) {
   const auto launch = std::chrono::steady_clock::now();
   const bench::Stopwatch stopwatch;
   Arguments arguments;
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kUsage.data(), stdout);
-    return 0;
-  }
+  if (bench::printedHelp(argc, argv, kUsage)) return 0;
   if (!parseArguments(argc, argv, arguments)) {
     std::fputs(kUsage.data(), stderr);
     return 2;
