@@ -6,14 +6,14 @@
 //   xvfb-run -s "-screen 0 1280x1600x24" build/release/bench/bench_window
 //       [--window WxH] [--minutes M] [--seed S]          (480x720, 10 minutes, seed 1)
 //
-// Prints the time from launch to the first frame; the frame times (the work
-// of a frame: update, render and present, not the wait for the next) as
-// p50, p99 and max, on the title and in runs; the longest frame; the heap
-// allocations of the frames in runs; the render of a run frame with the
-// health-bar mask against the same frame without it; the process's CPU time
-// against the wall time; the resident memory each minute and its peak, and
-// the peak of a bare SDL window (a renderer clearing and presenting the same
-// size) run alongside in a child process.
+// The sounds play through SDL's mixer as in the game (SDL_AUDIODRIVER=dummy
+// where there is no sound card). Prints the time from launch to the first frame; the frame times
+// (the work of a frame: update, render and present, not the wait for the next) as p50, p99 and max,
+// on the title and in runs; the longest frame; the heap allocations of the frames in runs; the
+// render of a run frame with the health-bar mask against the same frame without it; the process's
+// CPU time against the wall time; the resident memory each minute and its peak, and the peak of a
+// bare SDL window (a renderer clearing and presenting the same size) run alongside in a child
+// process.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,6 +35,7 @@
 #include "HeapCounter.h"
 #include "LiveCounts.h"
 #include "ScriptedPlayer.h"
+#include "SdlAudioDevice.h"
 #include "SdlRenderer.h"
 #include "SdlVideo.h"
 #include "Usage.h"
@@ -49,7 +50,8 @@ constexpr std::string_view kUsage =
     "  plays the game in a window (480x720 unless set) for M minutes at the wall clock's pace\n"
     "  (10 unless set) and prints its frame times, heap allocations, the cost of the\n"
     "  health-bar mask and its memory beside a bare SDL window's.\n"
-    "  Without a display: xvfb-run -s \"-screen 0 1280x1600x24\" bench_window ...\n";
+    "  Without a display or sound card:\n"
+    "    SDL_AUDIODRIVER=dummy xvfb-run -s \"-screen 0 1280x1600x24\" bench_window ...\n";
 
 struct Arguments {
   int width = 480;
@@ -296,13 +298,15 @@ int main(int argc, char** argv) {
     WindowRenderer renderer(video);
     Measures measures(video, renderer, launch);
     std::ostream discard(nullptr);
-    player::ScriptedPlayer player({.seed = arguments.seed,
-                                   .minutes = arguments.minutes,
-                                   .speed = 1,
-                                   .renderer = &renderer,
-                                   .contentScale = 1.0 / video.outputLetterbox().scale,
-                                   .watch = &measures},
-                                  discard);
+    player::ScriptedPlayer player(
+        {.seed = arguments.seed,
+         .minutes = arguments.minutes,
+         .speed = 1,
+         .renderer = &renderer,
+         .contentScale = 1.0 / video.outputLetterbox().scale,
+         .watch = &measures,
+         .makeAudioDevice = [] { return std::make_unique<engine::sdl::SdlAudioDevice>(); }},
+        discard);
     const auto failures = player.play();
     playedMinutes = player.simulatedMs() / 60000;
     measures.report();

@@ -73,7 +73,9 @@ ScriptedPlayer::ScriptedPlayer(Options options, std::ostream& out)
     files = std::make_unique<ReportingFiles>(options_.documents, out);
   clock_ = clock.get();
   files_ = files.get();
-  auto audio = std::make_unique<TimedAudioDevice>(*clock);
+  std::unique_ptr<engine::AudioDevice> audio = options_.makeAudioDevice
+                                                   ? options_.makeAudioDevice()
+                                                   : std::make_unique<TimedAudioDevice>(*clock);
   app_ = std::make_unique<game::App>(
       std::move(settings),
       engine::Backends{.clock = std::move(clock),

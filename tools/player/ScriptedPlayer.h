@@ -78,6 +78,8 @@ class ScriptedPlayer {
     std::optional<double> contentScale{};
     /// Told around every frame; must outlive the player.
     FrameWatch* watch = nullptr;
+    /// Makes the audio device instead of one that times the sounds on the fake clock.
+    std::function<std::unique_ptr<engine::AudioDevice>()> makeAudioDevice{};
   };
 
   /// The wall time the frames took.
