@@ -6,6 +6,7 @@
 
 #include "EntryModule.h"
 #include "dude.h"
+#include "events/BugKindField.h"
 #include "events/EventNames.h"
 
 namespace game {
@@ -66,9 +67,9 @@ void Game::resume() {
   bus_.dispatchEvent({.name = std::string(bus::resume)});
 }
 
-double Game::swatCoins(std::string_view kind) {
-  if (kind == "malaria") return 20;
-  if (kind == "toughMosquito") return 30;
+double Game::swatCoins(BugKind kind) {
+  if (kind == BugKind::malaria) return 20;
+  if (kind == BugKind::toughMosquito) return 30;
   return 10;
 }
 
@@ -80,8 +81,9 @@ double Game::distanceOf(std::string_view text) {
 }
 
 void Game::swat(const Event& event) {
-  const engine::Value& kind = event.get("type");
-  if (kind == engine::Value("bee")) {
+  const std::optional<BugKind> kind = bugKindOf(event, lib_.printer);
+  if (!kind) return;
+  if (kind == BugKind::bee) {
     if (number(lib_.registry.getVar("rarudu")) <= 0) {
       sting();
       return;
@@ -99,8 +101,7 @@ void Game::swat(const Event& event) {
     const bool bomb = std::uniform_real_distribution<double>(0, 1)(lib_.random) > 0.5;
     if (pickupDrop_) pickupDrop_(bomb ? "bugBomb" : "medkit", x, y);
   }
-  const std::string_view kindName = kind.isText() ? std::string_view(kind.text()) : "";
-  ledger_.score(swatCoins(kindName) * coinMultiplier_.getMultiplier());
+  ledger_.score(swatCoins(*kind) * coinMultiplier_.getMultiplier());
 }
 
 void Game::sting() {
@@ -118,9 +119,11 @@ void Game::sting() {
 }
 
 void Game::bite(const Event& event) {
+  const std::optional<BugKind> kind = bugKindOf(event, lib_.printer);
+  if (!kind) return;
   const double health = number(ledger_.getVar("health"));
   if (health > 10 && health < 50) voice_.play("weak", 5000);
-  if (health >= 50 && event.get("type").isText()) voice_.play(event.get("type").text(), 5000);
+  if (health >= 50) voice_.play(bugKindName(*kind), 5000);
 }
 
 void Game::dead() {

@@ -37,7 +37,7 @@ Timeline::Timeline(const Foundation& foundation)
   buildLists();
   factory(AnimationGroup::title);
   inventoryListener_ =
-      ledger_.addEventListener("inventory", [this](const Event& e) { onInventory(e); });
+      ledger_.addEventListener(ledger::inventory, [this](const Event& e) { onInventory(e); });
   cleanListener_ = bus_.addEventListener(bus::clean, [this](const Event& e) { onClean(e); });
 }
 

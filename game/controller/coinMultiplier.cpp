@@ -11,7 +11,7 @@ CoinMultiplier::CoinMultiplier(const Foundation& foundation)
     : registry_(foundation.lib.registry),
       ledger_(foundation.ledger),
       bus_(foundation.bus),
-      listener_(ledger_.addEventListener("inventory",
+      listener_(ledger_.addEventListener(ledger::inventory,
                                          [this](const Event& event) { onInventory(event); })) {
   cached_ = coins();
   updateMultiplier();

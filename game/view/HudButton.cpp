@@ -110,7 +110,7 @@ void HudButton::listen() {
   setTouchHandling(true);
   if (!inventoryListener_.active())
     inventoryListener_ = options_.ledger.addEventListener(
-        "inventory", [this](const Event& event) { inventory(event); });
+        ledger::inventory, [this](const Event& event) { inventory(event); });
   // Counts may have changed while the button was muted.
   refreshText();
   if (count() > 0) group_->xScale = group_->yScale = 1;
