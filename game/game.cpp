@@ -8,16 +8,13 @@
 #include "dude.h"
 #include "events/BugKindField.h"
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::string_view gameMusic = "mp3_gameMusic.mp3";
-
-double number(const engine::Value& value) {
-  return value.toNumber().value_or(0);
-}
 
 }  // namespace
 
@@ -58,7 +55,7 @@ void Game::removeEventListeners() {
 
 void Game::setHealth(double value, bool relative) {
   ledger_.setVar("health", value, !relative);
-  if (number(ledger_.getVar("health")) > 100) ledger_.setVar("health", 100, true);
+  if (numberOf(ledger_.getVar("health")) > 100) ledger_.setVar("health", 100, true);
   bus_.dispatchEvent({.name = std::string(bus::health),
                       .fields = {{"task", "updateHealth"}, {"health", ledger_.getVar("health")}}});
 }
@@ -84,19 +81,19 @@ void Game::swat(const Event& event) {
   const std::optional<BugKind> kind = bugKindOf(event, lib_.printer);
   if (!kind) return;
   if (kind == BugKind::bee) {
-    if (number(lib_.registry.getVar("rarudu")) <= 0) {
+    if (numberOf(lib_.registry.getVar("rarudu")) <= 0) {
       sting();
       return;
     }
     lib_.registry.setVar({.key = "rarudu", .value = -1});
     ledger_.removeFromInventory("rarudu", 1);
-    if (number(lib_.registry.getVar("rarudu")) <= 0 && man_) man_->changeView("rightArm");
+    if (numberOf(lib_.registry.getVar("rarudu")) <= 0 && man_) man_->changeView("rightArm");
     return;
   }
   const double x = event.targetObject ? event.targetObject->x : 0;
   const double y = event.targetObject ? event.targetObject->y : 0;
   lib_.registry.setVar({.key = "bugsSquashed", .value = 1});
-  if (number(lib_.registry.getVar("bugsSquashed")) >= pickupAfter && x > lib_.screen.centerX) {
+  if (numberOf(lib_.registry.getVar("bugsSquashed")) >= pickupAfter && x > lib_.screen.centerX) {
     lib_.registry.setVar({.key = "bugsSquashed", .value = 0, .replace = true});
     const bool bomb = std::uniform_real_distribution<double>(0, 1)(lib_.random) > 0.5;
     if (pickupDrop_) pickupDrop_(bomb ? "bugBomb" : "medkit", x, y);
@@ -121,7 +118,7 @@ void Game::sting() {
 void Game::bite(const Event& event) {
   const std::optional<BugKind> kind = bugKindOf(event, lib_.printer);
   if (!kind) return;
-  const double health = number(ledger_.getVar("health"));
+  const double health = numberOf(ledger_.getVar("health"));
   if (health > 10 && health < 50) voice_.play("weak", 5000);
   if (health >= 50) voice_.play(bugKindName(*kind), 5000);
 }
@@ -129,7 +126,7 @@ void Game::bite(const Event& event) {
 void Game::dead() {
   voice_.play("falling", 100, true);
   const double distance = distanceText_ ? distanceOf(distanceText_()) : 0;
-  if (number(lib_.registry.getVar("bestScore")) < distance)
+  if (numberOf(lib_.registry.getVar("bestScore")) < distance)
     lib_.registry.setVar({.key = "bestScore", .value = distance, .replace = true});
   leaderboards_.setHighScore(Leaderboards::Board::distance, distance);
   auto second = lib_.delayedCalls.performWithDelay(

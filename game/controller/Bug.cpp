@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
@@ -328,9 +329,8 @@ void Bug::kill(KillCause cause) {
                                            .alpha = 0,
                                            .time = kFlightTime,
                                            .onComplete = [this] { sleep(); }});
-  const auto rarudu = services_.lib.registry.getVar("rarudu").toNumber();
-  if (bee && rarudu.value_or(0) <= 0 && services_.playVoice)
-    services_.playVoice(bugKindName(type), 0, true);
+  const double rarudu = numberOf(services_.lib.registry.getVar("rarudu"));
+  if (bee && rarudu <= 0 && services_.playVoice) services_.playVoice(bugKindName(type), 0, true);
 }
 
 void Bug::flyAway(double x, double y) {

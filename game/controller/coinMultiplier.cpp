@@ -4,6 +4,7 @@
 
 #include "EntryModule.h"
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ double CoinMultiplier::getMultiplier() const {
 }
 
 double CoinMultiplier::coins() const {
-  return ledger_.getInventory("coins").toNumber().value_or(0);
+  return numberOf(ledger_.getInventory("coins"));
 }
 
 void CoinMultiplier::onInventory(const Event& event) {

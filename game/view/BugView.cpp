@@ -1,6 +1,6 @@
 #include "view/BugView.h"
 
-#include <cctype>
+#include "QuarnelLib/TextExtensions.h"
 
 namespace game {
 
@@ -11,13 +11,6 @@ constexpr double kSplatHeight = 39;
 constexpr double kSplatScale = 1.5;
 
 }  // namespace
-
-std::string capitalised(std::string_view state) {
-  std::string result(state);
-  if (!result.empty() && std::islower(static_cast<unsigned char>(result[0])))
-    result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
-  return result;
-}
 
 std::string splatImageFile(int variant, bool nook) {
   return std::string("png_") + (nook ? "nook_" : "") + "splat" + std::to_string(variant) + ".png";

@@ -98,7 +98,4 @@ class BugViews {
 /// "png_" + "nook_" (only for the Nook build) + "splat" + the variant (1 to 3) + ".png".
 [[nodiscard]] std::string splatImageFile(int variant, bool nook);
 
-/// The state with its first character in upper case when that is a lower-case letter.
-[[nodiscard]] std::string capitalised(std::string_view state);
-
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "events/BugKindField.h"
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
@@ -110,7 +111,7 @@ void HealthMeter::onBite(const Event& event) {
 
 void HealthMeter::onHealth(const Event& event) {
   if (event.get("task") != engine::Value("updateHealth")) return;
-  const double health = event.get("health").toNumber().value_or(0);
+  const double health = numberOf(event.get("health"));
   if (health >= 0.5) {
     showBar(2 * health - 100, health);
     return;

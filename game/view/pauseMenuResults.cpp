@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 #include "view/commaGroup.h"
 #include "view/pauseMenu.h"
 #include "view/place.h"
@@ -24,7 +25,7 @@ constexpr engine::Color black{0, 0, 0, 255};
 
 /// The number in front of the first blank: "00042 ft" gives 42.
 double leadingNumber(const std::string& text) {
-  return engine::Value(text.substr(0, text.find(' '))).toNumber().value_or(0);
+  return numberOf(engine::Value(text.substr(0, text.find(' '))));
 }
 
 template <typename F>
@@ -51,7 +52,7 @@ void PauseMenu::onDead() {
   backdrop_->setFillColor({0, 0, 0, 150});
   backdrop_->alpha = 0;
   backdropSwallow_ = backdrop_->addTouchListener([](const engine::TouchEvent&) { return true; });
-  if (foundation_.ledger.getInventory("defibrillators").toNumber().value_or(0) >= 1) {
+  if (numberOf(foundation_.ledger.getInventory("defibrillators")) >= 1) {
     startOffer();
     return;
   }
@@ -281,7 +282,7 @@ void PauseMenu::buildResults() {
                        distanceY, 2, 2, {255, 255, 255, 255})
                   .second;
 
-  runCoins_ = engine::Value(links_.coinsText ? links_.coinsText() : "").toNumber().value_or(0);
+  runCoins_ = numberOf(engine::Value(links_.coinsText ? links_.coinsText() : ""));
   countGroup_ = display.newGroup();
   results_->insert(countGroup_);
   const double countY = distanceY + (android() ? 31 : 35);
@@ -294,9 +295,9 @@ void PauseMenu::buildResults() {
   place(*countCoin_, ReferencePoint::center, count_->x + 12, count_->y + (android() ? 16 : 12));
 
   Registry& registry = foundation_.lib.registry;
-  if (registry.getVar("bestScore").toNumber().value_or(0) < distance)
+  if (numberOf(registry.getVar("bestScore")) < distance)
     registry.setVar({.key = "bestScore", .value = distance, .replace = true});
-  const double bestScore = registry.getVar("bestScore").toNumber().value_or(0);
+  const double bestScore = numberOf(registry.getVar("bestScore"));
   bestGroup_ = display.newGroup();
   results_->insert(bestGroup_);
   const double bestY = countY + (android() ? 50 : 54);
@@ -458,7 +459,7 @@ void PauseMenu::replayRoute() {
                     }
                   }
                   foundation_.bus.dispatchEvent({.name = std::string(bus::begin)});
-                  if (foundation_.ledger.getInventory("boost").toNumber().value_or(0) > 0)
+                  if (numberOf(foundation_.ledger.getInventory("boost")) > 0)
                     foundation_.ledger.removeFromInventory("boost", 1);
                   DelayedCalls::cancel(buildLater_);
                   buildLater_ = foundation_.lib.delayedCalls.performWithDelay(

@@ -102,11 +102,5 @@ TEST_F(BugViewTest, TheSplatImageIsChosenOnceAmongThreeAndCarriesTheNookWord) {
   EXPECT_DOUBLE_EQ(view->splat()->x, -2);
 }
 
-TEST(BugViewCapitalTest, OnlyALowerCaseFirstLetterTurnsUpperCase) {
-  EXPECT_EQ(capitalised("biting"), "Biting");
-  EXPECT_EQ(capitalised("2Biting"), "2Biting");
-  EXPECT_EQ(capitalised(""), "");
-}
-
 }  // namespace
 }  // namespace game

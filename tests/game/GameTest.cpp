@@ -11,6 +11,7 @@
 #include "PlayFixture.h"
 #include "QuarnelLib/DataFile.h"
 #include "dude.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ class GameTest : public PlayFixture {
   void setVar(const char* key, engine::Value value) {
     lib_->registry.setVar({.key = key, .value = std::move(value), .replace = true});
   }
-  double var(const char* key) const { return lib_->registry.getVar(key).toNumber().value_or(0); }
+  double var(const char* key) const { return numberOf(lib_->registry.getVar(key)); }
   double health() const { return ledger_.getVar("health").number(); }
   double coins() const { return ledger_.getInventory("coins").number(); }
   /// The scores of a board in leaderboards.json, in the order submitted.
