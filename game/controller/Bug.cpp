@@ -80,13 +80,6 @@ Bug::Bug(BugServices& services, BugKind kind, SleepCallback onSleep)
   sleep();
 }
 
-Bug::~Bug() {
-  listening_.clear();
-  frame_.cancel();
-  services_.lib.tweens.cancel(deathTween_);
-  stopChannel();
-}
-
 void Bug::launch(double x, double y, BugPath path) {
   if (path.empty() || awake_) return;
   const ScreenMetrics& screen = services_.lib.screen;

@@ -97,7 +97,6 @@ class Bug {
 
   /// Makes the view and puts the bug to sleep, which calls onSleep before this returns.
   Bug(BugServices& services, BugKind kind, SleepCallback onSleep);
-  ~Bug();
   Bug(const Bug&) = delete;
   Bug& operator=(const Bug&) = delete;
 
@@ -185,6 +184,11 @@ class Bug {
   double d0_ = 0;
   engine::Tweens::Handle deathTween_;
 
+  // Ended in the reverse order when the bug goes: the listeners, the frame function, the
+  // death tween, then the channel.
+  engine::Subscription channelStop_{engine::Subscription::ending([this] { stopChannel(); })};
+  engine::Subscription deathTweenCancel_{
+      engine::Subscription::ending([this] { services_.lib.tweens.cancel(deathTween_); })};
   engine::Subscription frame_;
   engine::Subscriptions listening_;
 };

@@ -323,6 +323,19 @@ TEST_F(BugBuzzTest, WithNoFreeChannelTheBugHoldsNoneAndMakesNoAudioCall) {
   EXPECT_EQ(stopsOf(0), 0);
 }
 
+TEST_F(BugBuzzTest, ABugThatGoesWhileDyingStopsItsSoundAndLeavesNothingBehind) {
+  auto bug = make(BugKind::mosquito);
+  bug->launch(100, 100, {{160, 300}});
+  step();
+  bug->kill(KillCause::swat);
+  device_->clearCalls();
+  bug.reset();
+  EXPECT_EQ(stopsOf(5), 1) << "the splat is cut";
+  runFor(500);
+  EXPECT_EQ(sleeps, 1) << "the death tween ended with the bug";
+  EXPECT_FALSE(engine_->audio().isPlaying(5));
+}
+
 TEST_F(BugBuzzTest, ABugLaunchedAtTheCentreHasAFiniteVolume) {
   const auto bug = make(BugKind::mosquito);
   bug->launch(screen().centerX, screen().centerY, {{100, 100}});
