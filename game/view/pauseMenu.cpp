@@ -41,7 +41,9 @@ PauseMenu::PauseMenu(const Foundation& foundation)
         if (downArrow_) downArrow_->removeSelf();
         if (offer_) offer_->removeSelf();
         if (dimmer_) dimmer_->removeSelf();
-      })) {
+      })) {}
+
+void PauseMenu::listen() {
   busListeners_.add(foundation_.bus.addEventListener(bus::transition, [this](const Event& event) {
     if (event.get("target") != engine::Value("game") ||
         event.get("phase") != engine::Value("complete"))

@@ -3,7 +3,7 @@
 // results screen after a death, and the routes out of a run (back to play,
 // to the title, into the options or the store, into a new run).
 //
-// It acts only through its bus listeners, registered when it is made in this
+// It acts only through its bus listeners, which listen() registers in this
 // order: "transition", "reset", "dead" (the bug manager's come before, the
 // HUD's after), and "exitStore" while it has the store open. 1000 ms after
 // "transition" {game, complete}, and at once on "reset", the pause button
@@ -70,6 +70,8 @@ class PauseMenu {
   static constexpr double musicFadeTime = 500;
 
   explicit PauseMenu(const Foundation& foundation);
+  /// Registers "transition", "reset" and "dead", after the bug manager's.
+  void listen();
   PauseMenu(const PauseMenu&) = delete;
   PauseMenu& operator=(const PauseMenu&) = delete;
 
