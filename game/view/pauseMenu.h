@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Foundation.h"
+#include "QuarnelLib/QuarnelLib.h"
 #include "engine/Group.h"
 #include "engine/Subscription.h"
 #include "engine/Text.h"

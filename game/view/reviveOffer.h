@@ -7,8 +7,8 @@
 // out: the dimmer fades over 700 ms and the charge sound plays on to its end.
 // NO stops the charge sound and fades the dimmer over 250 ms; YES stops the
 // sound and leaves the dimmer for the revive to remove. Each way the offer
-// fades out over 250 ms and then the answer goes to the function given, once
-// per offer. Every object it removes it also forgets; what is up when it goes
+// starts fading out over 250 ms before the answer goes to the function
+// given, once per offer. Every object it removes it also forgets; what is up when it goes
 // is removed. The foundation must outlive it.
 #pragma once
 
