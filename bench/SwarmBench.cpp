@@ -48,6 +48,10 @@ engine::Engine makeEngine() {
 
 struct Swarm {
   Swarm() {
+    timeline.listen();
+    score.listen();
+    meter.listen();
+    manager.listen();
     loop.init();
     camera.init();
     bus.dispatchEvent({.name = std::string(game::bus::begin)});
