@@ -32,6 +32,20 @@ double bass(double ms, double noteMs, double hz) {
   return softClip(1.2 * tone) * env * release(ms, noteMs, 50.0);
 }
 
+// A reedy bass whose upper partials carry the line where a small speaker plays no fundamental:
+// a sawtooth series through a low-pass that closes from 3 kHz to 900 Hz after the attack.
+double reedBass(double ms, double noteMs, double hz) {
+  const double phase = 2.0 * kPi * hz * ms / 1000.0;
+  const double cutoffHz = 900.0 + 2100.0 * std::exp(-ms / 90.0);
+  double sum = 0.0;
+  for (int k = 1; k * hz < 7000.0; ++k) {
+    const double over = k * hz / cutoffHz;
+    sum += std::sin(k * phase) / (k * (1.0 + over * over * over * over));
+  }
+  const double env = std::min(ms / 4.0, 1.0) * (0.6 + 0.4 * std::exp(-ms / 150.0));
+  return softClip(1.1 * sum) * env * release(ms, noteMs, 45.0);
+}
+
 double pluck(double ms, double noteMs, double hz) {
   double sum = 0.0;
   for (const double detune : {0.9977, 1.0023}) {
@@ -48,10 +62,12 @@ double whistle(double ms, double noteMs, double phase, float breath) {
          std::min(ms / 35.0, 1.0) * release(ms, noteMs, 110.0);
 }
 
-double kick(double ms) {
-  // A sine falling from 158 Hz to 48 Hz; its phase is the closed-form integral of that sweep.
+// A sine falling from 158 Hz to 48 Hz (its phase the closed-form integral of that sweep) and
+// the beater's click, which is what a small speaker plays of a kick.
+double kick(double ms, float noise) {
   const double cycles = (48.0 * ms + 110.0 * 35.0 * (1.0 - std::exp(-ms / 35.0))) / 1000.0;
-  return std::sin(2.0 * kPi * cycles) * attackDecay(ms, 1.0, 180.0);
+  return std::sin(2.0 * kPi * cycles) * attackDecay(ms, 1.0, 180.0) +
+         1.5 * noise * attackDecay(ms, 0.3, 8.0);
 }
 
 double snare(double ms, float noise) {
@@ -71,13 +87,14 @@ NoteShape shapeOf(Instrument instrument, double noteMs, double hz) {
     case Instrument::keys:
       return {noteMs + 450, air};
     case Instrument::bass:
+    case Instrument::reedBass:
       return {noteMs + 250, air};
     case Instrument::whistle:
       return {noteMs + 500, Biquad(Kind::bandPass, 2.0 * hz, 6.0)};
     case Instrument::pluck:
       return {noteMs + 350, air};
     case Instrument::kick:
-      return {400, air};
+      return {400, Biquad(Kind::bandPass, 2800, 0.8)};
     case Instrument::snare:
       return {300, Biquad(Kind::bandPass, 1800, 0.7)};
     case Instrument::hat:
@@ -96,6 +113,8 @@ InstrumentMix mixOf(Instrument instrument) {
       return {.gain = 0.13, .pan = -0.3, .reverbSend = 0.25};
     case Instrument::bass:
       return {.gain = 0.36, .pan = 0.0, .reverbSend = 0.0};
+    case Instrument::reedBass:
+      return {.gain = 0.50, .pan = 0.0, .reverbSend = 0.0};
     case Instrument::whistle:
       return {.gain = 0.30, .pan = 0.25, .reverbSend = 0.35};
     case Instrument::pluck:
@@ -130,6 +149,9 @@ std::vector<float> renderNote(const Note& note, double beatMs, std::uint64_t see
       case Instrument::bass:
         s = bass(ms, noteMs, hz);
         break;
+      case Instrument::reedBass:
+        s = reedBass(ms, noteMs, hz);
+        break;
       case Instrument::whistle: {
         const double vibrato =
             1.0 + 0.004 * std::min(ms / 300.0, 1.0) * std::sin(2.0 * kPi * 5.2 * ms / 1000.0);
@@ -141,7 +163,7 @@ std::vector<float> renderNote(const Note& note, double beatMs, std::uint64_t see
         s = pluck(ms, noteMs, hz);
         break;
       case Instrument::kick:
-        s = kick(ms);
+        s = kick(ms, noise);
         break;
       case Instrument::snare:
         s = snare(ms, noise);

@@ -15,9 +15,11 @@ int placeAbove(int pitchClass, int low) {
   return low + ((pitchClass - low) % 12 + 12) % 12;
 }
 
-void addChord(Score& score, double beat, double beats, std::string_view chord, double velocity) {
+// Voices the chord upwards from `lowest`.
+void addChord(Score& score, double beat, double beats, std::string_view chord, double velocity,
+              int lowest = 55) {
   for (const int pc : chordPitchClasses(chord)) {
-    score.notes.push_back({beat, beats, placeAbove(pc, 55), velocity, Instrument::keys});
+    score.notes.push_back({beat, beats, placeAbove(pc, lowest), velocity, Instrument::keys});
   }
 }
 
@@ -28,8 +30,9 @@ int bassFifth(std::string_view chord) {
   return bassRoot(chord) + 7;
 }
 
-void addBass(Score& score, double beat, double beats, int midi, double velocity) {
-  score.notes.push_back({beat, beats, midi, velocity, Instrument::bass});
+void addBass(Score& score, double beat, double beats, int midi, double velocity,
+             Instrument instrument = Instrument::bass) {
+  score.notes.push_back({beat, beats, midi, velocity, instrument});
 }
 
 // The chord of every bar; the bar after the last is the first again, so walks lead home.
@@ -134,7 +137,9 @@ Score gameSong() {
       "F5:1 D5:1 A4:1 D5:1 "
       "E5:1 B4:1 G#4:1 B4:1";
 
-  Score score{.bpm = 124, .bars = 40};
+  // A phone's speaker plays nothing below about 150 Hz: the mix is cut there, a reedy bass carries
+  // the line with its upper partials, and the chords sit from middle C up.
+  Score score{.bpm = 124, .bars = 40, .lowCutHz = 150};
   const std::array<const Chords*, 5> form = {&a, &b, &c, &d, &a};
   const std::array<std::string_view, 5> melodies = {melodyA, melodyB, melodyC, melodyD, melodyA};
   const Chords bars = chordsOfBars({form.begin(), form.end()});
@@ -144,16 +149,17 @@ Score gameSong() {
     const bool inB = (bar / 8) % 2 == 1;
     const bool lastOfSection = bar % 8 == 7;
     const double beat = 4.0 * bar;
-    addChord(score, beat, 0.5, chord, 0.7);
+    addChord(score, beat, 0.5, chord, 0.85, 60);
     for (const double offbeat : {0.5, 1.5, 2.5, 3.5})
-      addChord(score, beat + offbeat, 0.3, chord, 0.5);
+      addChord(score, beat + offbeat, 0.3, chord, 0.6, 60);
     const int root = bassRoot(chord);
     const std::array<int, 8> line = {root, root,      root + 12,        root,
                                      root, root + 12, bassFifth(chord), root};
     for (std::size_t i = 0; i < line.size(); ++i) {
       const bool approach = lastOfSection && i == line.size() - 1;
       addBass(score, beat + 0.5 * static_cast<double>(i), 0.45,
-              approach ? bassRoot(next) - 1 : line[i], i % 2 == 0 ? 0.9 : 0.65);
+              approach ? bassRoot(next) - 1 : line[i], i % 2 == 0 ? 0.9 : 0.65,
+              Instrument::reedBass);
     }
     addPattern(score, Instrument::kick, 0, bar, inB ? "X...x...X..x.x.." : "X...x...X...x...");
     addPattern(score, Instrument::snare, 0, bar,
