@@ -63,22 +63,27 @@ TEST_F(VoicePitchTest, OofFallsAndWooHooRises) {
   EXPECT_GE(riseOf("sfx/powerup2.mp3"), 5.0);
 }
 
-// The loudness of each third-octave band from 250 Hz to 4 kHz in the last third of the sound's
-// loud part, in dB against their sum: the vowel a cry ends on.
-std::vector<double> closingVowel(const Audio& audio) {
+// The loudness of each third-octave band from 250 Hz to 4 kHz in the first or the last third of
+// the sound's loud part, in dB against their sum: the vowel a cry opens or ends on.
+enum class Third { opening, closing };
+
+std::vector<double> vowelIn(const Audio& audio, Third third) {
   std::vector<float> mono(audio.frames());
   for (std::size_t f = 0; f < mono.size(); ++f) mono[f] = audio.samples[2 * f];
   const float loud = 0.1f * *std::max_element(mono.begin(), mono.end());
-  const auto first = std::find_if(mono.begin(), mono.end(), [&](float s) { return s > loud; });
-  const auto last = std::find_if(mono.rbegin(), mono.rend(), [&](float s) { return s > loud; });
-  const auto end = static_cast<std::size_t>(mono.rend() - last);
-  const std::size_t from = end - (end - static_cast<std::size_t>(first - mono.begin())) / 3;
+  const auto isLoud = [&](float s) { return s > loud; };
+  const auto begin =
+      static_cast<std::size_t>(std::find_if(mono.begin(), mono.end(), isLoud) - mono.begin());
+  const auto end =
+      static_cast<std::size_t>(mono.rend() - std::find_if(mono.rbegin(), mono.rend(), isLoud));
+  const std::size_t from = third == Third::opening ? begin : end - (end - begin) / 3;
+  const std::size_t to = third == Third::opening ? begin + (end - begin) / 3 : end;
   std::vector<double> bands;
   double total = 0.0;
   for (double hz = 250.0; hz < 4200.0; hz *= std::cbrt(2.0)) {
     soundgen::Biquad band(soundgen::Biquad::Kind::bandPass, hz, 4.3);
     double energy = 0.0;
-    for (std::size_t f = 0; f < end; ++f) {
+    for (std::size_t f = 0; f < to; ++f) {
       const double y = band.process(mono[f]);
       if (f >= from) energy += y * y;
     }
@@ -89,16 +94,23 @@ std::vector<double> closingVowel(const Audio& audio) {
   return bands;
 }
 
-// "Ow!" glides from "ah" to "oo"; "Ahh!" holds "ah": the vowels they end on differ by at least
-// 4 dB across the band (the root mean square of the differences).
-TEST_F(VoicePitchTest, OwAndAhhEndOnDifferentVowels) {
-  const std::vector<double> ow = closingVowel(decode("sfx/ouch1.mp3"));
-  const std::vector<double> ahh = closingVowel(decode("sfx/ouch26.mp3"));
+// The root mean square of the differences between two band profiles, in dB.
+double distance(const std::vector<double>& a, const std::vector<double>& b) {
   double sum = 0.0;
-  for (std::size_t i = 0; i < ow.size(); ++i) sum += (ow[i] - ahh[i]) * (ow[i] - ahh[i]);
-  const double distance = std::sqrt(sum / static_cast<double>(ow.size()));
-  std::printf("closing vowels of Ow and Ahh differ by %.1f dB\n", distance);
-  EXPECT_GE(distance, 4.0);
+  for (std::size_t i = 0; i < a.size(); ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
+  return std::sqrt(sum / static_cast<double>(a.size()));
+}
+
+// "Ow!" is the vowel of "out": it opens on the "ah" that "Ahh!" holds and glides away to "oo".
+TEST_F(VoicePitchTest, OwGlidesAwayFromTheAhOfAhh) {
+  const Audio ow = decode("sfx/ouch1.mp3");
+  const Audio ahh = decode("sfx/ouch26.mp3");
+  const double opening = distance(vowelIn(ow, Third::opening), vowelIn(ahh, Third::opening));
+  const double closing = distance(vowelIn(ow, Third::closing), vowelIn(ahh, Third::closing));
+  std::printf("Ow against Ahh: %.1f dB apart as they open, %.1f dB as they close\n", opening,
+              closing);
+  EXPECT_LT(opening, 2.0);
+  EXPECT_GE(closing, 4.0);
 }
 
 }  // namespace
