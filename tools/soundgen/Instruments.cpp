@@ -25,16 +25,9 @@ double keys(double ms, double noteMs, double hz, double velocity) {
          release(ms, noteMs, 90.0);
 }
 
-double bass(double ms, double noteMs, double hz) {
-  const double phase = 2.0 * kPi * hz * ms / 1000.0;
-  const double tone = std::sin(phase) + 0.35 * std::sin(2.0 * phase) + 0.12 * std::sin(3.0 * phase);
-  const double env = std::min(ms / 5.0, 1.0) * (0.55 + 0.45 * std::exp(-ms / 200.0));
-  return softClip(1.2 * tone) * env * release(ms, noteMs, 50.0);
-}
-
 // A reedy bass whose upper partials carry the line where a small speaker plays no fundamental:
 // a sawtooth series through a low-pass that closes from 3 kHz to 900 Hz after the attack.
-double reedBass(double ms, double noteMs, double hz) {
+double bass(double ms, double noteMs, double hz) {
   const double phase = 2.0 * kPi * hz * ms / 1000.0;
   const double cutoffHz = 900.0 + 2100.0 * std::exp(-ms / 90.0);
   double sum = 0.0;
@@ -87,7 +80,6 @@ NoteShape shapeOf(Instrument instrument, double noteMs, double hz) {
     case Instrument::keys:
       return {noteMs + 450, air};
     case Instrument::bass:
-    case Instrument::reedBass:
       return {noteMs + 250, air};
     case Instrument::whistle:
       return {noteMs + 500, Biquad(Kind::bandPass, 2.0 * hz, 6.0)};
@@ -112,9 +104,7 @@ InstrumentMix mixOf(Instrument instrument) {
     case Instrument::keys:
       return {.gain = 0.13, .pan = -0.3, .reverbSend = 0.25};
     case Instrument::bass:
-      return {.gain = 0.36, .pan = 0.0, .reverbSend = 0.0};
-    case Instrument::reedBass:
-      return {.gain = 0.50, .pan = 0.0, .reverbSend = 0.0};
+      return {.gain = 0.55, .pan = 0.0, .reverbSend = 0.0};
     case Instrument::whistle:
       return {.gain = 0.30, .pan = 0.25, .reverbSend = 0.35};
     case Instrument::pluck:
@@ -148,9 +138,6 @@ std::vector<float> renderNote(const Note& note, double beatMs, std::uint64_t see
         break;
       case Instrument::bass:
         s = bass(ms, noteMs, hz);
-        break;
-      case Instrument::reedBass:
-        s = reedBass(ms, noteMs, hz);
         break;
       case Instrument::whistle: {
         const double vibrato =

@@ -6,7 +6,7 @@
 
 namespace soundgen {
 
-enum class Instrument { keys, bass, reedBass, whistle, pluck, kick, snare, hat, shaker };
+enum class Instrument { keys, bass, whistle, pluck, kick, snare, hat, shaker };
 
 struct Note {
   double beat;
