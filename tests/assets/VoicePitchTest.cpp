@@ -39,8 +39,10 @@ class VoicePitchTest : public DecodedSoundTest {
   static double riseOf(const std::string& name) {
     const std::vector<double> hz = track(name);
     const auto half = static_cast<long>(hz.size() / 2);
-    return semitones(median({hz.begin(), hz.begin() + half}),
-                     median({hz.begin() + half, hz.end()}));
+    const double rise =
+        semitones(median({hz.begin(), hz.begin() + half}), median({hz.begin() + half, hz.end()}));
+    std::printf("%-20s rises %+.1f semitones\n", name.c_str(), rise);
+    return rise;
   }
 };
 
@@ -53,6 +55,7 @@ TEST_F(VoicePitchTest, CriesPeakHighInHisVoice) {
     ASSERT_GE(hz.size(), 10u) << cry;
     std::sort(hz.begin(), hz.end());
     const double top = hz[hz.size() * 95 / 100];
+    std::printf("%-20s peaks at %.0f Hz\n", cry, top);
     EXPECT_GE(top, 220.0) << cry;
     EXPECT_LE(top, 300.0) << cry;
   }

@@ -48,8 +48,7 @@ Audio renderLoop(const Score& score) {
     right[f] += wetRight;
   }
 
-  // The tail rings on into the loop's start; then the loop is filtered as the repeating sound it
-  // is.
+  // The tail rings on into the loop's start, then the loop is filtered as it repeats.
   std::vector<float> loopLeft(loopFrames), loopRight(loopFrames);
   for (std::size_t f = 0; f < totalFrames; ++f) {
     loopLeft[f % loopFrames] += left[f];
