@@ -45,11 +45,7 @@ int main(int argc, char** argv) {
       "usage: bench_load\n"
       "  loads data files of 1,000, 10,000 and 100,000 keys and prints the wall and CPU time\n"
       "  of each and the cost per key against the smallest\n";
-  if (bench::printedHelp(argc, argv, usage)) return 0;
-  if (argc > 1) {
-    std::fputs(usage.data(), stderr);
-    return 2;
-  }
+  if (const auto exitCode = bench::refusedArguments(argc, argv, usage)) return *exitCode;
   const double base = load(1000).wallMs / 1000;
   for (int keys : {1000, 10000, 100000}) {
     const Took took = load(keys);

@@ -69,11 +69,7 @@ int main(int argc, char** argv) {
       "  times Save of the full data file against a bare write, fsync and rename of the same\n"
       "  bytes, in a fresh folder of the temporary directory, and prints p50, p99 and the\n"
       "  CPU time against the wall time\n";
-  if (bench::printedHelp(argc, argv, usage)) return 0;
-  if (argc > 1) {
-    std::fputs(usage.data(), stderr);
-    return 2;
-  }
+  if (const auto exitCode = bench::refusedArguments(argc, argv, usage)) return *exitCode;
   std::string pattern =
       (std::filesystem::temp_directory_path() / "zumbrel-save-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {

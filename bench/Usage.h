@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace bench {
@@ -15,6 +16,16 @@ namespace bench {
     }
   }
   return false;
+}
+
+/// For a benchmark without arguments: the exit code when it was given any (0 after printing the
+/// usage for --help, else 2 after printing it on the error output), nothing when it may run.
+[[nodiscard]] inline std::optional<int> refusedArguments(int argc, char** argv,
+                                                         std::string_view usage) {
+  if (printedHelp(argc, argv, usage)) return 0;
+  if (argc <= 1) return std::nullopt;
+  std::fwrite(usage.data(), 1, usage.size(), stderr);
+  return 2;
 }
 
 }  // namespace bench
