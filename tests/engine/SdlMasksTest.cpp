@@ -95,26 +95,40 @@ void onEveryRenderer(const std::function<void(SdlVideo&)>& check) {
   check(window);
 }
 
-TEST_F(SdlMasksTest, ASoftMaskShowsTheGroupByTheLightnessOfEachStripe) {
+TEST_F(SdlMasksTest, SoftMasksShowTheirGroupsByTheLightnessOfEachStripeInTheirDrawingOrder) {
   // Stripes of 20 pixels, 30 content units at half scale = 15 units = 22.5 output pixels each.
-  auto group = maskedRed(stripes(1, 20, 40, {0, 64, 128, 192, 255}), 100, 200);
-  group->maskScaleX = group->maskScaleY = 0.75;
-  stage_->insert(group);
+  // Two masked groups, rows 277.5 .. 322.5 and 412.5 .. 457.5, and a green bar drawn between
+  // them, over the first one's middle and under the second one's (x 142.5 .. 157.5, y 300 .. 450).
+  for (const double y : {200.0, 290.0}) {
+    auto group = maskedRed(stripes(1, 20, 40, {0, 64, 128, 192, 255}), 100, y);
+    group->maskScaleX = group->maskScaleY = 0.75;
+    stage_->insert(group);
+    if (y == 200) {
+      auto bar = filled(10, 100, {0, 255, 0, 255});
+      bar->x = 100;
+      bar->y = 250;
+      stage_->insert(bar);
+    }
+  }
   onEveryRenderer([&](SdlVideo& video) {
     const auto pixels = render(video);
-    // The mask spans 100 +- 37.5 units across: 93.75 .. 206.25 pixels, 5 stripes of 22.5.
-    const int y = 300;
     const int expected[] = {0, 64, 128, 192, 255};
-    for (int i = 0; i < 5; ++i) {
-      const int x = static_cast<int>(93.75 + 22.5 * (i + 0.5));
-      const Uint32 pixel = at(pixels, x, y);
-      EXPECT_NEAR(red(pixel), expected[i], 3) << "stripe " << i;
-      EXPECT_NEAR(blue(pixel), 255 - expected[i], 3) << "stripe " << i;
+    for (const int y : {290, 440}) {
+      for (int i = 0; i < 5; ++i) {
+        const int x = static_cast<int>(93.75 + 22.5 * (i + 0.5));
+        const Uint32 pixel = at(pixels, x, y);
+        EXPECT_NEAR(red(pixel), expected[i], 3) << "stripe " << i << " at " << y;
+        if (i != 2 || y == 290) {
+          EXPECT_NEAR(blue(pixel), 255 - expected[i], 3) << "stripe " << i;
+        }
+      }
+      EXPECT_EQ(at(pixels, 90, y), 0x0000FFU);   // left of the mask
+      EXPECT_EQ(at(pixels, 210, y), 0x0000FFU);  // right of it
     }
-    EXPECT_EQ(at(pixels, 90, y), 0x0000FFU);     // left of the mask
-    EXPECT_EQ(at(pixels, 210, y), 0x0000FFU);    // right of it
-    EXPECT_EQ(at(pixels, 150, 270), 0x0000FFU);  // above it (15 units tall: 277.5 .. 322.5)
-    EXPECT_EQ(at(pixels, 150, 326), 0x0000FFU);  // below it
+    EXPECT_EQ(at(pixels, 150, 270), 0x0000FFU);  // above the first mask
+    EXPECT_EQ(at(pixels, 150, 310), 0x00FF00U);  // the bar over the first group
+    EXPECT_EQ(at(pixels, 150, 400), 0x00FF00U);  // the bar alone
+    EXPECT_NEAR(static_cast<int>((at(pixels, 150, 440) >> 8) & 0xFFU), 127, 3);  // under the second
   });
 }
 
