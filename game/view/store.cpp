@@ -148,9 +148,9 @@ void StoreScreen::buildRows(const std::string& tab, const std::vector<RowContent
 
 // A row is laid out wider than a portrait screen (its icon hangs left of its origin, its buy
 // button ends beyond 300): every row shrinks by one factor, so that the widest fits between the
-// screen's edges with room for the side shadows. Rows end at their right edge (their reference
-// point), and every tab's rows end at one x, with the widest tab centred on the screen, so the
-// buy column stands still from tab to tab.
+// screen's edges with room for the side shadows. Then every row of every tab moves so that its
+// buy button starts in one column, the rows of all tabs together centred on the screen, so the
+// column stands still from tab to tab.
 void StoreScreen::fitRowsToScreen() {
   constexpr double kRowMargin = 12;
   double widest = 0;
@@ -158,15 +158,19 @@ void StoreScreen::fitRowsToScreen() {
     for (const auto& row : tab.rows->children()) widest = std::max(widest, row->contentWidth());
   const double fit =
       widest > 0 ? std::min(1.0, (screen_.screenWidth - 2 * kRowMargin) / widest) : 1;
-  double widestTab = 0;
   for (const Tab& tab : tabs_) {
     for (const auto& row : tab.rows->children()) row->xScale = row->yScale = fit;
-    widestTab = std::max(widestTab, tab.rows->contentWidth());
+    place(*tab.rows, ReferencePoint::topLeft, 0, screen_.screenBottom + 130);
   }
-  for (const Tab& tab : tabs_) {
-    place(*tab.rows, ReferencePoint::topRight, screen_.centerX + widestTab / 2,
-          screen_.screenBottom + 130);
+  double left = screen_.screenRight, right = screen_.screenLeft;
+  for (const auto& [id, entry] : rows_) {
+    engine::DisplayObject& row = *entry.buy->parent();
+    row.x -= entry.buy->contentBounds().xMin;
+    left = std::min(left, row.contentBounds().xMin);
+    right = std::max(right, row.contentBounds().xMax);
   }
+  const double shift = screen_.centerX - (left + right) / 2;
+  for (const auto& [id, entry] : rows_) entry.buy->parent()->x += shift;
 }
 
 std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) {
@@ -240,7 +244,7 @@ std::shared_ptr<Paragraph> StoreScreen::buildDescription(const char* text, doubl
 double StoreScreen::descriptionSize(
     std::initializer_list<const std::vector<RowContent>*> tabs) const {
   constexpr double asked = 17;
-  constexpr double smallest = 13;
+  constexpr double smallest = 11;
   const auto fits = [&](double size) {
     for (const auto* rows : tabs) {
       for (const RowContent& row : *rows) {

@@ -1,5 +1,6 @@
 // The splat shown where a bug was swatted stands out from every bug's colours and from the
-// yard's: most of its pixels, as it starts to fade, lie far from the colour under them.
+// yard's, and from the dark outlines of the bugs piled over it: most of its pixels, as it
+// starts to fade, lie far from the colour under them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +21,9 @@ Color over(Color top, double alpha, Color under) {
 
 TEST(ArtSplat, MostOfEachSplatReadsOverEveryBugAndTheYard) {
   const Palette palette = Palette::load(ZUMBREL_PALETTE);
-  const char* under[] = {"mosquito",   "mosquitoRim", "tough",     "toughRim",  "malaria",
-                         "malariaRim", "bee",         "beeStripe", "grass",     "grassLight",
-                         "sky",        "fence",       "skin",      "shirtTank", "shorts"};
+  const char* under[] = {"outline",    "mosquito", "mosquitoRim", "tough", "toughRim",   "malaria",
+                         "malariaRim", "bee",      "beeStripe",   "grass", "grassLight", "sky",
+                         "fence",      "skin",     "shirtTank",   "shorts"};
   for (const int variant : {1, 2, 3}) {
     const std::string file = "png_splat" + std::to_string(variant) + "@2x.png";
     const Bitmap splat = Bitmap::readPng(std::filesystem::path(ZUMBREL_RES_DIR) / file);

@@ -343,7 +343,7 @@ Picture splat(int variant) {
     };
     shapes([&] { kit.stroke(2.2, kit["splatOutline"]); });
     shapes([&] { kit.flat(kit["splat"]); });
-    kit.ellipse(cx - 2.5, cy - 3, 5.5, 3.8);
+    kit.ellipse(cx - 3, cy - 3.5, 4.5, 3);
     kit.flat(kit["splatLight"]);
     kit.ellipse(cx - 4.5, cy - 4.5, 2.6, 1.6);
     kit.flat(kit["white"].withAlpha(0.9));
