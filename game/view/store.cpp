@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "events/EventNames.h"
@@ -162,7 +163,8 @@ void StoreScreen::fitRowsToScreen() {
     for (const auto& row : tab.rows->children()) row->xScale = row->yScale = fit;
     place(*tab.rows, ReferencePoint::topLeft, 0, screen_.screenBottom + 130);
   }
-  double left = screen_.screenRight, right = screen_.screenLeft;
+  double left = std::numeric_limits<double>::max();
+  double right = std::numeric_limits<double>::lowest();
   for (const auto& [id, entry] : rows_) {
     engine::DisplayObject& row = *entry.buy->parent();
     row.x -= entry.buy->contentBounds().xMin;

@@ -424,10 +424,11 @@ Picture maskImage(double width, double height, double corner) {
 void band(Kit& kit, double height, Color fill, double wave) {
   constexpr double width = 340;
   std::vector<Point> top, bottom;
-  for (int i = -1; i <= 18; ++i) {
-    const double x = i * width / 17;
-    top.push_back({x, 3 + wave * (1 + std::sin(i * 1.3))});
-    bottom.push_back({width - x, height - 3 - wave * (1 + std::cos(i * 1.1))});
+  constexpr int steps = 68;
+  for (int i = -1; i <= steps + 1; ++i) {
+    const double x = i * width / steps, t = i * 17.0 / steps;
+    top.push_back({x, 3 + wave * (1 + std::sin(t * 1.3))});
+    bottom.push_back({width - x, height - 3 - wave * (1 + std::cos(t * 1.1))});
   }
   std::vector<Point> outline = top;
   outline.insert(outline.end(), bottom.begin(), bottom.end());
