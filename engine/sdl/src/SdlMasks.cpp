@@ -69,27 +69,17 @@ SdlMasks::SdlMasks(SDL_Renderer* renderer, SdlGeometry& geometry)
 }
 
 SdlMasks::~SdlMasks() {
-  for (std::vector<Layer>* layers : {&layers_, &prepared_})
-    for (Layer& layer : *layers) {
-      destroy(layer.content);
-      destroy(layer.mask);
-    }
+  for (Layer& layer : layers_) {
+    destroy(layer.content);
+    destroy(layer.mask);
+  }
   destroy(composed_);
 }
 
-SdlMasks::Layer& SdlMasks::layerOf(const Open& open) {
-  return (open.prepared ? prepared_ : layers_)[static_cast<std::size_t>(open.layer)];
-}
-
-const SdlMasks::Layer& SdlMasks::layerOf(const Open& open) const {
-  return (open.prepared ? prepared_ : layers_)[static_cast<std::size_t>(open.layer)];
-}
-
-SdlMasks::Layer& SdlMasks::grownLayer(const Open& open, int width, int height) {
-  std::vector<Layer>& layers = open.prepared ? prepared_ : layers_;
-  if (layers.size() <= static_cast<std::size_t>(open.layer))
-    layers.resize(static_cast<std::size_t>(open.layer) + 1);
-  Layer& layer = layers[static_cast<std::size_t>(open.layer)];
+SdlMasks::Layer& SdlMasks::layerAt(int depth, int width, int height) {
+  if (static_cast<int>(layers_.size()) <= depth)
+    layers_.resize(static_cast<std::size_t>(depth) + 1);
+  Layer& layer = layers_[static_cast<std::size_t>(depth)];
   if (layer.width < width || layer.height < height) {
     layer.width = std::max(layer.width, width);
     layer.height = std::max(layer.height, height);
@@ -105,7 +95,7 @@ SdlMasks::Layer& SdlMasks::grownLayer(const Open& open, int width, int height) {
 
 SDL_Texture* SdlMasks::targetBelow() const {
   for (auto open = open_.rbegin(); open != open_.rend(); ++open)
-    if (open->layer >= 0) return layerOf(*open).content;
+    if (open->layer >= 0) return layers_[static_cast<std::size_t>(open->layer)].content;
   return nullptr;
 }
 
@@ -164,10 +154,8 @@ void SdlMasks::openClip(Open open, const SDL_Rect& pixels) {
 
 void SdlMasks::openLayer(Open open, const SDL_Rect& bounds) {
   open.bounds = bounds;
-  open.prepared = preparing_ && open_.empty();
-  open.layer = open.prepared ? static_cast<int>(preparedBounds_.size()) : openLayers_++;
-  if (open.prepared) preparedBounds_.push_back(bounds);
-  const Layer& layer = grownLayer(open, std::max(open.bounds.w, 1), std::max(open.bounds.h, 1));
+  open.layer = openLayers_++;
+  const Layer& layer = layerAt(open.layer, std::max(open.bounds.w, 1), std::max(open.bounds.h, 1));
   open_.push_back(open);
   moveOriginTo({open.bounds.x, open.bounds.y});
   SDL_SetRenderTarget(renderer_, layer.content);
@@ -185,7 +173,7 @@ void SdlMasks::end() {
     setClip(open.clipBefore);
     return;
   }
-  const Layer& layer = layerOf(open);
+  const Layer& layer = layers_[static_cast<std::size_t>(open.layer)];
   const int c = open.firstCorner;
   const std::array<int, 6> quad{c, c + 1, c + 2, c, c + 2, c + 3};
   if (open.multipliedInPlace) {
@@ -202,13 +190,6 @@ void SdlMasks::end() {
   }
 
   open_.pop_back();
-  if (open.prepared) {
-    multiplyOnGpu(open);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    setClip(open.clipBefore);
-    moveOriginTo({0, 0});
-    return;
-  }
   --openLayers_;
   const SDL_Point below = originBelow();
   const SDL_Rect onto{open.bounds.x - below.x, open.bounds.y - below.y, open.bounds.w,
@@ -222,27 +203,6 @@ void SdlMasks::end() {
     composeOnCpu(open, onto);
   }
   moveOriginTo(below);
-}
-
-bool SdlMasks::clips(const MaskCoverage& coverage, int firstCorner) const {
-  return coverage.texture != nullptr && coverage.opaque && uprightPixelsOf(firstCorner);
-}
-
-void SdlMasks::beginPreparing() {
-  preparing_ = customBlending_;
-  preparedBounds_.clear();
-}
-
-void SdlMasks::endPreparing() {
-  preparing_ = false;
-}
-
-void SdlMasks::drawPrepared(std::size_t index) {
-  geometry_.flush();
-  const SDL_Rect& bounds = preparedBounds_[index];
-  if (bounds.w <= 0 || bounds.h <= 0) return;
-  const SDL_Rect area{0, 0, bounds.w, bounds.h};
-  SDL_RenderCopy(renderer_, prepared_[index].content, &area, &bounds);
 }
 
 void SdlMasks::reset() {
@@ -310,25 +270,20 @@ void SdlMasks::setClip(const Clip& clip) {
   SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
 }
 
-void SdlMasks::multiplyOnGpu(const Open& open) {
-  if (open.multipliedInPlace) return;
-  const Layer& layer = layerOf(open);
-  const SDL_Rect area{0, 0, open.bounds.w, open.bounds.h};
-  SDL_SetRenderTarget(renderer_, layer.content);
-  SDL_RenderCopy(renderer_, layer.mask, &area, &area);
-}
-
 void SdlMasks::composeOnGpu(const Open& open, const SDL_Rect& onto) {
-  const Layer& layer = layerOf(open);
+  const Layer& layer = layers_[static_cast<std::size_t>(open.layer)];
   const SDL_Rect area{0, 0, onto.w, onto.h};
-  multiplyOnGpu(open);
+  if (!open.multipliedInPlace) {
+    SDL_SetRenderTarget(renderer_, layer.content);
+    SDL_RenderCopy(renderer_, layer.mask, &area, &area);
+  }
   SDL_SetRenderTarget(renderer_, targetBelow());
   setClip(open.clipBefore);
   SDL_RenderCopy(renderer_, layer.content, &area, &onto);
 }
 
 void SdlMasks::composeOnCpu(const Open& open, const SDL_Rect& onto) {
-  const Layer& layer = layerOf(open);
+  const Layer& layer = layers_[static_cast<std::size_t>(open.layer)];
   const SDL_Rect area{0, 0, onto.w, onto.h};
   const auto count = static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h);
   const int pitch = area.w * 4;

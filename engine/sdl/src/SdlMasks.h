@@ -41,17 +41,6 @@ class SdlMasks {
   void begin(const MaskCoverage& coverage, int firstCorner);
   /// Ends the innermost masked group and lays it over what lies beneath.
   void end();
-  /// Whether a mask is drawn by clipping, with no layer.
-  [[nodiscard]] bool clips(const MaskCoverage& coverage, int firstCorner) const;
-  /// Between these two, on the GPU, an outermost masked group is drawn into a layer of its own
-  /// and kept, masked, for drawPrepared() in the order they were made: drawn before the frame's
-  /// first draw on the output, they leave the output one pass of its own.
-  void beginPreparing();
-  void endPreparing();
-  /// True between them on a renderer that prepares groups.
-  [[nodiscard]] bool preparing() const { return preparing_; }
-  /// Lays the prepared group of that number over the output.
-  void drawPrepared(std::size_t index);
   /// Drops every open group without drawing it, at the end of a frame that left some open.
   void reset();
   [[nodiscard]] int depth() const { return static_cast<int>(open_.size()); }
@@ -71,13 +60,9 @@ class SdlMasks {
     SDL_Rect bounds{};               ///< of the layer, in output pixels
     Clip clipBefore;                 ///< the clip of the target beneath, put back at the end
     bool multipliedInPlace = false;  ///< the coverage covers the whole layer: no mask texture
-    bool prepared = false;           ///< kept in prepared_ for drawPrepared()
   };
 
-  Layer& layerOf(const Open& open);
-  [[nodiscard]] const Layer& layerOf(const Open& open) const;
-  /// The open group's layer, made at least that large.
-  Layer& grownLayer(const Open& open, int width, int height);
+  Layer& layerAt(int depth, int width, int height);
   [[nodiscard]] SDL_Texture* targetBelow() const;
   [[nodiscard]] SDL_Point originBelow() const;
   /// The current target's pixels, in its own coordinates.
@@ -91,7 +76,6 @@ class SdlMasks {
   void openLayer(Open open, const SDL_Rect& bounds);
   void moveOriginTo(SDL_Point origin);
   void setClip(const Clip& clip);
-  void multiplyOnGpu(const Open& open);
   void composeOnGpu(const Open& open, const SDL_Rect& onto);
   void composeOnCpu(const Open& open, const SDL_Rect& onto);
 
@@ -101,10 +85,7 @@ class SdlMasks {
   bool customBlending_ = false;
   SDL_BlendMode multiplyByAlpha_;
   SDL_BlendMode premultiplied_;
-  std::vector<Layer> layers_;    ///< by depth
-  std::vector<Layer> prepared_;  ///< one for each prepared group
-  std::vector<SDL_Rect> preparedBounds_;
-  bool preparing_ = false;
+  std::vector<Layer> layers_;
   std::vector<Open> open_;
   int openLayers_ = 0;
   SDL_Point output_{};               ///< the output's size, read when the outermost mask opens

@@ -38,62 +38,24 @@ SdlRenderer::SdlRenderer(SdlVideo& video, const Log& log)
       texts_(video.renderer(), log) {}
 
 void SdlRenderer::render(const DrawList& list) {
+  video_.beginFrame();
   SDL_SetRenderDrawBlendMode(video_.renderer(), SDL_BLENDMODE_BLEND);
   const Letterbox letterbox = video_.outputLetterbox();
   pixelsPerUnit_ = letterbox.scale;
   geometry_.begin(letterbox, list.vertices);
   firstMaskCorner_ = static_cast<int>(list.vertices.size());
   for (const DrawMask& mask : list.masks) geometry_.append(coverageQuad(mask));
-  prepareMaskedRuns(list);
 
-  video_.beginFrame();
-  std::size_t prepared = 0;
-  for (std::size_t i = 0; i < list.commands.size(); ++i) {
-    if (prepared < preparedRuns_.size() && i == preparedRuns_[prepared].first) {
-      enterMask(list, -1);
-      masks_.drawPrepared(prepared);
-      i = preparedRuns_[prepared++].second - 1;
-      continue;
-    }
-    draw(list, list.commands[i]);
+  const std::span<const int> indices(list.indices);
+  for (const DrawCommand& command : list.commands) {
+    enterMask(list, command.mask);
+    SDL_Texture* texture = textureFor(command);
+    if (texture == nullptr && (command.texture != nullptr || command.text != nullptr)) continue;
+    geometry_.draw(texture, indices.subspan(command.firstIndex, command.indexCount));
   }
   enterMask(list, -1);
   geometry_.flush();
   texts_.endFrame();
-}
-
-void SdlRenderer::prepareMaskedRuns(const DrawList& list) {
-  preparedRuns_.clear();
-  masks_.beginPreparing();
-  if (!masks_.preparing()) return;
-  const auto rootOf = [&list](int mask) {
-    while (mask >= 0 && list.masks[static_cast<std::size_t>(mask)].parent >= 0)
-      mask = list.masks[static_cast<std::size_t>(mask)].parent;
-    return mask;
-  };
-  const std::size_t count = list.commands.size();
-  for (std::size_t first = 0, end = 0; first < count; first = end) {
-    const int root = rootOf(list.commands[first].mask);
-    for (end = first + 1; end < count && rootOf(list.commands[end].mask) == root;) ++end;
-    if (root < 0 || masks_.clips(coverageOf(list, root), firstMaskCorner_ + 4 * root)) continue;
-    for (std::size_t i = first; i < end; ++i) draw(list, list.commands[i]);
-    enterMask(list, -1);
-    preparedRuns_.emplace_back(first, end);
-  }
-  masks_.endPreparing();
-}
-
-void SdlRenderer::draw(const DrawList& list, const DrawCommand& command) {
-  enterMask(list, command.mask);
-  SDL_Texture* texture = textureFor(command);
-  if (texture == nullptr && (command.texture != nullptr || command.text != nullptr)) return;
-  geometry_.draw(
-      texture, std::span<const int>(list.indices).subspan(command.firstIndex, command.indexCount));
-}
-
-MaskCoverage SdlRenderer::coverageOf(const DrawList& list, int mask) {
-  const Texture* texture = list.masks[static_cast<std::size_t>(mask)].texture;
-  return texture != nullptr ? textures_.maskCoverage(*texture) : MaskCoverage{};
 }
 
 SDL_Texture* SdlRenderer::textureFor(const DrawCommand& command) {
@@ -118,7 +80,9 @@ void SdlRenderer::enterMask(const DrawList& list, int mask) {
   for (int m = mask; m >= 0 && m != innermost; m = list.masks[static_cast<std::size_t>(m)].parent)
     masksToOpen_.push_back(m);
   for (auto m = masksToOpen_.rbegin(); m != masksToOpen_.rend(); ++m) {
-    masks_.begin(coverageOf(list, *m), firstMaskCorner_ + 4 * *m);
+    const Texture* texture = list.masks[static_cast<std::size_t>(*m)].texture;
+    masks_.begin(texture != nullptr ? textures_.maskCoverage(*texture) : MaskCoverage{},
+                 firstMaskCorner_ + 4 * *m);
     openMasks_.push_back(*m);
   }
 }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "SdlGeometry.h"
@@ -27,11 +26,6 @@ class SdlRenderer {
   void render(const DrawList& list);
 
  private:
-  /// On the GPU, draws the runs of commands in outermost masks drawn through layers into their
-  /// layers before the frame starts on the output, so the output is drawn in one pass.
-  void prepareMaskedRuns(const DrawList& list);
-  void draw(const DrawList& list, const DrawCommand& command);
-  MaskCoverage coverageOf(const DrawList& list, int mask);
   SDL_Texture* textureFor(const DrawCommand& command);
   void enterMask(const DrawList& list, int mask);
   void closeInnermostMask();
@@ -45,7 +39,6 @@ class SdlRenderer {
   int firstMaskCorner_ = 0;
   std::vector<int> openMasks_;
   std::vector<int> masksToOpen_;
-  std::vector<std::pair<std::size_t, std::size_t>> preparedRuns_;  ///< [first, end) commands
   std::string joinedLines_;
 };
 
