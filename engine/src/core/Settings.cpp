@@ -196,8 +196,7 @@ void applySettingsText(std::string_view text, const std::filesystem::path& path,
   auto parsed = parseJson(text);
   if (const auto* problem = std::get_if<JsonProblem>(&parsed)) {
     // Only the place is printed: the text there may be a secret.
-    log.write("settings file " + path.string() + ", line " + std::to_string(problem->line) +
-              ", column " + std::to_string(problem->column) + ": " + problem->what +
+    log.write("settings file " + path.string() + ", " + describe(*problem) +
               "; the defaults stand");
     return;
   }
