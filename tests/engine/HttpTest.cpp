@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -107,6 +108,55 @@ TEST(CurlHttpClient, FailuresAnswerWithAnError) {
     EXPECT_TRUE(response->isError) << url;
     EXPECT_FALSE(response->error.empty()) << url;
   }
+}
+
+TEST(CurlHttpClient, AnAnswerLargerThanItsRequestTakesIsAbortedWithAnError) {
+  struct Case {
+    std::string headers;
+    std::size_t bodyBytes;
+    bool fits;
+  };
+  for (const Case& c : {Case{"Content-Length: 5000\r\n", 5000, false},
+                        Case{"", 5000, false},  // no length told: caught as it comes
+                        Case{"Content-Length: 1000\r\n", 1000, true}}) {
+    SCOPED_TRACE(c.headers + std::to_string(c.bodyBytes));
+    LoopbackServer server("HTTP/1.1 200 OK\r\n" + c.headers + "Connection: close\r\n\r\n" +
+                          std::string(c.bodyBytes, 'x'));
+    CurlHttpClient client;
+    std::optional<HttpResponse> answer;
+    client.get({.url = server.url(), .maxBytes = 1000}, [&](const HttpResponse& r) { answer = r; });
+    auto response = await(client, answer);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->isError, !c.fits);
+    EXPECT_EQ(response->error, c.fits ? "" : "the answer is larger than 1000 bytes");
+    EXPECT_EQ(response->body.size(), c.fits ? 1000u : 0u);
+  }
+}
+
+TEST(CurlHttpClient, AtMostFourRequestsRunAtOnceAndTheRestWaitTheirTurn) {
+  int closedPort = 0;
+  {
+    LoopbackServer server(std::string("HTTP/1.1 200 OK\r\n\r\n"));
+    closedPort = server.port();
+    CurlHttpClient client;
+    std::optional<HttpResponse> answer;
+    client.get({.url = server.url()}, [&](const HttpResponse& r) { answer = r; });
+    await(client, answer);
+  }
+  CurlHttpClient client;
+  std::vector<int> answered;
+  for (int i = 0; i < 12; ++i)
+    client.get({.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/" + std::to_string(i)},
+               [&answered, i](const HttpResponse&) { answered.push_back(i); });
+  EXPECT_EQ(client.running(), CurlHttpClient::maxRunningRequests);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (answered.size() < 12 && std::chrono::steady_clock::now() < deadline) {
+    client.deliver();
+    ASSERT_LE(client.running(), CurlHttpClient::maxRunningRequests);
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(answered.size(), 12u);
+  EXPECT_EQ(client.running(), 0u);
 }
 
 TEST(CurlHttpClient, ACompletionThatThrowsLosesNoOtherAnswer) {
