@@ -2,6 +2,7 @@
 // whose audio thread plays sounds out in real time.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -98,11 +99,12 @@ TEST_F(SdlAudioDeviceTest, StoppedAndReplacedSoundsReportNothing) {
   EXPECT_TRUE(device.takeFinished().empty());
 }
 
-TEST_F(SdlAudioDeviceTest, LoadingAMissingOrBrokenFileFails) {
+TEST_F(SdlAudioDeviceTest, LoadingAMissingBrokenOrIrregularFileFails) {
   SdlAudioDevice device;
   std::ofstream(folder_ / "broken.wav") << "not a sound";
-  EXPECT_FALSE(device.load(folder_ / "missing.wav", SoundKind::sound).has_value());
-  EXPECT_FALSE(device.load(folder_ / "broken.wav", SoundKind::sound).has_value());
+  ASSERT_EQ(::mkfifo((folder_ / "fifo.wav").c_str(), 0600), 0);  // opening it must not block
+  for (const char* name : {"missing.wav", "broken.wav", "fifo.wav"})
+    EXPECT_FALSE(device.load(folder_ / name, SoundKind::sound).has_value()) << name;
 }
 
 TEST_F(SdlAudioDeviceTest, TheChannelModelHearsTheCompletionInItsFrame) {

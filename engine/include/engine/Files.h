@@ -20,18 +20,12 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
 /// Far above any document the game writes; a larger file is refused unread.
 inline constexpr std::size_t maxDocumentBytes = std::size_t{16} << 20;
-
-struct DocumentRead {
-  enum class Outcome { read, missing, unreadable };
-  Outcome outcome = Outcome::missing;
-  std::string bytes;    ///< the whole file, when read
-  std::string problem;  ///< why it could not be read, when unreadable
-};
 
 class Files {
  public:

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/RegularFile.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kMusicChannels = 2;
+/// Far above any sound of the game; a larger file is refused unread.
+constexpr std::size_t maxSoundFileBytes = std::size_t{64} << 20;
 
 bool isChannel(int channel) {
   return channel >= 1 && channel <= kChannelCount;
@@ -53,10 +57,17 @@ std::optional<int> SdlAudioDevice::load(const std::filesystem::path& path, Sound
     chunks_.emplace(nextId_, nullptr);
     return nextId_++;
   }
-  // The file is closed here: the mixer leaks it when it cannot read the sound.
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
-  if (file != nullptr) SDL_RWclose(file);
+  // Read as every resource is, so that a FIFO or a device in the file's place cannot block.
+  const DocumentRead file = readRegularFile(path, maxSoundFileBytes);
+  if (file.outcome != DocumentRead::Outcome::read) {
+    log_.write("audio: cannot load " + path.string() + ": " +
+               (file.problem.empty() ? "there is no such file" : file.problem));
+    return std::nullopt;
+  }
+  // The stream is closed here: the mixer leaks it when it cannot read the sound.
+  SDL_RWops* stream = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+  Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+  if (stream != nullptr) SDL_RWclose(stream);
   if (chunk == nullptr) {
     log_.write("audio: cannot load " + path.string() + ": " + Mix_GetError());
     return std::nullopt;

@@ -9,8 +9,8 @@
 #include <string>
 #include <system_error>
 
-#include "core/RegularFile.h"
 #include "engine/Files.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
