@@ -74,6 +74,16 @@ std::optional<HttpResponse> await(HttpClient& client, std::optional<HttpResponse
   return answer;
 }
 
+/// A local port that nothing listens on any more: a server's, once its one connection is used.
+int closedLocalPort() {
+  LoopbackServer server(std::string("HTTP/1.1 200 OK\r\n\r\n"));
+  CurlHttpClient client;
+  std::optional<HttpResponse> answer;
+  client.get({.url = server.url()}, [&](const HttpResponse& r) { answer = r; });
+  await(client, answer);
+  return server.port();
+}
+
 TEST(CurlHttpClient, AnswersWithThePageOnDeliver) {
   LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
   CurlHttpClient client;
@@ -87,16 +97,7 @@ TEST(CurlHttpClient, AnswersWithThePageOnDeliver) {
 }
 
 TEST(CurlHttpClient, FailuresAnswerWithAnError) {
-  int closedPort = 0;
-  {
-    LoopbackServer server(std::string("HTTP/1.1 200 OK\r\n\r\n"));
-    closedPort = server.port();
-    // Let the server's one connection be used up so the port closes with it.
-    CurlHttpClient client;
-    std::optional<HttpResponse> answer;
-    client.get({.url = server.url()}, [&](const HttpResponse& r) { answer = r; });
-    await(client, answer);
-  }
+  const int closedPort = closedLocalPort();
   for (const std::string& url : {std::string(), std::string("file:///etc/hostname"),
                                  "http://127.0.0.1:" + std::to_string(closedPort) + "/"}) {
     CurlHttpClient client;
@@ -134,15 +135,7 @@ TEST(CurlHttpClient, AnAnswerLargerThanItsRequestTakesIsAbortedWithAnError) {
 }
 
 TEST(CurlHttpClient, AtMostFourRequestsRunAtOnceAndTheRestWaitTheirTurn) {
-  int closedPort = 0;
-  {
-    LoopbackServer server(std::string("HTTP/1.1 200 OK\r\n\r\n"));
-    closedPort = server.port();
-    CurlHttpClient client;
-    std::optional<HttpResponse> answer;
-    client.get({.url = server.url()}, [&](const HttpResponse& r) { answer = r; });
-    await(client, answer);
-  }
+  const int closedPort = closedLocalPort();
   CurlHttpClient client;
   std::vector<int> answered;
   for (int i = 0; i < 12; ++i)
