@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/ValueNumber.h"
+
 namespace game {
 
 namespace {
@@ -30,9 +32,7 @@ const PriceEntry* PurchaseFlow::priceEntry(std::string_view id) const {
 }
 
 double PurchaseFlow::balance() const {
-  return options_.ledger.getInventory(options_.catalogue.config.currencyName)
-      .toNumber()
-      .value_or(0);
+  return numberOf(options_.ledger.getInventory(options_.catalogue.config.currencyName));
 }
 
 void PurchaseFlow::reportShortBalance(const std::function<void()>& finished) const {

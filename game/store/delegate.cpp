@@ -1,9 +1,9 @@
 #include "store/delegate.h"
 
-#include <cctype>
 #include <utility>
 
 #include "EntryModule.h"
+#include "QuarnelLib/TextExtensions.h"
 
 namespace game {
 
@@ -20,9 +20,7 @@ PurchaseFlow::Options PurchaseDelegate::flowOptions(FlowRules rules) const {
 }
 
 std::string PurchaseDelegate::analyticsEvent(std::string_view id) {
-  std::string name(id.substr(0, id.size() >= 2 ? id.size() - 2 : 0));
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return "Purchase: " + name;
+  return "Purchase: " + uppercased(id.substr(0, id.size() >= 2 ? id.size() - 2 : 0));
 }
 
 PurchaseFlow* PurchaseDelegate::route() {
