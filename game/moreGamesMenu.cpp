@@ -1,7 +1,6 @@
 #include "moreGamesMenu.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
