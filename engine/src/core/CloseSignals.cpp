@@ -38,7 +38,7 @@ void CloseSignals::watch() {
     int signal = 0;
     if (sigwait(&signals_, &signal) != 0) continue;
     if (stopping_) return;
-    // One that was ignored when this began (as under nohup) is ignored still.
+    // One the process ignores (as SIGHUP under nohup) is ignored here too.
     if (wasIgnored(signal)) continue;
     if (accepting_) {
       requested_ = true;
