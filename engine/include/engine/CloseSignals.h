@@ -8,7 +8,8 @@
 // on SIGTERM, and nothing is lost, since every save is atomic. From then on
 // a signal is a request: the frame loop asks takeRequest() each frame and
 // closes the game as a closed window does ("applicationExit", then the
-// save). A signal the process ignores (SIGHUP under nohup) stays ignored. Make it first in main, before any thread starts (SDL's, the HTTP
+// save). A signal the process ignores (SIGHUP under nohup) stays ignored.
+// Make it first in main, before any thread starts (SDL's, the HTTP
 // workers'), and only one at a time; destroying it stops the watcher and
 // restores the earlier mask.
 #pragma once
