@@ -19,7 +19,9 @@
 //
 // Pointers in the list point into the display objects and textures; the list
 // is valid until the display list next changes. DrawListBuilder reuses its
-// storage, so a frame of the same shape allocates nothing.
+// storage, so a frame of the same shape allocates nothing. DrawnListRecord
+// keeps what a list drew by value, so that a backend can tell whether the
+// next list would draw anything else.
 #pragma once
 
 #include <array>
@@ -41,6 +43,8 @@ struct Vertex {
   Color color;
   float u = 0;  ///< texture coordinates, 0..1
   float v = 0;
+
+  friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 struct DrawCommand {
@@ -70,6 +74,43 @@ struct DrawList {
     commands.clear();
     masks.clear();
   }
+};
+
+/// What one list drew, with texture ids and text revisions in place of the pointers, so that it
+/// stays comparable after the objects are gone. A later list that matches it draws the same
+/// picture on an output of the same size.
+class DrawnListRecord {
+ public:
+  /// True when `list` draws exactly what the remembered list drew; false before any.
+  [[nodiscard]] bool matches(const DrawList& list) const;
+  /// Keeps `list`, reusing the storage of the one before.
+  void remember(const DrawList& list);
+
+ private:
+  struct Command {
+    std::uint64_t texture = 0;  ///< Texture::id(), 0 for none
+    std::uint64_t text = 0;     ///< Text::revision(), 0 for none
+    int mask = -1;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+
+    friend bool operator==(const Command&, const Command&) = default;
+  };
+  struct Mask {
+    std::uint64_t texture = 0;
+    std::array<Vertex, 4> corners{};
+    int parent = -1;
+
+    friend bool operator==(const Mask&, const Mask&) = default;
+  };
+  [[nodiscard]] static Command recordOf(const DrawCommand& command);
+  [[nodiscard]] static Mask recordOf(const DrawMask& mask);
+
+  bool remembered_ = false;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Command> commands_;
+  std::vector<Mask> masks_;
 };
 
 class DrawListBuilder {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -83,7 +84,8 @@ void SdlBackend::connectInput(Keys& keys, SystemEvents& systemEvents, TouchInput
                            .systemEvents = systemEvents,
                            .touches = touches,
                            .windowLetterbox = [this] { return video_->windowLetterbox(); },
-                           .screenshot = [this] { screenshotRequested_ = true; }});
+                           .screenshot = [this] { screenshotRequested_ = true; },
+                           .eventTaken = [this] { redraw_ = true; }});
 }
 
 double SdlBackend::contentScale() const {
@@ -91,7 +93,11 @@ double SdlBackend::contentScale() const {
 }
 
 void SdlBackend::render(const DrawList& list) {
+  if (!redraw_ && shown_.matches(list)) return;
   renderer_->render(list);
+  shown_.remember(list);
+  redraw_ = false;
+  drawn_ = true;
 }
 
 bool SdlBackend::saveScreenshot(const std::filesystem::path& file) const {
@@ -100,8 +106,10 @@ bool SdlBackend::saveScreenshot(const std::filesystem::path& file) const {
   return false;
 }
 
-void SdlBackend::present() {
+bool SdlBackend::present() {
+  if (!std::exchange(drawn_, false)) return false;
   video_->present();
+  return true;
 }
 
 void SdlBackend::waitForNextFrame() {
