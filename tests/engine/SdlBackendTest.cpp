@@ -86,6 +86,18 @@ TEST_F(SdlBackendTest, EveryChangeOnScreenIsDrawnInTheNextFrameAndAnUnchangedFra
   }
 }
 
+TEST_F(SdlBackendTest, MovesOffScreenChangeNothingShown) {
+  ASSERT_TRUE(frameShown());
+  rect->x = -500;
+  EXPECT_TRUE(frameShown());  // it left the screen
+  rect->x = -900;
+  EXPECT_FALSE(frameShown());
+  rect->x = 900;
+  EXPECT_FALSE(frameShown());
+  rect->x = 310;  // partly back on screen
+  EXPECT_TRUE(frameShown());
+}
+
 TEST_F(SdlBackendTest, ARunningTweenDrawsEachFrameUntilItEnds) {
   ASSERT_TRUE(frameShown());
   engine.tweens().to(rect, {.x = 200, .time = 100});

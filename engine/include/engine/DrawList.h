@@ -76,23 +76,26 @@ struct DrawList {
   }
 };
 
-/// What one list drew, with texture ids and text revisions in place of the pointers, so that it
-/// stays comparable after the objects are gone. A later list that matches it draws the same
-/// picture on an output of the same size.
+/// What one list drew inside the visible area, with texture ids and text revisions in place of
+/// the pointers, so that it stays comparable after the objects are gone. A later list that
+/// matches it draws the same picture on an output of the same size. Triangles wholly outside the
+/// area draw nothing seen and are left out, so an object moved between two places off screen
+/// changes nothing.
 class DrawnListRecord {
  public:
-  /// True when `list` draws exactly what the remembered list drew; false before any.
-  [[nodiscard]] bool matches(const DrawList& list) const;
-  /// Keeps `list`, reusing the storage of the one before.
-  void remember(const DrawList& list);
+  /// `visible`: the area the output shows, in content units.
+  explicit DrawnListRecord(Bounds visible) : visible_(visible) {}
+
+  /// Keeps what `list` draws in place of what was kept before; true when the two differ, or
+  /// nothing was kept. Reuses its storage, so a list of the same shape allocates nothing.
+  bool keep(const DrawList& list);
 
  private:
   struct Command {
     std::uint64_t texture = 0;  ///< Texture::id(), 0 for none
     std::uint64_t text = 0;     ///< Text::revision(), 0 for none
     int mask = -1;
-    std::uint32_t firstIndex = 0;
-    std::uint32_t indexCount = 0;
+    std::size_t vertexCount = 0;  ///< of its triangles that may show
 
     friend bool operator==(const Command&, const Command&) = default;
   };
@@ -103,14 +106,23 @@ class DrawnListRecord {
 
     friend bool operator==(const Mask&, const Mask&) = default;
   };
+  struct Recorded {
+    std::vector<Vertex> vertices;  ///< of the triangles that may show, three each, in order
+    std::vector<Command> commands;
+    std::vector<Mask> masks;
+
+    friend bool operator==(const Recorded&, const Recorded&) = default;
+  };
+
   [[nodiscard]] static Command recordOf(const DrawCommand& command);
   [[nodiscard]] static Mask recordOf(const DrawMask& mask);
+  [[nodiscard]] bool outside(const Vertex& a, const Vertex& b, const Vertex& c) const;
+  void record(const DrawList& list, Recorded& into) const;
 
-  bool remembered_ = false;
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
-  std::vector<Command> commands_;
-  std::vector<Mask> masks_;
+  Bounds visible_;
+  bool kept_ = false;
+  Recorded shown_;
+  Recorded next_;  ///< the storage of the one before, reused
 };
 
 class DrawListBuilder {

@@ -47,7 +47,9 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     : video_(openVideo(options)),
       renderer_(std::make_unique<sdl::SdlRenderer>(*video_, options.log)),
       window_(options.window),
-      log_(options.log) {
+      log_(options.log),
+      shown_({.xMax = static_cast<double>(options.content.width),
+              .yMax = static_cast<double>(options.content.height)}) {
   const sdl::SdlClock realTime;
   pacer_ = std::make_unique<sdl::FramePacer>(sdl::FramePacerOptions{
       .framesPerSecond = framesPerSecond(options.content),
@@ -93,9 +95,9 @@ double SdlBackend::contentScale() const {
 }
 
 void SdlBackend::render(const DrawList& list) {
-  if (!redraw_ && shown_.matches(list)) return;
+  const bool changed = shown_.keep(list);
+  if (!changed && !redraw_) return;
   renderer_->render(list);
-  shown_.remember(list);
   redraw_ = false;
   drawn_ = true;
 }

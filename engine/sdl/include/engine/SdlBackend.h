@@ -100,7 +100,7 @@ class SdlBackend final : public Renderer {
   Log log_;
   bool backendsTaken_ = false;
   bool screenshotRequested_ = false;
-  DrawnListRecord shown_;
+  DrawnListRecord shown_;  ///< what the screen shows
   bool redraw_ = true;
   bool drawn_ = false;
 };
