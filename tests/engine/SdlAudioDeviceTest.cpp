@@ -98,11 +98,20 @@ TEST_F(SdlAudioDeviceTest, StoppedAndReplacedSoundsReportNothing) {
   EXPECT_TRUE(device.takeFinished().empty());
 }
 
-TEST_F(SdlAudioDeviceTest, LoadingAMissingOrBrokenFileFails) {
-  SdlAudioDevice device;
+TEST_F(SdlAudioDeviceTest, LoadingAMissingOrBrokenFileFailsPrefetchedOrNot) {
   std::ofstream(folder_ / "broken.wav") << "not a sound";
-  EXPECT_FALSE(device.load(folder_ / "missing.wav", SoundKind::sound).has_value());
-  EXPECT_FALSE(device.load(folder_ / "broken.wav", SoundKind::sound).has_value());
+  for (bool prefetch : {false, true}) {
+    SdlAudioDevice device;
+    if (prefetch)
+      for (const char* name : {"missing.wav", "broken.wav", "short.wav"})
+        device.prefetch(folder_ / name);
+    EXPECT_FALSE(device.load(folder_ / "missing.wav", SoundKind::sound).has_value()) << prefetch;
+    EXPECT_FALSE(device.load(folder_ / "broken.wav", SoundKind::sound).has_value()) << prefetch;
+    const auto id = device.load(folder_ / "short.wav", SoundKind::sound);
+    ASSERT_TRUE(id.has_value()) << prefetch;
+    device.play(3, *id, 0, 1);
+    EXPECT_EQ(waitForFinished(device), std::vector<std::uint64_t>{1}) << prefetch;
+  }
 }
 
 TEST_F(SdlAudioDeviceTest, TheChannelModelHearsTheCompletionInItsFrame) {

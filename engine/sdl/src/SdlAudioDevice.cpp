@@ -32,6 +32,7 @@ SdlAudioDevice::SdlAudioDevice(Log log) : log_(std::move(log)) {
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   Mix_AllocateChannels(kChannelCount);
   Mix_ReserveChannels(kMusicChannels);
+  prefetched_ = std::make_unique<Prefetcher<Decoded>>();
   open_ = true;
 }
 
@@ -39,6 +40,7 @@ SdlAudioDevice::~SdlAudioDevice() {
   if (open_) {
     for (auto& playback : playing_) playback = 0;
     Mix_HaltChannel(-1);
+    prefetched_.reset();
     chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -53,16 +55,30 @@ std::optional<int> SdlAudioDevice::load(const std::filesystem::path& path, Sound
     chunks_.emplace(nextId_, nullptr);
     return nextId_++;
   }
-  // The file is closed here: the mixer leaks it when it cannot read the sound.
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
-  if (file != nullptr) SDL_RWclose(file);
-  if (chunk == nullptr) {
-    log_.write("audio: cannot load " + path.string() + ": " + Mix_GetError());
+  std::optional<Decoded> prefetched = prefetched_->take(path.native());
+  Decoded decoded = prefetched ? std::move(*prefetched) : decode(path);
+  if (!decoded.chunk) {
+    log_.write("audio: cannot load " + path.string() + ": " + decoded.problem);
     return std::nullopt;
   }
-  chunks_.emplace(nextId_, chunk);
+  chunks_.emplace(nextId_, std::move(decoded.chunk));
   return nextId_++;
+}
+
+void SdlAudioDevice::prefetch(const std::filesystem::path& path) {
+  if (!open_) return;
+  prefetched_->add({{.name = path.native(), .work = [path] { return decode(path); }}});
+}
+
+SdlAudioDevice::Decoded SdlAudioDevice::decode(const std::filesystem::path& path) {
+  // The file is closed here: the mixer leaks it when it cannot read the sound.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Decoded decoded{.chunk = ChunkPointer(file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr),
+                  .problem = {}};
+  if (file != nullptr) SDL_RWclose(file);
+  // SDL keeps its error text per thread, so a worker's reason is read on the worker.
+  if (!decoded.chunk) decoded.problem = Mix_GetError();
+  return decoded;
 }
 
 void SdlAudioDevice::unload(int id) {

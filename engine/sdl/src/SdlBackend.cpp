@@ -102,6 +102,10 @@ void SdlBackend::render(const DrawList& list) {
   drawn_ = true;
 }
 
+void SdlBackend::prepare(const Texture& texture) {
+  renderer_->prepare(texture);
+}
+
 bool SdlBackend::saveScreenshot(const std::filesystem::path& file) const {
   if (video_->saveScreenshot(file)) return true;
   log_.write("screenshot: cannot write " + file.string() + ": " + SDL_GetError());

@@ -24,6 +24,8 @@ class SdlRenderer {
   explicit SdlRenderer(SdlVideo& video, const Log& log = {});
 
   void render(const DrawList& list);
+  /// Uploads the texture ahead of its first draw.
+  void prepare(const Texture& texture) { textures_.image(texture); }
 
  private:
   SDL_Texture* textureFor(const DrawCommand& command);

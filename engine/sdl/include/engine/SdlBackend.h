@@ -69,6 +69,8 @@ class SdlBackend final : public Renderer {
 
   /// Draws the frame without presenting it, unless the screen shows it already.
   void render(const DrawList& list) override;
+  /// Uploads the texture now rather than in the frame that first draws it.
+  void prepare(const Texture& texture) override;
   /// The next render() draws even when nothing changed.
   void redrawNextFrame() { redraw_ = true; }
   /// Writes the frame drawn last, before present(); prints why and returns false on failure.
