@@ -3,6 +3,7 @@
 #include <string>
 
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
@@ -10,9 +11,12 @@ BackgroundElements::BackgroundElements(const Foundation& foundation, Sfx& voice)
     : lib_(foundation.lib),
       frameLoop_(foundation.loop),
       camera_(foundation.camera),
-      voice_(voice),
-      beginListener_(
-          foundation.bus.addEventListener(bus::begin, [this](const Event&) { begin(); })) {}
+      bus_(foundation.bus),
+      voice_(voice) {}
+
+void BackgroundElements::listen() {
+  beginListener_ = bus_.addEventListener(bus::begin, [this](const Event&) { begin(); });
+}
 
 void BackgroundElements::set(std::vector<std::shared_ptr<engine::DisplayObject>> items) {
   rotation_.assign(items.begin(), items.end());
@@ -37,7 +41,7 @@ void BackgroundElements::park(const std::shared_ptr<engine::DisplayObject>& item
 void BackgroundElements::begin() {
   passed_ = false;
   if (sign_) sign_->removeSelf();
-  const double best = lib_.registry.getVar("bestScore").toNumber().value_or(0);
+  const double best = numberOf(lib_.registry.getVar("bestScore"));
   sign_ = makeSign(best);
   sign_->x = lib_.screen.centerX;
   sign_->y = lib_.screen.screenBottom - 85;

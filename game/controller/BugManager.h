@@ -3,9 +3,10 @@
 // nineteen hover points on it, and the wave timer that launches a wave every
 // 3000 ms of a run.
 //
-// Made once, where the pause overlay loads, so its bus listeners ("begin",
-// "reset", "pause", "resume", then "dead") stand at their place in the bus
-// order. It loads what every bug shares (the bug views' module, the buzz and
+// Made once, where the pause overlay loads; listen() registers its bus
+// listeners ("begin", "reset", "pause", "resume", then "dead") at their
+// place in the bus order, after the health meter's and before the pause
+// overlay's. It loads what every bug shares (the bug views' module, the buzz and
 // splat sounds); the 16 mosquitoes are made at once, then 100 ms apart the 9
 // bees, the 6 malaria bugs and the 6 tough mosquitoes; each starts asleep.
 // The points are measured from the screen when the manager is made.
@@ -70,8 +71,9 @@ using DistanceText = std::function<std::optional<std::string>()>;
 
 class BugManager {
  public:
-  static constexpr std::array<std::string_view, 4> kinds{"mosquito", "bee", "malaria",
-                                                         "toughMosquito"};
+  /// The pools in the order made; a wave entry's type counts from 1 in this list.
+  static constexpr std::array<BugKind, 4> kinds{BugKind::mosquito, BugKind::bee, BugKind::malaria,
+                                                BugKind::toughMosquito};
   static constexpr std::array<int, 4> poolSizes{16, 9, 6, 6};
   static constexpr double kWaveTime = 3000;  ///< milliseconds
   static constexpr double kPoolStep = 100;   ///< milliseconds between the pools
@@ -87,6 +89,8 @@ class BugManager {
   };
 
   explicit BugManager(Options options);
+  /// Registers the wave timer's bus listeners.
+  void listen();
   ~BugManager();
   BugManager(const BugManager&) = delete;
   BugManager& operator=(const BugManager&) = delete;
@@ -121,7 +125,7 @@ class BugManager {
   void onDead();
   void launchWave();
   [[nodiscard]] double distanceFeet() const;
-  [[nodiscard]] Bug* firstAsleep(std::string_view kind) const;
+  [[nodiscard]] Bug* firstAsleep(BugKind kind) const;
   [[nodiscard]] int pickSpot();
   void bugAsleep(Bug& bug);
 

@@ -2,8 +2,8 @@
 // bottom of the screen, poisons the man after a malaria bite and declares
 // his death.
 //
-// Made where the title scene loads its modules, it listens for "begin", which
-// builds a new meter (tearing down one left over first) and registers, in
+// Made where the title scene loads its modules; listen() registers "begin",
+// which builds a new meter (tearing down one left over first) and registers, in
 // this order, "reset", "bite", "health" and "clean". A bite costs 0.2
 // (mosquito), 0.7 (tough mosquito) or 0.5 (malaria) health, 0.7 times that
 // with the shirt, written to the ledger's "health" and reported as "health".
@@ -12,7 +12,8 @@
 // fills the bar and listens again. A malaria bite tints the bar green and
 // starts the poison: from the second frame after the last malaria bite, one
 // mosquito bite a frame while the tint ramps back to red over 100 frames.
-// "clean" with target "game" tears the meter down.
+// "clean" with target "game" tears the meter down. A bite whose type names no
+// bug kind is ignored, with a line on the console.
 //
 // The bar: barX() keeps the position of the bar in its masked group as the
 // meter's model (centerX + half the frame at a build, 2 x health - 100 after a
@@ -29,11 +30,12 @@
 #include "engine/Group.h"
 #include "engine/Shapes.h"
 #include "engine/Subscription.h"
+#include "model/BugKind.h"
 
 namespace game {
 
 /// Health lost by one bite of the kind, with or without the shirt; 0 for kinds that never bite.
-[[nodiscard]] double biteDamage(std::string_view kind, bool shirt);
+[[nodiscard]] double biteDamage(BugKind kind, bool shirt);
 
 class HealthMeter {
  public:
@@ -41,6 +43,8 @@ class HealthMeter {
   static constexpr double kInsideWidth = 200;  ///< content units: 2 per point of health
 
   explicit HealthMeter(const Foundation& foundation);
+  /// Registers "begin", after the scenery conveyor's.
+  void listen();
   ~HealthMeter();
   HealthMeter(const HealthMeter&) = delete;
   HealthMeter& operator=(const HealthMeter&) = delete;

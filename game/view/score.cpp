@@ -23,7 +23,9 @@ std::string zeroPadded(long long number, int width) {
 
 Score::Score(const Foundation& foundation)
     : foundation_(foundation),
-      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {}
+
+void Score::listen() {
   listening_.add(foundation_.bus.addEventListener(bus::begin, [this](const Event&) {
     if (!display_) build();
   }));
@@ -79,7 +81,7 @@ void Score::build() {
   start_ = foundation_.camera.getStage(1)->x;
   furthest_.reset();
   frame_ = foundation_.loop.add([this](const engine::FrameEvent&) { countDistance(); });
-  scoreListener_ = foundation_.ledger.addEventListener("score", [this](const Event& event) {
+  scoreListener_ = foundation_.ledger.addEventListener(ledger::score, [this](const Event& event) {
     if (auto value = event.get("value").toNumber()) showCoins(*value);
   });
 }

@@ -1,6 +1,6 @@
 // The order in which the modules hear each bus event, on the whole App: fixed
-// by the order the title scene makes the game modules, then by the man's set-up
-// at run start and by the registrations made inside "begin".
+// by the order in which the game modules are told to listen, then by the man's
+// set-up at run start and by the registrations made inside "begin".
 #include <cxxabi.h>
 #include <gmock/gmock.h>
 
