@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/Color.h"
@@ -76,6 +77,11 @@ struct DrawList {
   }
 };
 
+/// True when the vertices that `indices` name all lie beyond one edge of `area` (content units):
+/// the triangles they make draw nothing inside it.
+[[nodiscard]] bool liesOutside(const DrawList& list, std::span<const int> indices,
+                               const Bounds& area);
+
 /// What one list drew inside the visible area, with texture ids and text revisions in place of
 /// the pointers, so that it stays comparable after the objects are gone. A later list that
 /// matches it draws the same picture on an output of the same size. Triangles wholly outside the
@@ -116,7 +122,6 @@ class DrawnListRecord {
 
   [[nodiscard]] static Command recordOf(const DrawCommand& command);
   [[nodiscard]] static Mask recordOf(const DrawMask& mask);
-  [[nodiscard]] bool outside(const Vertex& a, const Vertex& b, const Vertex& c) const;
   void record(const DrawList& list, Recorded& into) const;
 
   Bounds visible_;

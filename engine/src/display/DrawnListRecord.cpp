@@ -20,12 +20,17 @@ DrawnListRecord::Mask DrawnListRecord::recordOf(const DrawMask& mask) {
           .parent = mask.parent};
 }
 
-bool DrawnListRecord::outside(const Vertex& a, const Vertex& b, const Vertex& c) const {
-  const auto allBeyond = [&](auto beyond) { return beyond(a) && beyond(b) && beyond(c); };
-  return allBeyond([this](const Vertex& v) { return v.x < visible_.xMin; }) ||
-         allBeyond([this](const Vertex& v) { return v.x > visible_.xMax; }) ||
-         allBeyond([this](const Vertex& v) { return v.y < visible_.yMin; }) ||
-         allBeyond([this](const Vertex& v) { return v.y > visible_.yMax; });
+bool liesOutside(const DrawList& list, std::span<const int> indices, const Bounds& area) {
+  const auto allBeyond = [&](auto beyond) {
+    return std::ranges::all_of(indices, [&](int i) {
+      const Vertex& v = list.vertices[static_cast<std::size_t>(i)];
+      return beyond(v.x, v.y);
+    });
+  };
+  return allBeyond([&](double x, double) { return x < area.xMin; }) ||
+         allBeyond([&](double x, double) { return x > area.xMax; }) ||
+         allBeyond([&](double, double y) { return y < area.yMin; }) ||
+         allBeyond([&](double, double y) { return y > area.yMax; });
 }
 
 void DrawnListRecord::record(const DrawList& list, Recorded& into) const {
@@ -36,11 +41,10 @@ void DrawnListRecord::record(const DrawList& list, Recorded& into) const {
     const std::span<const int> indices(list.indices.data() + command.firstIndex,
                                        command.indexCount);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      const Vertex& a = list.vertices[static_cast<std::size_t>(indices[i])];
-      const Vertex& b = list.vertices[static_cast<std::size_t>(indices[i + 1])];
-      const Vertex& c = list.vertices[static_cast<std::size_t>(indices[i + 2])];
-      if (outside(a, b, c)) continue;
-      into.vertices.insert(into.vertices.end(), {a, b, c});
+      const std::span<const int> triangle = indices.subspan(i, 3);
+      if (liesOutside(list, triangle, visible_)) continue;
+      for (int vertex : triangle)
+        into.vertices.push_back(list.vertices[static_cast<std::size_t>(vertex)]);
     }
     if (into.vertices.size() == before) continue;
     Command kept = recordOf(command);
