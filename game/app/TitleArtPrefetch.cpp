@@ -20,7 +20,7 @@ TitleArtPrefetch::TitleArtPrefetch(QuarnelLib& lib) : lib_(lib) {
   const std::vector<std::string> images = engine.textures().prefetchVariants(
       {"png_lightDirt.png", "png_grassDirt.png", "png_splat1.png", "png_splat2.png",
        "png_splat3.png", "png_dirtArrow.png", "png_pinkHouse.png", "png_greenHouse.png",
-       "png_yellowHouse.png"});
+       "png_yellowHouse.png", "png_lawnShade.png", "png_titleRibbon.png", "png_labelBand.png"});
   images_.insert(images_.end(), images.begin(), images.end());
   eachFrame_ = engine.ticks().add([this](const engine::FrameEvent&) { readyNextImage(); });
 }
