@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "events/EventNames.h"
+#include "view/place.h"
 
 namespace game {
 
@@ -136,9 +137,8 @@ void Score::showCoins(double score) {
 // icon covers the count's last digit, whatever the width of the face's digits.
 void Score::placeCoinIcon(double gap) {
   const ScoreDisplay& display = *display_;
-  const double clear = display.coinIcon->contentWidth() / 2 + 1;
-  display.coinIcon->x =
-      display.coinText->x + display.coinText->contentWidth() + std::max(gap, clear);
+  display.coinIcon->x = display.coinText->x + display.coinText->contentWidth() +
+                        iconClearance(*display.coinIcon, gap);
 }
 
 }  // namespace game

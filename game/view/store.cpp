@@ -213,8 +213,7 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) 
   // it would touch the price.
   auto coin = grab("coin", row);
   place(*coin, ReferencePoint::center, 302, 21);
-  const double clear = coin->contentWidth() / 2 + 2;
-  place(*priceText, ReferencePoint::topRight, coin->x - std::max(12.0, clear), priceText->y);
+  place(*priceText, ReferencePoint::topRight, coin->x - iconClearance(*coin, 12), priceText->y);
 
   listeners_.add(
       buy->addTouchListener([this, id = std::string(content.id)](const engine::TouchEvent& event) {
