@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Usage.h"
+
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/Registry.h"
 #include "engine/Files.h"
@@ -35,7 +37,12 @@ double loadMilliseconds(int keys) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto exitCode = bench::answerUsage(
+          argc, argv,
+          "Usage: bench_load\n"
+          "Prints the time of loading data files of 1,000, 10,000 and 100,000 keys.\n"))
+    return *exitCode;
   const double base = loadMilliseconds(1000) / 1000;
   for (int keys : {1000, 10000, 100000}) {
     const double ms = loadMilliseconds(keys);

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "ScriptedPlayer.h"
+#include "Usage.h"
 
 namespace {
 
@@ -47,6 +48,13 @@ double peakResidentMiB() {
 int main(int argc, char** argv) {
   std::uint32_t seed = 1;
   double minutes = 60;
+  if (const auto exitCode = bench::answerUsage(
+          argc, argv,
+          "Usage: bench_player [--seed S] [--minutes M]\n"
+          "Plays the game headless for M simulated minutes (60 unless set), without and with\n"
+          "the render step, and prints its speed, its busiest frames and its peak memory.\n",
+          {"--seed", "--minutes"}))
+    return *exitCode;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
     const std::string_view value = argv[i + 1];

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "Letterbox.h"
@@ -201,9 +202,18 @@ void measure(engine::sdl::SdlVideo& video, int objects) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr std::string_view usage =
+      "Usage: bench_render --software | --opengl\n"
+      "Draws 50, 200 and 1,000 moving objects through the display list and through bare SDL\n"
+      "calls on SDL's software renderer off screen or its OpenGL renderer in a window, and\n"
+      "prints the median and 99th-percentile frame times of both.\n";
   const bool opengl = argc > 1 && std::strcmp(argv[1], "--opengl") == 0;
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(usage.data(), stdout);
+    return 0;
+  }
   if (argc != 2 || (!opengl && std::strcmp(argv[1], "--software") != 0)) {
-    std::fprintf(stderr, "usage: bench_render --software | --opengl\n");
+    std::fputs(usage.data(), stderr);
     return 2;
   }
   if (opengl) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");

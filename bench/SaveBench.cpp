@@ -19,6 +19,7 @@
 #include "QuarnelLib/DataFile.h"
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/Registry.h"
+#include "Usage.h"
 #include "engine/Files.h"
 
 namespace {
@@ -61,7 +62,12 @@ double percentile(std::vector<double> values, double fraction) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto exitCode = bench::answerUsage(
+          argc, argv,
+          "Usage: bench_save\n"
+          "Prints p50 and p99 of saving the full data file against a bare atomic write.\n"))
+    return *exitCode;
   std::string pattern =
       (std::filesystem::temp_directory_path() / "zumbrel-save-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {

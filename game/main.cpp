@@ -132,6 +132,7 @@ int runWindowed(const engine::Settings& settings, int frames, const Arguments& a
       app.engine().systemEvents().send("applicationExit");  // a signal ends as a close does
       return app.exitCode();
     }
+    if (screenshot && frame == frames) backend.redrawNextFrame();  // the picture must be drawn
     app.stepFrame();
     if (backend.takeScreenshotRequest() && !settings.documentsFolder.empty())
       backend.saveScreenshot(freeScreenshotName(settings.documentsFolder));

@@ -1,8 +1,16 @@
 #include "engine/Text.h"
 
+#include <atomic>
+
 #include "DrawContext.h"
 
 namespace engine {
+
+namespace {
+
+std::atomic<std::uint64_t> lastRevision{0};  ///< of every text
+
+}  // namespace
 
 Text::Text(Options options)
     : font_(std::move(options.font)),
@@ -15,7 +23,7 @@ Text::Text(Options options)
 void Text::setText(std::string text) {
   text_ = std::move(text);
   layout_ = font_ ? font_->layout(text_, wrapWidth_) : TextLayout{.lines = {text_}};
-  ++revision_;
+  revision_ = ++lastRevision;
 }
 
 Bounds Text::shapeBounds() const {
