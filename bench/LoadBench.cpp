@@ -41,11 +41,11 @@ Took load(int keys) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr std::string_view usage =
-      "usage: bench_load\n"
-      "  loads data files of 1,000, 10,000 and 100,000 keys and prints the wall and CPU time\n"
-      "  of each and the cost per key against the smallest\n";
-  if (const auto exitCode = bench::refusedArguments(argc, argv, usage)) return *exitCode;
+  if (const auto exitCode = bench::answerUsage(argc, argv,
+                                               "Usage: bench_load\n"
+                                               "Prints the wall and CPU time of loading data files "
+                                               "of 1,000, 10,000 and 100,000 keys.\n"))
+    return *exitCode;
   const double base = load(1000).wallMs / 1000;
   for (int keys : {1000, 10000, 100000}) {
     const Took took = load(keys);

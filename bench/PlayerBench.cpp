@@ -47,14 +47,16 @@ double peakResidentMiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr std::string_view usage =
-      "usage: bench_player [--seed S] [--minutes M]\n"
-      "  plays M simulated minutes (60 unless set) headless twice, without and with the\n"
-      "  render step, and prints the speed against the wall clock and per CPU second, the\n"
-      "  busiest frames and the peak resident memory\n";
-  if (bench::printedHelp(argc, argv, usage)) return 0;
   std::uint32_t seed = 1;
   double minutes = 60;
+  if (const auto exitCode = bench::answerUsage(
+          argc, argv,
+          "Usage: bench_player [--seed S] [--minutes M]\n"
+          "Plays the game headless for M simulated minutes (60 unless set), without and with\n"
+          "the render step, and prints its speed (also per CPU second), its busiest frames and\n"
+          "its peak memory.\n",
+          {"--seed", "--minutes"}))
+    return *exitCode;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
     const std::string_view value = argv[i + 1];

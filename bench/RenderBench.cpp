@@ -18,13 +18,13 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "CpuClock.h"
 #include "Letterbox.h"
 #include "SdlRenderer.h"
 #include "SdlVideo.h"
-#include "Usage.h"
 #include "engine/DrawList.h"
 #include "engine/Group.h"
 #include "engine/Image.h"
@@ -205,12 +205,15 @@ void measure(engine::sdl::SdlVideo& video, int objects) {
 
 int main(int argc, char** argv) {
   constexpr std::string_view usage =
-      "usage: bench_render --software | --opengl\n"
-      "  --software  SDL's software renderer on a 640 x 960 surface\n"
-      "  --opengl    SDL's OpenGL renderer in a 640 x 960 window; without a display:\n"
-      "              xvfb-run -s \"-screen 0 1280x1024x24\" bench_render --opengl\n";
-  if (bench::printedHelp(argc, argv, usage)) return 0;
+      "Usage: bench_render --software | --opengl\n"
+      "Draws 50, 200 and 1,000 moving objects through the display list and through bare SDL\n"
+      "calls on SDL's software renderer off screen or its OpenGL renderer in a window, and\n"
+      "prints the median and 99th-percentile frame times of both and the CPU time.\n";
   const bool opengl = argc > 1 && std::strcmp(argv[1], "--opengl") == 0;
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(usage.data(), stdout);
+    return 0;
+  }
   if (argc != 2 || (!opengl && std::strcmp(argv[1], "--software") != 0)) {
     std::fputs(usage.data(), stderr);
     return 2;

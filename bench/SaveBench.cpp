@@ -64,12 +64,12 @@ double percentile(std::vector<double> values, double fraction) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr std::string_view usage =
-      "usage: bench_save\n"
-      "  times Save of the full data file against a bare write, fsync and rename of the same\n"
-      "  bytes, in a fresh folder of the temporary directory, and prints p50, p99 and the\n"
-      "  CPU time against the wall time\n";
-  if (const auto exitCode = bench::refusedArguments(argc, argv, usage)) return *exitCode;
+  if (const auto exitCode = bench::answerUsage(
+          argc, argv,
+          "Usage: bench_save\n"
+          "Prints p50 and p99 of saving the full data file against a bare atomic write, and the\n"
+          "CPU time against the wall time.\n"))
+    return *exitCode;
   std::string pattern =
       (std::filesystem::temp_directory_path() / "zumbrel-save-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {

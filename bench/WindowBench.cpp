@@ -274,7 +274,9 @@ int main(int argc, char** argv) {
   const auto launch = std::chrono::steady_clock::now();
   const bench::Stopwatch stopwatch;
   Arguments arguments;
-  if (bench::printedHelp(argc, argv, kUsage)) return 0;
+  if (const auto exitCode =
+          bench::answerUsage(argc, argv, kUsage, {"--window", "--minutes", "--seed"}))
+    return *exitCode;
   if (!parseArguments(argc, argv, arguments)) {
     std::fputs(kUsage.data(), stderr);
     return 2;

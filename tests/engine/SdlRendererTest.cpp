@@ -81,13 +81,14 @@ struct Scene {
     masked->setMask(twoHalves(2, 40, 40, kWhite, kWhite));
     stage->insert(masked);
 
-    auto text = std::make_shared<Text>(Text::Options{.text = "Zumbrel", .font = fonts.get("", 30)});
+    text = std::make_shared<Text>(Text::Options{.text = "Zumbrel", .font = fonts.get("", 30)});
     text->x = 160;
     text->y = 420;
     stage->insert(text);
   }
 
   std::shared_ptr<Stage> stage = std::make_shared<Stage>();
+  std::shared_ptr<Text> text;
 };
 
 class SdlRendererTest : public ::testing::Test {
@@ -112,6 +113,9 @@ class SdlRendererTest : public ::testing::Test {
   /// Renders the scene, writes it as a PNG, reads the file back and checks its pixels.
   void renderAndCheck(SdlVideo& video) {
     SdlRenderer renderer(video);
+    renderAndCheck(video, renderer);
+  }
+  void renderAndCheck(SdlVideo& video, SdlRenderer& renderer) {
     renderer.render(builder_.build(*scene_.stage));
     ASSERT_TRUE(video.saveScreenshot(file_));
     SDL_Surface* png = IMG_Load(file_.c_str());
@@ -165,6 +169,16 @@ class SdlRendererTest : public ::testing::Test {
 TEST_F(SdlRendererTest, TheSceneLandsInThePngWhereItWasPlaced) {
   SdlVideo video(OffscreenOptions{.width = 480, .height = 720});
   renderAndCheck(video);
+}
+
+// Texts wholly off the content area are not rasterised; one that comes on is drawn at once.
+TEST_F(SdlRendererTest, ATextThatComesOnTheContentAreaIsDrawn) {
+  SdlVideo video(OffscreenOptions{.width = 480, .height = 720});
+  SdlRenderer renderer(video);
+  scene_.text->x = -400;
+  renderer.render(builder_.build(*scene_.stage));
+  scene_.text->x = 160;
+  renderAndCheck(video, renderer);
 }
 
 // Runs where SDL has an accelerated renderer, such as OpenGL under Xvfb with

@@ -4,9 +4,10 @@
 // in the wrapped form). Changing the text keeps the reference point where it
 // is: the box grows and shrinks around it. Texts made without a colour are
 // white. The backend rasterises lines() at the device's pixel density; it
-// can cache the picture until revision() changes, which setting the same
-// text again leaves alone. Made at the origin with its
-// centre as reference point.
+// can cache the picture until revision() changes, which setting the same text
+// again leaves alone. A revision is never given twice, to this text or any
+// other, so it names one text's lines. Made at the origin with its centre as
+// reference point.
 #pragma once
 
 #include <cstdint>

@@ -47,11 +47,16 @@ void SdlRenderer::render(const DrawList& list) {
   for (const DrawMask& mask : list.masks) geometry_.append(coverageQuad(mask));
 
   const std::span<const int> indices(list.indices);
+  const Bounds content{.xMax = letterbox.width / letterbox.scale,
+                       .yMax = letterbox.height / letterbox.scale};
   for (const DrawCommand& command : list.commands) {
+    const auto drawn = indices.subspan(command.firstIndex, command.indexCount);
+    // A text wholly off the content area would be clipped away: it is rasterised once it shows.
+    if (command.text != nullptr && liesOutside(list, drawn, content)) continue;
     enterMask(list, command.mask);
     SDL_Texture* texture = textureFor(command);
     if (texture == nullptr && (command.texture != nullptr || command.text != nullptr)) continue;
-    geometry_.draw(texture, indices.subspan(command.firstIndex, command.indexCount));
+    geometry_.draw(texture, drawn);
   }
   enterMask(list, -1);
   geometry_.flush();

@@ -1,8 +1,16 @@
 #include "engine/Text.h"
 
+#include <atomic>
+
 #include "DrawContext.h"
 
 namespace engine {
+
+namespace {
+
+std::atomic<std::uint64_t> lastRevision{0};  ///< of every text
+
+}  // namespace
 
 Text::Text(Options options)
     : text_(std::move(options.text)),
@@ -21,7 +29,7 @@ void Text::setText(std::string_view text) {
 
 void Text::layOut() {
   layout_ = font_ ? font_->layout(text_, wrapWidth_) : TextLayout{.lines = {text_}};
-  ++revision_;
+  revision_ = ++lastRevision;
 }
 
 Bounds Text::shapeBounds() const {
