@@ -46,12 +46,11 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: bench_window [--window WxH] [--minutes M] [--seed S]\n"
-    "  plays the game in a window (480x720 unless set) for M minutes at the wall clock's pace\n"
-    "  (10 unless set) and prints its frame times, heap allocations, the cost of the\n"
-    "  health-bar mask and its memory beside a bare SDL window's.\n"
-    "  Without a display or sound card:\n"
-    "    SDL_AUDIODRIVER=dummy xvfb-run -s \"-screen 0 1280x1600x24\" bench_window ...\n";
+    "Usage: bench_window [--window WxH] [--minutes M] [--seed S]\n"
+    "Plays the game in a window (480x720 unless set) for M minutes at the wall clock's pace\n"
+    "(10 unless set) and prints its frame times, heap allocations, the cost of the health-bar\n"
+    "mask and its memory beside a bare SDL window's. Without a display or sound card:\n"
+    "  SDL_AUDIODRIVER=dummy xvfb-run -s \"-screen 0 1280x1600x24\" bench_window ...\n";
 
 struct Arguments {
   int width = 480;
