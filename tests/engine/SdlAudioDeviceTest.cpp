@@ -139,6 +139,26 @@ TEST_F(SdlAudioDeviceTest, StoppedAndReplacedSoundsReportNothing) {
   EXPECT_TRUE(device.takeFinished().empty());
 }
 
+TEST_F(SdlAudioDeviceTest, LoadsOfOneFileShareItsSamplesUntilTheLastIsUnloaded) {
+  SdlAudioDevice device;
+  const auto first = device.load(folder_ / "short.wav", SoundKind::sound);
+  const auto second = device.load(folder_ / "short.wav", SoundKind::sound);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  device.play(3, *first, -1, 1);
+  device.play(4, *second, -1, 2);
+  EXPECT_EQ(Mix_GetChunk(2), Mix_GetChunk(3));
+  device.stop(4);
+  device.unload(*second);  // freeing the samples would halt the channel playing them
+  EXPECT_NE(Mix_Playing(2), 0);
+  device.stop(3);
+  device.unload(*first);
+  const auto again = device.load(folder_ / "short.wav", SoundKind::sound);
+  ASSERT_TRUE(again.has_value());
+  device.play(4, *again, 0, 3);
+  EXPECT_EQ(waitForFinished(device), std::vector<std::uint64_t>{3});
+}
+
 TEST_F(SdlAudioDeviceTest, LoadingAMissingBrokenOrIrregularFileFailsPrefetchedOrNot) {
   std::ofstream(folder_ / "broken.wav") << "not a sound";
   std::ofstream(folder_ / "broken.mp3") << "ID3 but no frame follows";

@@ -83,6 +83,13 @@ std::optional<int> SdlAudioDevice::load(const std::filesystem::path& path, Sound
     loaded_.emplace(nextId_, Loaded{});
     return nextId_++;
   }
+  const auto shared = decoded_.find(path);
+  if (shared != decoded_.end() && kind == SoundKind::sound) {
+    if (auto chunk = shared->second.lock()) {
+      loaded_.emplace(nextId_, Loaded{.chunk = std::move(chunk), .mp3 = nullptr});
+      return nextId_++;
+    }
+  }
   std::optional<DocumentRead> prefetched = prefetched_->take(path.native());
   DocumentRead file = prefetched ? std::move(*prefetched) : readSoundFile(path);
   std::string problem = file.outcome != DocumentRead::Outcome::read
@@ -94,7 +101,7 @@ std::optional<int> SdlAudioDevice::load(const std::filesystem::path& path, Sound
     if (kind == SoundKind::stream && opensAsMp3(bytes))
       loaded.mp3 = std::move(bytes);
     else
-      loaded.chunk.reset(decodeWhole(*bytes, problem));
+      loaded.chunk = decodedOnce(path, *bytes, problem);
   }
   if (!loaded.chunk && !loaded.mp3) {
     log_.write("audio: cannot load " + path.string() + ": " + problem);
@@ -107,6 +114,17 @@ std::optional<int> SdlAudioDevice::load(const std::filesystem::path& path, Sound
 void SdlAudioDevice::prefetch(const std::filesystem::path& path) {
   if (!open_) return;
   prefetched_->add({{.name = path.native(), .work = [path] { return readSoundFile(path); }}});
+}
+
+std::shared_ptr<Mix_Chunk> SdlAudioDevice::decodedOnce(const std::filesystem::path& path,
+                                                       const std::string& bytes,
+                                                       std::string& problem) {
+  std::erase_if(decoded_, [](const auto& entry) { return entry.second.expired(); });
+  Mix_Chunk* chunk = decodeWhole(bytes, problem);
+  if (chunk == nullptr) return nullptr;
+  std::shared_ptr<Mix_Chunk> decoded(chunk, ChunkDeleter{});
+  decoded_[path] = decoded;
+  return decoded;
 }
 
 bool SdlAudioDevice::opensAsMp3(const std::shared_ptr<const std::string>& bytes) const {

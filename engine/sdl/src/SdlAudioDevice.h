@@ -7,7 +7,9 @@
 // mixer applies the channel's volume to the stream as to any sound, and two
 // streams can play at once to cross-fade (the mixer's single music stream
 // could not). When a stream that does not loop forever runs out, its channel
-// is ended. A stream in another format is decoded whole like a sound. A sound's end is noticed on
+// is ended. A stream in another format is decoded whole like a sound. Loads of
+// one file share its decoded samples while any of them is loaded, as the game
+// loads a sound again for each play of it. A sound's end is noticed on
 // the audio thread and queued; takeFinished() drains the queue on the main thread. Without an audio
 // device the game runs silent: files still load, and a sound that does not loop forever finishes at
 // once, so whoever waits for it goes on.
@@ -61,7 +63,7 @@ class SdlAudioDevice final : public AudioDevice {
   using ChunkPointer = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
   /// A loaded file: a decoded sound, or the bytes of an MP3 stream; neither while silent.
   struct Loaded {
-    ChunkPointer chunk;
+    std::shared_ptr<Mix_Chunk> chunk;
     std::shared_ptr<const std::string> mp3;
   };
   /// A stream playing on a channel; the channel's effect reads it on the audio thread.
@@ -72,6 +74,9 @@ class SdlAudioDevice final : public AudioDevice {
     bool ended = false;
   };
 
+  /// The file decoded whole, shared with every load of it still held.
+  std::shared_ptr<Mix_Chunk> decodedOnce(const std::filesystem::path& path,
+                                         const std::string& bytes, std::string& problem);
   [[nodiscard]] bool opensAsMp3(const std::shared_ptr<const std::string>& bytes) const;
   /// Starts the loaded file on the mixer channel with the watch for its end; false when it cannot.
   bool start(int mixerChannel, const Loaded& loaded, int loops);
@@ -83,6 +88,8 @@ class SdlAudioDevice final : public AudioDevice {
   long rate_ = 0;
   int outputChannels_ = 0;
   std::map<int, Loaded> loaded_;
+  /// The decoded samples of each file that some load still holds.
+  std::map<std::filesystem::path, std::weak_ptr<Mix_Chunk>> decoded_;
   /// Made when the device opens; gone before it closes, with what no load took.
   std::unique_ptr<Prefetcher<DocumentRead>> prefetched_;
   /// What a stream's channel plays under its effect.
