@@ -102,6 +102,16 @@ class SdlAudioDeviceTest : public ::testing::Test {
     return {};
   }
 
+  /// Runs the model's frames while the audio thread plays, for up to five seconds of it.
+  static void runFramesUntilACompletion(FakeClock& clock, Audio& audio,
+                                        const std::vector<AudioCompletion>& completions) {
+    for (int frame = 0; frame < 500 && completions.empty(); ++frame) {
+      clock.beginFrame();
+      audio.update();
+      SDL_Delay(10);
+    }
+  }
+
   std::filesystem::path folder_;
 };
 
@@ -268,11 +278,7 @@ TEST_F(SdlAudioDeviceTest, TheChannelModelHearsTheCompletionInItsFrame) {
                        {.channel = 9,
                         .onComplete = [&](const AudioCompletion& c) { completions.push_back(c); }}),
             9);
-  for (int frame = 0; frame < 500 && completions.empty(); ++frame) {
-    clock.beginFrame();
-    audio.update();
-    SDL_Delay(10);
-  }
+  runFramesUntilACompletion(clock, audio, completions);
   ASSERT_EQ(completions.size(), 1U);
   EXPECT_EQ(completions[0].channel, 9);
   EXPECT_TRUE(completions[0].completed);
@@ -296,11 +302,7 @@ TEST_F(SdlAudioDeviceTest, AStreamFadesInOnTheMixerChannelAndCompletesInTheModel
   clock.advance(250);
   audio.update();
   EXPECT_EQ(Mix_Volume(0, -1), 16);  // a quarter of the way to half volume
-  for (int frame = 0; frame < 500 && completions.empty(); ++frame) {
-    clock.beginFrame();
-    audio.update();
-    SDL_Delay(10);
-  }
+  runFramesUntilACompletion(clock, audio, completions);
   ASSERT_EQ(completions.size(), 1U);
   EXPECT_EQ(completions[0].channel, 1);
   EXPECT_TRUE(completions[0].completed);
