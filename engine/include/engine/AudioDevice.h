@@ -10,8 +10,8 @@
 // (not by stop()) since the last call. Each play() carries a playback number
 // that is never reused, so a late report about a sound already replaced on
 // its channel cannot be mistaken for the new one. The model never unloads a
-// file that is still playing. A backend may also decode a file ahead of its
-// load() when asked to prefetch() it (the SDL one does, on a worker thread);
+// file that is still playing. A backend may also prepare a file ahead of its
+// load() when asked to prefetch() it (the SDL one reads it on a worker thread);
 // what the load gives is the same either way. HeadlessAudioDevice records
 // every call as a line of text and lets a test end the sound on a channel.
 #pragma once
