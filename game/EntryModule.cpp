@@ -62,16 +62,31 @@ void EntryModule::start() {
     if (step) step();
 }
 
-// A count that is not a number would put text into the ledger and break its arithmetic, so it
-// starts from 0; the file that held it is kept before the start's save writes over it.
+namespace {
+
+/// What is wrong with a stored count; empty when play could have reached it.
+std::string countFault(const engine::Value& stored) {
+  if (!stored.isNumber()) return "is not a number";
+  const double count = stored.number();
+  if (!(count >= 0 && count <= EntryModule::mostReachableCount)) return "cannot be right";
+  return {};
+}
+
+}  // namespace
+
+// A count that is not a number would put text into the ledger and break its arithmetic, and a
+// negative or unreachable one can only come from a damaged or edited file, so either starts from
+// 0; the file that held it is kept before the start's save writes 0 over it.
 void EntryModule::keepFileOfUnusableCounts() {
   for (std::string_view item : countedItems) {
     const std::string key(item);
     const engine::Value stored = lib_.registry.getVar(key);
-    if (stored.isNumber()) continue;
-    lib_.printer.print("The stored count of " + key + " is not a number (" + stored.toText() +
+    const std::string fault = countFault(stored);
+    if (fault.empty()) continue;
+    lib_.printer.print("The stored count of " + key + " " + fault + " (" + stored.toText() +
                        "); starting from 0.");
     lib_.registry.keepLoadedFileAsDamaged();
+    lib_.registry.setVar({.key = key, .value = 0, .replace = true});
   }
 }
 

@@ -18,7 +18,9 @@
 // leaderboards must outlive the rules.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +62,8 @@ class Game {
   void addEventListeners();
   void removeEventListeners();
   [[nodiscard]] bool listening() const { return !playHandlers_.empty(); }
+  /// The deaths whose second leaderboard score is still to be sent.
+  [[nodiscard]] std::size_t pendingCalls() const { return pendingCalls_.size(); }
 
   /// Adds the value to the ledger's "health" when relative, else replaces it; caps it at 100
   /// and sends "health" with task "updateHealth", even when nothing changed.
@@ -95,7 +99,9 @@ class Game {
   double bankedThisRun_ = 0;
   engine::Subscriptions setUpHandlers_;
   engine::Subscriptions playHandlers_;
-  engine::Subscriptions pendingCalls_;
+  /// The second board's score of each death, until it is sent.
+  std::map<std::uint64_t, engine::Subscription> pendingCalls_;
+  std::uint64_t nextPendingCall_ = 0;
 };
 
 }  // namespace game
