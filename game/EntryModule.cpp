@@ -1,5 +1,6 @@
 #include "EntryModule.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,13 @@ void EntryModule::start() {
   lib_.registry.Save();
   ledger_.init();
   seedInventory();
+  countListener_ = ledger_.addEventListener("inventory", [this](const Event& event) {
+    // Coins are saved by the coin multiplier, once it has applied itself to a gain.
+    const engine::Value& target = event.get("target");
+    if (target.isText() && target.text() != "coins" &&
+        std::ranges::find(countedItems, target.text()) != countedItems.end())
+      saveCounts();
+  });
   for (const auto& step : {startSteps_.loadCoinMultiplier, startSteps_.loadSplash})
     if (step) step();
 }
@@ -105,14 +113,18 @@ void persistItemCounts(Registry& registry, const GameLedger& ledger) {
   }
 }
 
+void EntryModule::saveCounts() {
+  persistItemCounts(lib_.registry, ledger_);
+  lib_.registry.Save();
+}
+
 void EntryModule::saveOnLeave(bool suspending) {
   if (suspending) {
     rememberedMusicPath_ = lib_.registry.getVar("musicPath");
     lib_.engine.audio().pauseAll();
   }
-  persistItemCounts(lib_.registry, ledger_);
   lib_.registry.setVar({.key = "musicPath", .value = titleMusic, .replace = true});
-  lib_.registry.Save();
+  saveCounts();
 }
 
 void EntryModule::resume() {

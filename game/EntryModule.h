@@ -11,7 +11,11 @@
 //                        beyond 10^12 as damaged),
 //                        initialise the ledger, seed its five item counts
 //                        from the persisted variables (0 for such a
-//                        count), then run the later start steps;
+//                        count), then run the later start steps; from
+//                        then on every change of a counted item but coins
+//                        (which the coin multiplier saves) is saved at once,
+//                        so an item spent or picked up is never given back
+//                        or lost by a crash;
 //   "applicationSuspend" remember the music path, pause all audio, save;
 //   "applicationExit"    save;
 //   "applicationResume"  restore the music path, resume audio after 100 ms.
@@ -78,12 +82,14 @@ class EntryModule {
   void resume();
   void keepFileOfUnusableCounts();
   void seedInventory();
+  void saveCounts();
 
   QuarnelLib& lib_;
   GameLedger& ledger_;
   StartSteps startSteps_;
   engine::Value rememberedMusicPath_;
   engine::Subscription systemListener_;
+  engine::Subscription countListener_;
 };
 
 }  // namespace game

@@ -138,6 +138,29 @@ TEST_F(EntryModuleTest, AFileWhoseBalanceIsDamagedIsKeptBesideItBeforeTheStartSa
   EXPECT_EQ(savedData().get("medkit"), Value(3));
 }
 
+TEST_F(EntryModuleTest, AnItemSpentOrPickedUpIsSavedAtOnce) {
+  writeDataFile("defibrillators=2~bugBomb=3~boost=1~medkit=0~");
+  load();
+  send("applicationStart");
+  struct Change {
+    const char* item;
+    double amount;  ///< negative: spent
+    double saved;
+  };
+  for (const Change& c : std::vector<Change>{
+           {"defibrillators", -1, 1},  // a revive
+           {"bugBomb", -1, 2},         // a bug bomb used from the HUD
+           {"boost", -1, 0},           // a boost taken at a replay
+           {"medkit", 1, 1},           // a pickup collected
+       }) {
+    if (c.amount < 0)
+      ledger_.removeFromInventory(c.item, -c.amount);
+    else
+      ledger_.addToInventory(c.item, c.amount);
+    EXPECT_EQ(savedData().get(c.item), Value(c.saved)) << c.item;
+  }
+}
+
 TEST_F(EntryModuleTest, SuspendDuringARunSavesTheTitleTrackAndResumeBringsTheGameTrackBack) {
   load();
   send("applicationStart");
