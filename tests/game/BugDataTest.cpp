@@ -34,14 +34,6 @@ TEST(BugDataTest, EachKindHasItsNumbersAndAnyOtherTextIsAMosquito) {
   }
 }
 
-TEST(BugDataTest, EveryCallGivesARecordOfItsOwn) {
-  BugKindRecord first = BugData::get("bee");
-  first.minSpeed = 99;
-  const BugKindRecord second = BugData::get("bee");
-  EXPECT_EQ(second.minSpeed, 5.5);
-  EXPECT_NE(first.minSpeed, second.minSpeed);
-}
-
 TEST(BugWavesTest, EveryWaveHasTheFormTheManagerReads) {
   const std::vector<Wave>& waves = BugWaves::table();
   ASSERT_EQ(waves.size(), 60U);

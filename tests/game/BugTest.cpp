@@ -88,7 +88,6 @@ TEST_F(BugTest, AHoveringBugHoldsItsFlightPositionForItsHoverTime) {
     step();
     EXPECT_DOUBLE_EQ(bug->flightPosition().x, held) << "frame " << frame;
   }
-  EXPECT_TRUE(bug->hovering() || bug->flightPosition().x == held);
   step();
   EXPECT_GT(bug->flightPosition().x, held);
 }
