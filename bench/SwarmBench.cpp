@@ -47,6 +47,10 @@ engine::Engine makeEngine() {
 
 struct Swarm {
   Swarm() {
+    timeline.listen();
+    score.listen();
+    meter.listen();
+    manager.listen();
     loop.init();
     camera.init();
     bus.dispatchEvent({.name = "begin"});

@@ -40,6 +40,24 @@ Dude::Dude(const Foundation& foundation, Timeline& timeline, Sfx& voice)
       timeline_(timeline),
       voice_(voice) {}
 
+void Dude::listen() {
+  purchases_ = ledger_.addEventListener("inventory", [this](const Event& e) { dress(e); });
+}
+
+void Dude::dress(const Event& purchase) {
+  if (!exists()) return;
+  const engine::Value& target = purchase.get("target");
+  const bool added = purchase.get("value") == engine::Value("added");
+  if (target == engine::Value("rarudu") && added) {
+    changeView("rightArm");
+  } else if (target == engine::Value("boost") && added) {
+    changeView("leftArm");
+  } else if (target == engine::Value("shirt")) {
+    clean("body");
+    pauseView();
+  }
+}
+
 bool Dude::boostOwned() const {
   return number(ledger_.getInventory("boost")) > 0;
 }

@@ -15,6 +15,11 @@
 // owned, "Boost" for the left arm while a boost is in the inventory,
 // "RarUdu" for the right arm while the glove has uses left.
 //
+// listen() registers his one standing listener, on the ledger "inventory":
+// a glove bought swaps his right arm, a boost his left, and the shirt
+// rebuilds his body and pauses him. It must come after the view factory's,
+// which changes the looks first; without a man it does nothing.
+//
 // Before init() and after a clean every part operation does nothing. His
 // registrations are subscriptions he holds, so nothing of him stays behind
 // in the bus or the frame loop once he is cleaned or gone. The library,
@@ -66,6 +71,8 @@ class Dude {
   /// "game" tears the man down; "body" rebuilds his body in the current look.
   void clean(std::string_view target);
 
+  /// Registers the purchase listener; after the view factory's listen().
+  void listen();
   void addEventListeners();
   void removeEventListeners();
 
@@ -94,6 +101,7 @@ class Dude {
   void fall();
   void teardown();
   void rebuildBody();
+  void dress(const Event& purchase);
 
   QuarnelLib& lib_;
   GameLedger& ledger_;
@@ -110,6 +118,7 @@ class Dude {
   engine::Subscriptions handlers_;
   engine::Subscription walking_;
   engine::Subscription fallEnd_;
+  engine::Subscription purchases_;
 };
 
 }  // namespace game

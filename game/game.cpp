@@ -20,16 +20,20 @@ double number(const engine::Value& value) {
 
 }  // namespace
 
-Game::Game(const Foundation& foundation, Sfx& voice, CoinMultiplier& coinMultiplier)
+Game::Game(const Foundation& foundation, Sfx& voice, CoinMultiplier& coinMultiplier, Dude& man)
     : lib_(foundation.lib),
       ledger_(foundation.ledger),
       bus_(foundation.bus),
       frameLoop_(foundation.loop),
       voice_(voice),
       coinMultiplier_(coinMultiplier),
-      leaderboards_(foundation.leaderboards) {
+      leaderboards_(foundation.leaderboards),
+      man_(man) {
   ledger_.init();
   frameLoop_.init();
+}
+
+void Game::listen() {
   setUpHandlers_.add(bus_.addEventListener(bus::begin, [this](const Event&) { init(); }));
   setUpHandlers_.add(
       bus_.addEventListener(bus::transition, [this](const Event& event) { transition(event); }));
@@ -88,7 +92,7 @@ void Game::swat(const Event& event) {
     }
     lib_.registry.setVar({.key = "rarudu", .value = -1});
     ledger_.removeFromInventory("rarudu", 1);
-    if (number(lib_.registry.getVar("rarudu")) <= 0 && man_) man_->changeView("rightArm");
+    if (number(lib_.registry.getVar("rarudu")) <= 0) man_.changeView("rightArm");
     return;
   }
   const double x = event.targetObject ? event.targetObject->x : 0;

@@ -4,18 +4,18 @@
 // pause overlay, which music follows a change between title and play, and
 // how a run is torn down.
 //
-// Made when the title scene loads: it initialises the ledger, attaches the
-// frame loop and listens for "begin" and "transition". Every "begin" attaches
+// Made when the title scene loads: it initialises the ledger and attaches the
+// frame loop; listen() registers "begin" and "transition". Every "begin" attaches
 // the frame loop again and registers the play handlers ("pause", "resume",
 // "swat", "bite", "dead", "clean"), once until the "clean" of the game
 // removes them. A death banks only what the run has earned since the last
 // banking, so a revive never pays the same coins twice; the leaderboards
 // still receive the run's whole distance and score.
 //
-// The man, the distance counter and the pickup drop belong to modules made
-// later; they are bound by the setters and skipped while unbound. The
-// library, ledger, bus, frame loop, voice player, coin multiplier and
-// leaderboards must outlive the rules.
+// The distance counter and the pickup drop are functions bound by the
+// setters and skipped while unbound. The library, ledger, bus, frame loop,
+// voice player, coin multiplier, leaderboards and the man must outlive the
+// rules.
 #pragma once
 
 #include <cstdint>
@@ -51,9 +51,10 @@ class Game {
   /// Drops a "bugBomb" or a "medkit" at a screen point.
   using PickupDrop = std::function<void(std::string_view kind, double x, double y)>;
 
-  Game(const Foundation& foundation, Sfx& voice, CoinMultiplier& coinMultiplier);
+  Game(const Foundation& foundation, Sfx& voice, CoinMultiplier& coinMultiplier, Dude& man);
 
-  void setMan(Dude* man) { man_ = man; }
+  /// Registers "begin" and "transition", after the score display's.
+  void listen();
   void setDistanceText(DistanceText distanceText) { distanceText_ = std::move(distanceText); }
   void setPickupDrop(PickupDrop pickupDrop) { pickupDrop_ = std::move(pickupDrop); }
 
@@ -93,7 +94,7 @@ class Game {
   Sfx& voice_;
   CoinMultiplier& coinMultiplier_;
   Leaderboards& leaderboards_;
-  Dude* man_ = nullptr;
+  Dude& man_;
   DistanceText distanceText_;
   PickupDrop pickupDrop_;
   double bankedThisRun_ = 0;

@@ -7,7 +7,28 @@
 namespace game {
 
 SittingDude::SittingDude(const Foundation& foundation, Timeline& timeline)
-    : lib_(foundation.lib), timeline_(timeline), bus_(foundation.bus) {}
+    : lib_(foundation.lib), ledger_(foundation.ledger), timeline_(timeline), bus_(foundation.bus) {}
+
+void SittingDude::listen() {
+  purchases_ = ledger_.addEventListener("inventory", [this](const Event& event) {
+    if (event.get("target") == engine::Value("shirt")) changeShirt();
+  });
+}
+
+void SittingDude::changeShirt() {
+  if (!group_) return;
+  std::weak_ptr<engine::Group> seat;
+  if (engine::Group* parent = group_->parent())
+    seat = std::static_pointer_cast<engine::Group>(parent->shared_from_this());
+  clean();
+  auto call = lib_.delayedCalls.performWithDelay({.delay = shirtReturnDelay},
+                                                 [this, seat](const engine::TimerEvent&) {
+                                                   auto seated = init();
+                                                   if (auto held = seat.lock())
+                                                     lib_.display.insert(*held, {seated});
+                                                 });
+  shirtReturn_ = engine::Subscription::ending([call] { DelayedCalls::cancel(call); });
+}
 
 std::shared_ptr<engine::AnimationView> SittingDude::makeView(std::string_view name, bool shown) {
   const std::string variant = ownsShirt(lib_.registry) ? "Shirt" : "";

@@ -8,8 +8,12 @@
 // talking view and pauses the sitting one, "stop" does the reverse, each view
 // going on from the frame it held. clean() pauses both, removes the group and
 // stops listening. The views belong to the "title" factory current at init()
-// and keep playing after it is forgotten. The library, the factory and the
-// bus must outlive the module.
+// and keep playing after it is forgotten.
+//
+// listen() registers his ledger "inventory" listener, after the view
+// factory's: a shirt bought while he sits takes him out of his seat, and
+// half a second later he sits in the same group again, in the new look. The
+// library, the ledger, the factory and the bus must outlive the module.
 #pragma once
 
 #include <memory>
@@ -20,6 +24,7 @@
 #include "engine/Subscription.h"
 #include "events/Manager.h"
 #include "timeline.h"
+#include "util/GameLedger.h"
 
 namespace game {
 
@@ -29,6 +34,11 @@ class SittingDude {
   SittingDude(const SittingDude&) = delete;
   SittingDude& operator=(const SittingDude&) = delete;
 
+  /// Milliseconds between a T-shirt purchase and his return in the new look.
+  static constexpr double shirtReturnDelay = 500;
+
+  /// Registers the purchase listener; after the view factory's listen().
+  void listen();
   std::shared_ptr<engine::Group> init();
   void clean();
 
@@ -40,14 +50,18 @@ class SittingDude {
  private:
   std::shared_ptr<engine::AnimationView> makeView(std::string_view name, bool shown);
   void onTalk(const Event& event);
+  void changeShirt();
 
   QuarnelLib& lib_;
+  GameLedger& ledger_;
   Timeline& timeline_;
   Manager& bus_;
   std::shared_ptr<engine::Group> group_;
   std::shared_ptr<engine::AnimationView> view1_;
   std::shared_ptr<engine::AnimationView> view2_;
   engine::Subscription talkListener_;
+  engine::Subscription purchases_;
+  engine::Subscription shirtReturn_;
 };
 
 }  // namespace game

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "dude.h"
 #include "events/EventNames.h"
-#include "sittingDude.h"
 
 namespace game {
 
@@ -36,6 +34,9 @@ Timeline::Timeline(const Foundation& foundation)
   lib_.animation.setOptions({.resolutionVariants = true});
   buildLists();
   factory(AnimationGroup::title);
+}
+
+void Timeline::listen() {
   inventoryListener_ =
       ledger_.addEventListener("inventory", [this](const Event& e) { onInventory(e); });
   cleanListener_ = bus_.addEventListener(bus::clean, [this](const Event& e) { onClean(e); });
@@ -108,36 +109,17 @@ void Timeline::clean() {
 
 void Timeline::onInventory(const Event& event) {
   const engine::Value& target = event.get("target");
-  const bool added = event.get("value") == engine::Value("added");
-  const bool manExists = man_ && man_->view();
-  if (target == engine::Value("rarudu") && added) {
+  if (target == engine::Value("rarudu") && event.get("value") == engine::Value("added"))
     lib_.registry.setVar({.key = "rarudu", .value = 3, .replace = true});
-    if (manExists) man_->changeView("rightArm");
-  } else if (target == engine::Value("boost") && added) {
-    if (manExists) man_->changeView("leftArm");
-  } else if (target == engine::Value("shirt")) {
+  else if (target == engine::Value("shirt"))
     putOnShirt();
-  }
 }
 
 void Timeline::putOnShirt() {
   lib_.registry.setVar({.key = "shirt", .value = true, .replace = true});
   buildLists();
   clean(AnimationGroup::dude);
-  if (man_ && man_->view()) {
-    man_->clean("body");
-    man_->pauseView();
-  }
   clean(AnimationGroup::title);
-  if (!seatedMan_) return;
-  seatedMan_->clean();
-  auto call = lib_.delayedCalls.performWithDelay({.delay = seatedRebuildDelay},
-                                                 [this](const engine::TimerEvent&) {
-                                                   auto seated = seatedMan_->init();
-                                                   if (auto title = titleGroup_.lock())
-                                                     lib_.display.insert(*title, {seated});
-                                                 });
-  seatedReturn_ = engine::Subscription::ending([call] { DelayedCalls::cancel(call); });
 }
 
 void Timeline::onClean(const Event& event) {

@@ -5,18 +5,20 @@
 //
 // Making it sets the animation player's sprite factory options (sequence
 // sheets in 1.5x and 2x variants), so it must be made before any sprite or
-// group factory loads a sheet; then it builds the four timeline lists, builds
-// the "title" factory at once and registers its ledger "inventory" and bus
-// "clean" listeners. The other factories are built by their first getView(),
-// which loads every timeline of the group at once.
+// group factory loads a sheet; then it builds the four timeline lists and
+// the "title" factory at once. listen() registers its ledger "inventory" and
+// bus "clean" listeners. The other factories are built by their first
+// getView(), which loads every timeline of the group at once.
 //
 // A forgotten factory lives on with the views it made, and they keep playing
 // until their owners remove them. Views advance on the engine's tick, not on
 // the frame loop, so their owners pause them themselves.
 //
-// The man, the seated man and the title group are bound late with the
-// setters; each is looked up when a purchase comes, and a missing one is
-// skipped. The library, the ledger and the bus must outlive the module.
+// A purchase changes the looks here first: the glove refills its uses, the
+// shirt rebuilds the lists and forgets the man's and the title's factories.
+// The man and the seated man, who listen after it, then dress in the new
+// look themselves. The library, the ledger and the bus must outlive the
+// module.
 #pragma once
 
 #include <array>
@@ -35,9 +37,6 @@
 
 namespace game {
 
-class Dude;
-class SittingDude;
-
 enum class AnimationGroup { title, bugs, dude, arms };
 
 /// Whether the T-shirt is owned: the registry variable "shirt" is set.
@@ -48,8 +47,6 @@ class Timeline {
   static constexpr engine::PlayType LOOP = engine::PlayType::loop;
   static constexpr engine::PlayType PLAY_ONCE = engine::PlayType::playOnce;
   static constexpr engine::PlayType SINGLE_FRAME = engine::PlayType::singleFrame;
-  /// Milliseconds between a T-shirt purchase and the seated man's return in the new look.
-  static constexpr double seatedRebuildDelay = 500;
 
   explicit Timeline(const Foundation& foundation);
   Timeline(const Timeline&) = delete;
@@ -70,12 +67,8 @@ class Timeline {
   /// later getView() builds the lists again.
   void clean();
 
-  void setMan(Dude* man) { man_ = man; }
-  void setSeatedMan(SittingDude* seatedMan) { seatedMan_ = seatedMan; }
-  /// The group the seated man goes back into after a T-shirt purchase.
-  void setTitleGroup(std::weak_ptr<engine::Group> titleGroup) {
-    titleGroup_ = std::move(titleGroup);
-  }
+  /// Registers the ledger "inventory" and bus "clean" listeners.
+  void listen();
 
  private:
   void buildLists();
@@ -89,10 +82,6 @@ class Timeline {
   Manager& bus_;
   std::array<std::vector<std::string>, 4> lists_;
   std::array<std::shared_ptr<engine::GroupFactory>, 4> factories_;
-  Dude* man_ = nullptr;
-  SittingDude* seatedMan_ = nullptr;
-  std::weak_ptr<engine::Group> titleGroup_;
-  engine::Subscription seatedReturn_;
   engine::Subscription inventoryListener_;
   engine::Subscription cleanListener_;
 };

@@ -8,7 +8,8 @@
 // listener answers the four system events. The entry module's start runs two
 // steps App provides: loading the coin multiplier once the item counts are
 // seeded, then the splash. The game modules of the title scene are made by
-// loadTitleModules(), when the title scene first loads. Nothing else holds a
+// loadTitleModules(), when the title scene first loads: all of them in the
+// load order, then their listeners in the bus order (see GameModules). Nothing else holds a
 // module: each is reached through App. Once the library is made, the engine's
 // log goes to the library's printer, which writes it to the console.
 #pragma once

@@ -2,8 +2,11 @@
 
 namespace game {
 
-// Each module registers its bus listeners as it is made, so this order is the
-// order in which the listeners of one event hear it:
+// The modules are wired in two phases. First each is made, in the game's load
+// order below, taking references to the modules it calls; a reference to one
+// made later is only kept, never used, until both phases are over. Then
+// listen() registers their standing listeners, in the order in which the
+// listeners of one event hear it:
 //   1. animation view factory   "clean"
 //   2. score display            "begin", "clean"
 //   3. game rules               "begin", "transition"
@@ -16,10 +19,11 @@ namespace game {
 //  10. HUD controller           "transition", "begin", "dead", "pause", "resume", "reset"
 //  11. seated man               "talk"
 // The voice player, the coin pop-ups, the pickups, the bug bomb and the purchase delegate
-// register nothing on the bus when they are made, so their places leave the order as it is;
-// the man registers his listeners at each run start, so he comes after them. The title
-// scene, which registers nothing while it is built, comes last: its build makes the title
-// menu and the panels over every module above and seats the man.
+// register nothing on the bus; the man registers his bus listeners at each run start, and
+// the seated man his "talk" when he is seated, which no other module hears. On the ledger's
+// "inventory" the view factory comes first, so the store, the man and the seated man see the
+// new looks. The title scene, made last, builds the title menu and the panels over every
+// module above and seats the man, before any other module listens.
 GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMultiplier)
     : foundation_(foundation),
       timeline_(foundation),
@@ -28,7 +32,7 @@ GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMulti
       coinPopups_(foundation),
       pickups_(foundation, playVoice()),
       bugBomb_(foundation, timeline_, playVoice()),
-      rules_(foundation, sfx_, coinMultiplier),
+      rules_(foundation, sfx_, coinMultiplier, man_),
       purchases_({.simulator = foundation.lib.simulator,
                   .platform = foundation.lib.platform,
                   .ledger = foundation.ledger,
@@ -45,11 +49,26 @@ GameModules::GameModules(const Foundation& foundation, CoinMultiplier& coinMulti
                    .playVoice = playVoice(),
                    .distance = [this] { return score_.distance(); }}),
       pauseMenu_(foundation),
-      hud_(foundation),
+      hud_(foundation, healthMeter_, score_),
       seatedMan_(foundation, timeline_),
       man_(foundation, timeline_, sfx_),
       titleScene_(titleSceneOptions()) {
   bindLinks(coinMultiplier);
+  listen();
+}
+
+void GameModules::listen() {
+  timeline_.listen();
+  score_.listen();
+  rules_.listen();
+  store_.listen();
+  scenery_.listen();
+  healthMeter_.listen();
+  bugManager_.listen();
+  pauseMenu_.listen();
+  hud_.listen();
+  man_.listen();
+  seatedMan_.listen();
 }
 
 TitleScene::Options GameModules::titleSceneOptions() {
@@ -87,10 +106,6 @@ PlayVoice GameModules::playVoice() {
 }
 
 void GameModules::bindLinks(CoinMultiplier& coinMultiplier) {
-  timeline_.setSeatedMan(&seatedMan_);
-  timeline_.setMan(&man_);
-  timeline_.setTitleGroup(titleScene_.menu().group());
-  rules_.setMan(&man_);
   rules_.setDistanceText([this] { return score_.distance().value_or(""); });
   rules_.setPickupDrop(
       [this](std::string_view kind, double x, double y) { pickups_.make(x, y, kind); });
@@ -114,12 +129,6 @@ void GameModules::bindLinks(CoinMultiplier& coinMultiplier) {
        .distanceText = [this] { return score_.distance().value_or(""); },
        .coinsText =
            [this] { return score_.display() ? score_.display()->coins() : std::string(); }});
-  hud_.setHealthMeter(
-      [this] { return std::shared_ptr<engine::DisplayObject>(healthMeter_.meter()); });
-  hud_.setScoreDisplay([this] {
-    return score_.display() ? std::shared_ptr<engine::DisplayObject>(score_.display()->group)
-                            : nullptr;
-  });
   hud_.setItemEffects(
       {.setHealth = [this](double value, bool relative) { rules_.setHealth(value, relative); },
        .startBugBombCloud = [this] { bugBomb_.make(); }});

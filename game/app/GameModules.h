@@ -1,10 +1,14 @@
-// GameModules: the game modules that the title scene loads, made in one
-// constructor in the order their bus listeners must be heard.
+// GameModules: the game modules that the title scene loads, wired in two
+// phases by one constructor: every module is made in the game's load order,
+// each taking references to the modules it calls (also to one made after it,
+// which it keeps and does not use while it is made); then each registers its
+// standing bus and ledger listeners, in the order they must be heard.
 //
 // Made once, when the title scene first loads, after the coin multiplier;
-// destroyed in reverse order before the foundation. A module that needs one
-// made later gets it by a setter right after that one is made. See
-// GameModules.cpp for the order.
+// destroyed in reverse order before the foundation. Where a module's test
+// puts a fake in a neighbour's place, the module takes a function bundle
+// instead, bound right after the modules are made. See GameModules.cpp for
+// both orders.
 #pragma once
 
 #include "Foundation.h"
@@ -56,7 +60,10 @@ class GameModules {
  private:
   /// Asks the voice player for a line; the modules of play take it as this function.
   PlayVoice playVoice();
+  /// The functions a module takes where its test puts a fake neighbour.
   void bindLinks(CoinMultiplier& coinMultiplier);
+  /// The second phase: every module's standing listeners, in the bus order.
+  void listen();
   [[nodiscard]] TitleScene::Options titleSceneOptions();
 
   const Foundation& foundation_;

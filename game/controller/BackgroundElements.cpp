@@ -10,9 +10,12 @@ BackgroundElements::BackgroundElements(const Foundation& foundation, Sfx& voice)
     : lib_(foundation.lib),
       frameLoop_(foundation.loop),
       camera_(foundation.camera),
-      voice_(voice),
-      beginListener_(
-          foundation.bus.addEventListener(bus::begin, [this](const Event&) { begin(); })) {}
+      bus_(foundation.bus),
+      voice_(voice) {}
+
+void BackgroundElements::listen() {
+  beginListener_ = bus_.addEventListener(bus::begin, [this](const Event&) { begin(); });
+}
 
 void BackgroundElements::set(std::vector<std::shared_ptr<engine::DisplayObject>> items) {
   rotation_.assign(items.begin(), items.end());

@@ -6,11 +6,10 @@
 //
 // set() takes the items once (each placed by its bottom-left corner; the
 // conveyor sets x only) and puts the first, the home item, on the 0.8 layer.
-// Every "begin" on the bus puts up a new sign and adds the conveyor's frame
-// function to the frame loop; reset() takes it off, brings the home item back
-// to the left at once and onto the 0.8 layer 500 ms later, when the camera
-// has come home. The sign stays until the next "begin" replaces it. Before
-// set() the sign alone runs, and reset() only stops it. The
+// listen() registers "begin": every "begin" on the bus puts up a new sign and adds the conveyor's
+// frame function to the frame loop; reset() takes it off, brings the home item back to the left at
+// once and onto the 0.8 layer 500 ms later, when the camera has come home. The sign stays until the
+// next "begin" replaces it. Before set() the sign alone runs, and reset() only stops it. The
 // library, the bus, the frame loop, the camera and the voice player must
 // outlive the conveyor.
 #pragma once
@@ -37,6 +36,8 @@ class BackgroundElements {
   static constexpr double homeDelay = 500;
 
   BackgroundElements(const Foundation& foundation, Sfx& voice);
+  /// Registers "begin", after the store screen's listeners.
+  void listen();
 
   void set(std::vector<std::shared_ptr<engine::DisplayObject>> items);
   void reset();
@@ -58,6 +59,7 @@ class BackgroundElements {
   QuarnelLib& lib_;
   Loop& frameLoop_;
   Camera& camera_;
+  Manager& bus_;
   Sfx& voice_;
   std::deque<std::shared_ptr<engine::DisplayObject>> rotation_;
   std::shared_ptr<engine::Group> holding_;

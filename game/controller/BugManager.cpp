@@ -96,13 +96,16 @@ BugManager::BugManager(Options options)
                                           : drawFrom(options.foundation.lib.random)}),
       distance_(std::move(options.distance)),
       points_(measureSwarmPoints(services_.lib.screen)) {
+  makePool(0);
+}
+
+void BugManager::listen() {
   Manager& bus = services_.bus;
   listening_.add(bus.addEventListener(bus::begin, [this](const Event&) { arm(kWaveTime); }));
   listening_.add(bus.addEventListener(bus::reset, [this](const Event&) { onResume(); }));
   listening_.add(bus.addEventListener(bus::pause, [this](const Event&) { onPause(); }));
   listening_.add(bus.addEventListener(bus::resume, [this](const Event&) { onResume(); }));
   listening_.add(bus.addEventListener(bus::dead, [this](const Event&) { onDead(); }));
-  makePool(0);
 }
 
 BugManager::~BugManager() {

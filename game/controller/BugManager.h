@@ -3,9 +3,10 @@
 // nineteen hover points on it, and the wave timer that launches a wave every
 // 3000 ms of a run.
 //
-// Made once, where the pause overlay loads, so its bus listeners ("begin",
-// "reset", "pause", "resume", then "dead") stand at their place in the bus
-// order. It loads what every bug shares (the bug views' module, the buzz and
+// Made once, where the pause overlay loads; listen() registers its bus
+// listeners ("begin", "reset", "pause", "resume", then "dead") at their
+// place in the bus order, after the health meter's and before the pause
+// overlay's. It loads what every bug shares (the bug views' module, the buzz and
 // splat sounds); the 16 mosquitoes are made at once, then 100 ms apart the 9
 // bees, the 6 malaria bugs and the 6 tough mosquitoes; each starts asleep.
 // The points are measured from the screen when the manager is made.
@@ -87,6 +88,8 @@ class BugManager {
   };
 
   explicit BugManager(Options options);
+  /// Registers the wave timer's bus listeners.
+  void listen();
   ~BugManager();
   BugManager(const BugManager&) = delete;
   BugManager& operator=(const BugManager&) = delete;

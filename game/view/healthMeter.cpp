@@ -27,7 +27,9 @@ double biteDamage(std::string_view kind, bool shirt) {
 
 HealthMeter::HealthMeter(const Foundation& foundation)
     : foundation_(foundation),
-      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {}
+
+void HealthMeter::listen() {
   begin_ = foundation_.bus.addEventListener(bus::begin, [this](const Event&) { build(); });
 }
 

@@ -2,8 +2,8 @@
 // bottom of the screen, poisons the man after a malaria bite and declares
 // his death.
 //
-// Made where the title scene loads its modules, it listens for "begin", which
-// builds a new meter (tearing down one left over first) and registers, in
+// Made where the title scene loads its modules; listen() registers "begin",
+// which builds a new meter (tearing down one left over first) and registers, in
 // this order, "reset", "bite", "health" and "clean". A bite costs 0.2
 // (mosquito), 0.7 (tough mosquito) or 0.5 (malaria) health, 0.7 times that
 // with the shirt, written to the ledger's "health" and reported as "health".
@@ -41,6 +41,8 @@ class HealthMeter {
   static constexpr double kInsideWidth = 200;  ///< content units: 2 per point of health
 
   explicit HealthMeter(const Foundation& foundation);
+  /// Registers "begin", after the scenery conveyor's.
+  void listen();
   ~HealthMeter();
   HealthMeter(const HealthMeter&) = delete;
   HealthMeter& operator=(const HealthMeter&) = delete;

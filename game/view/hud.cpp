@@ -7,9 +7,13 @@
 
 namespace game {
 
-Hud::Hud(const Foundation& foundation)
+Hud::Hud(const Foundation& foundation, HealthMeter& healthMeter, Score& score)
     : foundation_(foundation),
-      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
+      healthMeter_(healthMeter),
+      score_(score),
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {}
+
+void Hud::listen() {
   const auto on = [this](std::string_view name, std::function<void(const Event&)> handler) {
     listeners_.add(foundation_.bus.addEventListener(name, std::move(handler)));
   };
@@ -33,8 +37,10 @@ void Hud::removeButtons() {
 }
 
 void Hud::fadeRunGroups(bool in) {
-  for (const GroupAccessor* accessor : {&healthMeter_, &scoreDisplay_}) {
-    const auto group = *accessor ? (*accessor)() : nullptr;
+  const auto& display = score_.display();
+  for (const std::shared_ptr<engine::DisplayObject>& group :
+       {std::shared_ptr<engine::DisplayObject>(healthMeter_.meter()),
+        display ? std::shared_ptr<engine::DisplayObject>(display->group) : nullptr}) {
     if (!group) continue;
     if (in)
       foundation_.lib.methods.fadeIn(group);

@@ -2,12 +2,12 @@
 // every run and fades the buttons, the health meter and the counters out and
 // in around death, the pause overlay and the revive.
 //
-// Registers, when made and in this order: "transition", "begin", "dead",
-// "pause", "resume", "reset"; it must be made after the pause overlay, whose
+// listen() registers, in this order: "transition", "begin", "dead", "pause",
+// "resume", "reset"; it must be called after the pause overlay's, whose
 // listeners of "dead" and "reset" run first. A drag copy still in the
 // player's hand when the run dies, pauses, ends or restarts is dropped
-// unused. The health meter and the counters are reached through accessors
-// bound after construction; either may hold nothing. Everything given must
+// unused. The health meter and the counters may have no group up; then
+// there is nothing of theirs to fade. Everything given must
 // outlive the controller.
 #pragma once
 
@@ -22,20 +22,20 @@
 #include "util/GameLedger.h"
 #include "util/Loop.h"
 #include "view/HudButton.h"
+#include "view/healthMeter.h"
+#include "view/score.h"
 
 namespace game {
 
-/// The run's display groups the HUD fades with its buttons; null when there is none.
-using GroupAccessor = std::function<std::shared_ptr<engine::DisplayObject>()>;
-
 class Hud {
  public:
-  explicit Hud(const Foundation& foundation);
+  /// The meter and the counters are the run's groups it fades with its buttons.
+  Hud(const Foundation& foundation, HealthMeter& healthMeter, Score& score);
   Hud(const Hud&) = delete;
   Hud& operator=(const Hud&) = delete;
 
-  void setHealthMeter(GroupAccessor meter) { healthMeter_ = std::move(meter); }
-  void setScoreDisplay(GroupAccessor display) { scoreDisplay_ = std::move(display); }
+  /// Registers its bus listeners, after the pause overlay's.
+  void listen();
   void setItemEffects(ItemEffects effects) { effects_ = std::move(effects); }
 
   [[nodiscard]] HudButton* bugBombButton() { return bugBomb_ ? &*bugBomb_ : nullptr; }
@@ -54,10 +54,10 @@ class Hud {
   void eachButton(F&& f);
 
   Foundation foundation_;
+  HealthMeter& healthMeter_;
+  Score& score_;
   std::shared_ptr<SheetHandle> sheet_;
   ItemEffects effects_;
-  GroupAccessor healthMeter_;
-  GroupAccessor scoreDisplay_;
   std::optional<HudButton> bugBomb_;
   std::optional<HudButton> medkit_;
   engine::Subscriptions listeners_;

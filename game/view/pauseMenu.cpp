@@ -14,8 +14,8 @@ using engine::ReferencePoint;
 
 constexpr engine::Color white{255, 255, 255, 255};
 constexpr engine::Color pressed{255, 173, 90, 255};
-constexpr engine::Color titleGreen{135, 173, 90, 255};
 constexpr double armDelay = 1000;  // ms before menu buttons answer
+constexpr double resultsAfterDeath = 1000;
 
 bool isRelease(engine::TouchPhase phase) {
   return phase == engine::TouchPhase::ended || phase == engine::TouchPhase::cancelled;
@@ -32,44 +32,36 @@ PauseMenu::PauseMenu(const Foundation& foundation)
     : foundation_(foundation),
       screen_(foundation.lib.screen),
       sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)),
+      overlay_({.foundation = foundation, .sheet = sheet_, .pressed = [this] { pause(); }}),
+      offer_({.foundation = foundation,
+              .sheet = sheet_,
+              .manView = [this] { return links_.man.view ? links_.man.view() : nullptr; },
+              .answered =
+                  [this](bool revive) {
+                    if (revive)
+                      reviveRoute();
+                    else
+                      showResults();
+                  }}),
+      results_(foundation, sheet_),
       undo_(engine::Subscription::ending([this] {
-        for (const auto& call :
-             {buildLater_, arming_, resultsLater_, countdownTimer_, choicesLater_})
-          DelayedCalls::cancel(call);
-        stopCelebration();
-        cleanUp();
+        for (const auto& call : {buildLater_, arming_, resultsLater_}) DelayedCalls::cancel(call);
         if (downArrow_) downArrow_->removeSelf();
-        if (offer_) offer_->removeSelf();
-        if (dimmer_) dimmer_->removeSelf();
-      })) {
+      })) {}
+
+void PauseMenu::listen() {
   busListeners_.add(foundation_.bus.addEventListener(bus::transition, [this](const Event& event) {
     if (event.get("target") != engine::Value("game") ||
         event.get("phase") != engine::Value("complete"))
       return;
     DelayedCalls::cancel(buildLater_);
-    buildLater_ = foundation_.lib.delayedCalls.performWithDelay({.delay = 1000},
-                                                                [this](const engine::TimerEvent&) {
-                                                                  build();
-                                                                  showPauseButton();
-                                                                });
-  }));
-  busListeners_.add(foundation_.bus.addEventListener(bus::reset, [this](const Event&) {
-    build();
-    showPauseButton();
+    buildLater_ = foundation_.lib.delayedCalls.performWithDelay(
+        {.delay = 1000}, [this](const engine::TimerEvent&) { buildOverlay(); });
   }));
   busListeners_.add(
+      foundation_.bus.addEventListener(bus::reset, [this](const Event&) { buildOverlay(); }));
+  busListeners_.add(
       foundation_.bus.addEventListener(bus::dead, [this](const Event&) { onDead(); }));
-}
-
-std::string PauseMenu::font(const char* global) const {
-  return foundation_.lib.fonts.font(global).value_or("");
-}
-
-std::shared_ptr<engine::DisplayObject> PauseMenu::grab(
-    const std::string& prefix, const std::shared_ptr<engine::Group>& parent) const {
-  auto sprite = sheet_->grabSprite(prefix, true);
-  if (parent) parent->insert(sprite);
-  return sprite;
 }
 
 void PauseMenu::fadeMusic(double volume) {
@@ -77,95 +69,57 @@ void PauseMenu::fadeMusic(double volume) {
                                       {.time = musicFadeTime, .volume = volume});
 }
 
+void PauseMenu::buildOverlay() {
+  overlay_.build();
+  overlay_.showButton();
+}
+
 void PauseMenu::cleanUp() {
-  if (pauseButton_) {
-    hidePauseButton();
-    pauseButton_->removeSelf();
-    pauseButton_ = nullptr;
-  }
-  if (overlay_) overlay_->removeSelf();
-  overlay_ = nullptr;
-  entries_.clear();
-  if (results_) results_->removeSelf();
-  results_ = nullptr;
-  resultsButtons_.clear();
-}
-
-void PauseMenu::build() {
-  cleanUp();
-  Display& display = foundation_.lib.display;
-  pauseButton_ = grab("pauseButton.png");
-  place(*pauseButton_, ReferencePoint::topRight, screen_.screenRight - 5, screen_.screenTop + 5);
-  pauseButton_->alpha = 0;
-
-  overlay_ = display.newGroup();
-  overlay_->alpha = 0;
-  auto dark = display.newRect({.parent = overlay_,
-                               .x = screen_.screenLeft,
-                               .y = screen_.screenTop,
-                               .width = screen_.screenWidth,
-                               .height = 2 * screen_.screenHeight,
-                               .key = "cl"});
-  dark->setFillColor({0, 0, 0, 200});
-  auto edge = display.newRect({.parent = overlay_,
-                               .x = screen_.screenLeft,
-                               .y = screen_.screenBottom,
-                               .width = screen_.screenWidth,
-                               .height = 0.1 * screen_.screenHeight});
-  edge->setFillGradient({.top = {0, 0, 0, 200}, .bottom = {0, 0, 0, 0}});
-  const double titleY = screen_.centerY - 0.35 * screen_.screenHeight;
-  for (const bool shadow : {true, false}) {
-    auto title = display.newText({.parent = overlay_,
-                                  .text = "PAUSED",
-                                  .x = screen_.centerX + (shadow ? 3 : 0),
-                                  .y = titleY + (shadow ? 3 : 0),
-                                  .font = font("kingCool"),
-                                  .size = 70});
-    title->setTextColor(shadow ? engine::Color{0, 0, 0, 255} : titleGreen);
-  }
-  const std::pair<const char*, double> entries[] = {
-      {"RESUME", -0.1}, {"MAIN MENU", 0.06}, {"OPTIONS", 0.22}, {"STORE", 0.38}};
-  for (const auto& [label, share] : entries) {
-    auto text = display.newText({.parent = overlay_,
-                                 .text = label,
-                                 .x = screen_.centerX,
-                                 .y = screen_.centerY + share * screen_.screenHeight,
-                                 .font = font("kingCool"),
-                                 .size = 30});
-    text->setTextColor(white);
-    entries_.push_back(text);
-  }
-  overlay_->setReferencePoint(ReferencePoint::center);
-}
-
-void PauseMenu::showPauseButton() {
-  if (!pauseButton_) return;
-  if (!pauseListener_.active())
-    pauseListener_ = pauseButton_->addTouchListener([this](const engine::TouchEvent& event) {
-      if (event.phase == engine::TouchPhase::ended) pause();
-      return true;
-    });
-  foundation_.lib.methods.fadeIn(pauseButton_);
-}
-
-void PauseMenu::hidePauseButton() {
-  pauseListener_.cancel();
+  overlay_.remove();
+  results_.remove();
 }
 
 void PauseMenu::pause() {
   foundation_.bus.dispatchEvent({.name = std::string(bus::pause)});
-  overlay_->toFront();
-  foundation_.lib.methods.fadeIn(overlay_);
+  overlay_.show();
   std::vector<Active> buttons;
   const Route routes[] = {Route::resume, Route::mainMenu, Route::options, Route::store};
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    buttons.push_back({.object = entries_[i], .route = routes[i]});
+  const auto& entries = overlay_.entries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    buttons.push_back({.object = entries[i], .route = routes[i]});
   armButtons(std::move(buttons));
   foundation_.blocker.hide();
-  hidePauseButton();
-  foundation_.lib.methods.fadeOut(pauseButton_);
+  overlay_.hideButton();
   call(links_.man.pauseView);
   foundation_.camera.untrack();
+}
+
+void PauseMenu::onDead() {
+  fadeMusic(0);
+  overlay_.hideButton();
+  results_.prepare();
+  if (foundation_.ledger.getInventory("defibrillators").toNumber().value_or(0) >= 1) {
+    results_.passTouches();
+    offer_.start();
+    return;
+  }
+  DelayedCalls::cancel(resultsLater_);
+  resultsLater_ = foundation_.lib.delayedCalls.performWithDelay(
+      {.delay = resultsAfterDeath}, [this](const engine::TimerEvent&) { showResults(); });
+}
+
+void PauseMenu::showResults() {
+  if (!results_.build(links_.distanceText ? links_.distanceText() : "",
+                      links_.coinsText ? links_.coinsText() : ""))
+    return;
+  const Route routes[] = {Route::mainMenu, Route::store, Route::replay};
+  std::vector<Active> buttons;
+  const auto& images = results_.buttons();
+  for (std::size_t i = 0; i < images.size(); ++i)
+    buttons.push_back(
+        {.object = images[i], .route = routes[i], .stopsCelebration = routes[i] != Route::store});
+  armButtons(std::move(buttons));
+  foundation_.blocker.hide();
 }
 
 void PauseMenu::armButtons(std::vector<Active> buttons) {
@@ -199,7 +153,7 @@ bool PauseMenu::menuTouch(Active& button, const engine::TouchEvent& event) {
     text->setTextColor(white);
   }
   foundation_.blocker.show();
-  if (button.stopsCelebration) stopCelebration();
+  if (button.stopsCelebration) results_.stopCelebration();
   runRoute(button.route);  // may empty the active list, and with it the button
   return true;
 }
@@ -222,8 +176,8 @@ void PauseMenu::runRoute(Route route) {
 void PauseMenu::resumeRoute() {
   if (links_.man.view) foundation_.camera.track(links_.man.view());
   foundation_.bus.dispatchEvent({.name = std::string(bus::resume)});
-  foundation_.lib.methods.fadeOut(overlay_);
-  showPauseButton();
+  overlay_.hide();
+  overlay_.showButton();
   foundation_.blocker.hide();
   disarmButtons();
   call(links_.man.playView);
@@ -271,26 +225,14 @@ void PauseMenu::mainMenuRoute() {
   disarmButtons();
 }
 
-void PauseMenu::moveOverlay(double centreY, double time, std::function<void()> onArrival) {
-  foundation_.lib.tweens.to(overlay_, {.y = centreY,
-                                       .time = time,
-                                       .easing = Easing::inOutQuad,
-                                       .onComplete = std::move(onArrival)});
-}
-
-void PauseMenu::moveResults(double y, double time) {
-  if (results_)
-    foundation_.lib.tweens.to(results_, {.y = y, .time = time, .easing = Easing::inOutQuad});
-}
-
 void PauseMenu::optionsRoute() {
   if (links_.titleTouch) links_.titleTouch("options");
-  moveOverlay(screen_.centerY + 0.5 * screen_.screenHeight, 1450);
-  overlay_->toBack();
+  overlay_.move(screen_.centerY + 0.5 * screen_.screenHeight, 1450);
+  overlay_.toBack();
   if (auto stage = foundation_.camera.running() ? foundation_.camera.getStage() : nullptr)
     stage->toBack();
   if (downArrow_) downArrow_->removeSelf();
-  downArrow_ = grab("downArrow");
+  downArrow_ = sheet_->grabSprite("downArrow", true);
   place(*downArrow_, ReferencePoint::bottomLeft, screen_.screenLeft + 20, screen_.screenTop - 40);
   foundation_.lib.tweens.to(
       downArrow_, {.y = screen_.screenBottom - 20, .time = 1500, .easing = Easing::inOutQuad});
@@ -306,7 +248,7 @@ void PauseMenu::optionsRoute() {
 
 void PauseMenu::closeOptions() {
   if (links_.titleTouch) links_.titleTouch("downArrow");
-  moveOverlay(screen_.centerY - 0.45 * screen_.screenHeight, 1460);
+  overlay_.move(screen_.centerY - 0.45 * screen_.screenHeight, 1460);
   std::weak_ptr<engine::DisplayObject> weak = downArrow_;
   foundation_.lib.tweens.to(downArrow_, {.y = screen_.screenTop - 40,
                                          .time = 1550,
@@ -322,13 +264,13 @@ void PauseMenu::storeRoute() {
   if (links_.titleTouch) links_.titleTouch("store");
   // The title hides the blocker when it starts listening for "exitStore" at 1500 ms; until
   // then an up arrow would reach this listener alone and leave the store open.
-  moveOverlay(screen_.screenTop - screen_.screenHeight, 1350, [this] {
+  overlay_.move(screen_.screenTop - screen_.screenHeight, 1350, [this] {
     if (storeOpen_) return;
     storeOpen_ = true;
     exitStoreListener_ = foundation_.bus.addEventListener(
         bus::exitStore, [this](const Event&) { returnFromStore(); });
   });
-  moveResults(screen_.screenTop - screen_.screenHeight, 1350);
+  results_.move(screen_.screenTop - screen_.screenHeight, 1350);
 }
 
 void PauseMenu::returnFromStore() {
@@ -336,9 +278,90 @@ void PauseMenu::returnFromStore() {
   storeOpen_ = false;
   exitStoreListener_.cancel();
   foundation_.blocker.show();
-  moveOverlay(screen_.centerY - 0.45 * screen_.screenHeight, 1500,
-              [this] { foundation_.blocker.hide(); });
-  moveResults(0, 1500);
+  overlay_.move(screen_.centerY - 0.45 * screen_.screenHeight, 1500,
+                [this] { foundation_.blocker.hide(); });
+  results_.move(0, 1500);
+}
+
+void PauseMenu::reviveRoute() {
+  results_.fadeOut();
+  foundation_.ledger.removeFromInventory("defibrillators", 1);
+  if (links_.man.changeView) links_.man.changeView("falling", false);
+  call(links_.man.pauseView);
+  rewindCount_ = links_.man.frameCount ? links_.man.frameCount() : 1;
+  if (foundation_.camera.running())
+    foundation_.camera.pan({.x = 100, .time = 1000, .ease = Easing::inOutExpo});
+  rewind_ = foundation_.loop.add([this](const engine::FrameEvent&) { rewindStep(); });
+  foundation_.lib.sfx.playSFX("sfx_defibpulse.mp3");
+}
+
+void PauseMenu::rewindStep() {
+  const int shown = rewindCount_;
+  if (links_.man.setFrame) links_.man.setFrame(shown);
+  --rewindCount_;
+  if (shown > 1) return;
+  fadeMusic(1);
+  foundation_.bus.dispatchEvent({.name = std::string(bus::reset)});
+  foundation_.ledger.setVar("health", 100, true);
+  rewind_.cancel();
+  if (links_.man.changeView) links_.man.changeView("walking", true);
+  call(links_.man.walk);
+  if (links_.man.view) foundation_.camera.track(links_.man.view());
+  overlay_.showButton();
+  offer_.removeDimmer(250);
+}
+
+void PauseMenu::replayRoute() {
+  fadeMusic(1);
+  auto cover = makeCover();
+  std::weak_ptr<engine::Rect> weak = cover;
+  foundation_.lib.methods.fadeIn(
+      cover,
+      {.time = 250, .onComplete = [this, weak] {
+         Camera& camera = foundation_.camera;
+         if (camera.running()) {
+           camera.untrack();
+           camera.pan({.x = screen_.screenLeft + 200, .time = 10, .delta = false});
+           camera.resetTiles();
+         }
+         call(links_.resetScenery);
+         call(links_.cleanBugs);
+         foundation_.bus.dispatchEvent(
+             {.name = std::string(bus::clean), .fields = {{"target", "game"}}});
+         results_.remove();
+         auto live = weak.lock();
+         if (!live) return;
+         clearCover(live, [this] {
+           if (links_.man.init) {
+             auto man = links_.man.init();
+             if (man && foundation_.camera.running()) {
+               man->x = screen_.screenLeft;
+               man->y = 0.6 * screen_.screenBottom;
+               foundation_.camera.add(man);
+               ease_ = 1000;
+               foundation_.camera.setMotionEase(ease_);
+               foundation_.camera.track(man);
+               ramp_ = foundation_.loop.add([this](const engine::FrameEvent&) { rampStep(); });
+             }
+           }
+           foundation_.bus.dispatchEvent({.name = std::string(bus::begin)});
+           if (foundation_.ledger.getInventory("boost").toNumber().value_or(0) > 0)
+             foundation_.ledger.removeFromInventory("boost", 1);
+           DelayedCalls::cancel(buildLater_);
+           buildLater_ = foundation_.lib.delayedCalls.performWithDelay(
+               {.delay = 2000}, [this](const engine::TimerEvent&) { overlay_.showButton(); });
+         });
+       }});
+  foundation_.blocker.hide();
+  disarmButtons();
+}
+
+void PauseMenu::rampStep() {
+  ease_ += (1 - ease_) / 10;
+  foundation_.camera.setMotionEase(ease_);
+  if (ease_ > 1.2) return;
+  ramp_.cancel();
+  foundation_.camera.setMotionEase(1);
 }
 
 }  // namespace game

@@ -1,38 +1,38 @@
-// pauseMenu: everything that lies over a run: the pause button, the PAUSED
-// overlay with RESUME, MAIN MENU, OPTIONS and STORE, the revive offer and the
-// results screen after a death, and the routes out of a run (back to play,
-// to the title, into the options or the store, into a new run).
+// pauseMenu: everything that lies over a run, and the routes out of it
+// (back to play, to the title, into the options or the store, into a new
+// run, back from the dead). It is a facade over three screens, each with its
+// own objects and timers: the pause button and the PAUSED overlay
+// (PauseOverlay), the revive offer (ReviveOffer) and the results with their
+// celebration (ResultsScreen).
 //
-// It acts only through its bus listeners, registered when it is made in this
+// It acts only through its bus listeners, which listen() registers in this
 // order: "transition", "reset", "dead" (the bug manager's come before, the
 // HUD's after), and "exitStore" while it has the store open. 1000 ms after
 // "transition" {game, complete}, and at once on "reset", the pause button
-// and the overlay are built anew and the button fades in. The entry texts
-// answer from 1000 ms after the overlay is shown, the results buttons from
-// 1000 ms after the results are up; each release shows the touch blocker
-// until its route hides it. Every object it removes it also forgets, and
-// every removal may run twice. The other modules it drives are bound after
-// construction (PauseLinks); an unbound link does nothing. Everything given
-// must outlive it.
+// and the overlay are built anew and the button fades in. A death offers the
+// revive when a defibrillator is in the inventory, else shows the results
+// after 1000 ms. The entry texts answer from 1000 ms after the overlay is
+// shown, the results buttons from 1000 ms after the results are up; each
+// release shows the touch blocker until its route hides it. Every object it
+// removes it also forgets, and every removal may run twice. The other
+// modules it drives are bound after construction (PauseLinks); an unbound
+// link does nothing. Everything given must outlive it.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "Foundation.h"
 #include "QuarnelLib/QuarnelLib.h"
-#include "VistraCamera/Camera.h"
 #include "engine/Group.h"
+#include "engine/Subscription.h"
 #include "engine/Text.h"
-#include "events/Manager.h"
 #include "sheetPicker.h"
-#include "touchBlocker.h"
-#include "util/GameLedger.h"
-#include "util/Loop.h"
+#include "view/pauseOverlay.h"
+#include "view/resultsScreen.h"
+#include "view/reviveOffer.h"
 
 namespace game {
 
@@ -73,33 +73,41 @@ class PauseMenu {
   PauseMenu(const PauseMenu&) = delete;
   PauseMenu& operator=(const PauseMenu&) = delete;
 
+  /// Registers "transition", "reset" and "dead", after the bug manager's.
+  void listen();
   void setLinks(PauseLinks links) { links_ = std::move(links); }
 
   [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& pauseButton() const {
-    return pauseButton_;
+    return overlay_.button();
   }
-  [[nodiscard]] const std::shared_ptr<engine::Group>& overlay() const { return overlay_; }
+  [[nodiscard]] const std::shared_ptr<engine::Group>& overlay() const { return overlay_.group(); }
   /// RESUME, MAIN MENU, OPTIONS, STORE.
   [[nodiscard]] const std::vector<std::shared_ptr<engine::Text>>& entries() const {
-    return entries_;
+    return overlay_.entries();
   }
-  [[nodiscard]] const std::shared_ptr<engine::Group>& results() const { return results_; }
+  [[nodiscard]] const std::shared_ptr<engine::Group>& results() const { return results_.group(); }
   /// Menu, store and replay.
   [[nodiscard]] const std::vector<std::shared_ptr<engine::DisplayObject>>& resultsButtons() const {
-    return resultsButtons_;
+    return results_.buttons();
   }
-  [[nodiscard]] const std::shared_ptr<engine::Group>& offer() const { return offer_; }
-  [[nodiscard]] const std::shared_ptr<engine::Text>& yes() const { return yes_; }
-  [[nodiscard]] const std::shared_ptr<engine::Text>& no() const { return no_; }
-  [[nodiscard]] const std::shared_ptr<engine::Group>& countdown() const { return countdown_; }
+  [[nodiscard]] const std::shared_ptr<engine::Group>& offer() const { return offer_.group(); }
+  [[nodiscard]] const std::shared_ptr<engine::Text>& yes() const { return offer_.yes(); }
+  [[nodiscard]] const std::shared_ptr<engine::Text>& no() const { return offer_.no(); }
+  [[nodiscard]] const std::shared_ptr<engine::Group>& countdown() const {
+    return offer_.countdown();
+  }
   [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& downArrow() const {
     return downArrow_;
   }
   /// The results' run coins and best-distance texts (the white faces).
-  [[nodiscard]] const std::shared_ptr<engine::Text>& coinCount() const { return count_; }
-  [[nodiscard]] const std::shared_ptr<engine::Text>& distance() const { return distance_; }
-  [[nodiscard]] const std::shared_ptr<engine::Text>& best() const { return best_; }
-  [[nodiscard]] std::size_t bonusCoinsFlying() const { return bonusCoins_.size(); }
+  [[nodiscard]] const std::shared_ptr<engine::Text>& coinCount() const {
+    return results_.coinCount();
+  }
+  [[nodiscard]] const std::shared_ptr<engine::Text>& distance() const {
+    return results_.distance();
+  }
+  [[nodiscard]] const std::shared_ptr<engine::Text>& best() const { return results_.best(); }
+  [[nodiscard]] std::size_t bonusCoinsFlying() const { return results_.bonusCoinsFlying(); }
 
  private:
   enum class Route { resume, mainMenu, options, store, replay };
@@ -110,12 +118,11 @@ class PauseMenu {
     engine::Subscription handler{};
   };
 
-  // The pause button, the overlay and their routes.
-  void build();
+  void buildOverlay();
   void cleanUp();
-  void showPauseButton();
-  void hidePauseButton();
   void pause();
+  void onDead();
+  void showResults();
   void armButtons(std::vector<Active> buttons);
   void disarmButtons();
   bool menuTouch(Active& button, const engine::TouchEvent& event);
@@ -126,86 +133,32 @@ class PauseMenu {
   void closeOptions();
   void storeRoute();
   void returnFromStore();
-  std::shared_ptr<engine::Rect> makeCover();
-  void clearCover(const std::shared_ptr<engine::Rect>& cover, std::function<void()> whenClear);
-  void moveOverlay(double centreY, double time, std::function<void()> onArrival = {});
-  void moveResults(double y, double time);
-  void fadeMusic(double volume);
-
-  // The revive offer, the results screen and the replay.
-  void onDead();
-  void startOffer();
-  void countdownTick(std::int64_t firing);
-  void choose(bool revive);
-  void endOffer();
-  void revive();
+  void reviveRoute();
   void rewindStep();
-  void removeDimmer(double fadeTime);
-  void buildResults();
-  void celebrate(double distance);
-  void landBonusCoin(int i);
-  void stopCelebration();
   void replayRoute();
   void rampStep();
-
-  [[nodiscard]] std::string font(const char* global) const;
-  [[nodiscard]] std::shared_ptr<engine::DisplayObject> grab(
-      const std::string& prefix, const std::shared_ptr<engine::Group>& parent = nullptr) const;
-  [[nodiscard]] bool android() const { return foundation_.lib.platform.android; }
-  void centreCountGroup();
+  std::shared_ptr<engine::Rect> makeCover();
+  void clearCover(const std::shared_ptr<engine::Rect>& cover, std::function<void()> whenClear);
+  void fadeMusic(double volume);
 
   Foundation foundation_;
   const ScreenMetrics& screen_;
   PauseLinks links_;
   std::shared_ptr<SheetHandle> sheet_;
+  PauseOverlay overlay_;
+  ReviveOffer offer_;
+  ResultsScreen results_;
 
-  std::shared_ptr<engine::DisplayObject> pauseButton_;
-  engine::Subscription pauseListener_;
-  std::shared_ptr<engine::Group> overlay_;
-  std::vector<std::shared_ptr<engine::Text>> entries_;
   std::shared_ptr<engine::DisplayObject> downArrow_;
   engine::Subscription downArrowTouch_;
   engine::Subscription coverSwallow_;
   std::vector<Active> active_;
   DelayedCalls::Handle arming_;
   DelayedCalls::Handle buildLater_;
-  bool storeOpen_ = false;
-
-  std::shared_ptr<engine::Group> results_;
-  std::shared_ptr<engine::Rect> backdrop_;
-  engine::Subscription backdropSwallow_;
-  std::array<engine::Subscription, 2> choiceTouches_;
-  std::vector<std::shared_ptr<engine::DisplayObject>> resultsButtons_;
   DelayedCalls::Handle resultsLater_;
-
-  std::shared_ptr<engine::Group> offer_;
-  std::shared_ptr<engine::Group> countdown_;
-  std::vector<std::shared_ptr<engine::Text>> countdownTexts_;
-  std::shared_ptr<engine::Text> yes_;
-  std::shared_ptr<engine::Text> no_;
-  bool choicesOpen_ = false;
-  bool offerOpen_ = false;
-  int countdownNumber_ = 6;
-  DelayedCalls::Handle countdownTimer_;
-  DelayedCalls::Handle choicesLater_;
-  std::shared_ptr<engine::Rect> dimmer_;
-  std::optional<int> chargeChannel_;
-  bool chargePlaying_ = false;
+  bool storeOpen_ = false;
   int rewindCount_ = 0;
   engine::Subscription rewind_;
-
-  std::shared_ptr<engine::Group> countGroup_;
-  std::vector<std::shared_ptr<engine::Text>> countTexts_;
-  std::shared_ptr<engine::Text> count_;
-  std::shared_ptr<engine::DisplayObject> countCoin_;
-  std::shared_ptr<engine::Text> distance_;
-  std::shared_ptr<engine::Group> bestGroup_;
-  std::shared_ptr<engine::Text> best_;
-  double runCoins_ = 0;
-  std::vector<engine::Tweens::Handle> celebrationTweens_;
-  std::vector<std::shared_ptr<engine::DisplayObject>> bonusCoins_;
-  std::vector<DelayedCalls::Handle> celebrationCalls_;
-
   double ease_ = 1;
   engine::Subscription ramp_;
 

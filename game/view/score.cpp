@@ -23,7 +23,9 @@ std::string zeroPadded(long long number, int width) {
 
 Score::Score(const Foundation& foundation)
     : foundation_(foundation),
-      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {
+      sheet_(foundation.sheets.grabSheet("spritesBg" + foundation.lib.screen.suffix)) {}
+
+void Score::listen() {
   listening_.add(foundation_.bus.addEventListener(bus::begin, [this](const Event&) {
     if (!display_) build();
   }));

@@ -1,7 +1,7 @@
 // score: the distance and coin counters in the top-left corner during a run,
 // and the score display whose texts other modules read.
 //
-// Made where the title scene loads its modules; it listens for "begin",
+// Made where the title scene loads its modules; listen() registers "begin",
 // which builds a display when none exists, and "clean" with target "game",
 // which tears it down. The distance counts the camera main layer's travel
 // since the build, 20 units a foot, and never goes back; it shows zero-padded
@@ -42,6 +42,8 @@ struct ScoreDisplay {
 class Score {
  public:
   explicit Score(const Foundation& foundation);
+  /// Registers "begin" and "clean", after the view factory's.
+  void listen();
   ~Score();
   Score(const Score&) = delete;
   Score& operator=(const Score&) = delete;

@@ -64,11 +64,14 @@ StoreScreen::StoreScreen(const Foundation& foundation, PurchaseDelegate& delegat
                          {"shirt", "shirtID", "T-SHIRT",
                           "Skeeter bites don't hurt as bad when you're wearing a shirt.",
                           [&registry] { return notSet(registry, "shirt"); }}});
+  fitRowsToScreen();
+  buildHeader();
+}
+
+void StoreScreen::listen() {
   listeners_.add(foundation_.ledger.addEventListener("inventory", [this](const Event&) {
     if (noneLeft(foundation_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
   }));
-  fitRowsToScreen();
-  buildHeader();
   listeners_.add(foundation_.bus.addEventListener(
       bus::updateCurrencyDisplay, [this](const Event&) { updateCurrencyDisplay(); }));
 }

@@ -46,6 +46,8 @@ struct StoreLayout {
 class StoreScreen {
  public:
   StoreScreen(const Foundation& foundation, PurchaseDelegate& delegate);
+  /// Registers the ledger "inventory" and bus "updateCurrencyDisplay" listeners.
+  void listen();
   StoreScreen(const StoreScreen&) = delete;
   StoreScreen& operator=(const StoreScreen&) = delete;
 

@@ -10,6 +10,7 @@ namespace {
 class BackgroundElementsTest : public PlayFixture {
  protected:
   BackgroundElementsTest() {
+    conveyor_.listen();
     camera_.init();
     loop_.init();
     // As the title scene places them: home at the left, the others beyond the right edge.

@@ -102,7 +102,7 @@ TEST(BugManagerPointsTest, SpotsLieAroundTheManAndThePointsAroundTheScreen) {
 class BugManagerTest : public SwarmFixture {
  protected:
   BugManager& manager() {
-    if (!manager_)
+    if (!manager_) {
       manager_ = std::make_unique<BugManager>(
           BugManager::Options{.foundation = foundation_,
                               .timeline = timeline_,
@@ -110,6 +110,8 @@ class BugManagerTest : public SwarmFixture {
                               .playVoice = recordVoice(),
                               .random = scriptedRandom(),
                               .distance = [this] { return distance; }});
+      manager_->listen();
+    }
     return *manager_;
   }
   void begin() { send({.name = "begin"}); }
@@ -297,7 +299,12 @@ namespace {
 // The swarm's modules together, in their bus order: counters, health meter, bug manager.
 class SwarmRunTest : public SwarmFixture {
  protected:
-  SwarmRunTest() { ledger_.reset(); }
+  SwarmRunTest() {
+    ledger_.reset();
+    score_.listen();
+    meter_.listen();
+    manager_.listen();
+  }
 
   CoinPopups coins_{foundation_};
   Score score_{foundation_};

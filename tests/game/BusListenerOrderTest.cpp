@@ -1,7 +1,7 @@
 // The order in which the modules hear each bus event, on the whole App: fixed
-// by the order the title scene makes the game modules, then by the man's set-up
-// at run start and by the registrations made inside "begin"; and the order of
-// the system events' listeners, which the App's members fix.
+// by the order in which the game modules are told to listen, then by the man's
+// set-up at run start and by the registrations made inside "begin"; and the
+// order of the system events' listeners, which the App's members fix.
 #include <cxxabi.h>
 #include <gmock/gmock.h>
 

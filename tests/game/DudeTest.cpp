@@ -12,7 +12,10 @@ using ::testing::HasSubstr;
 
 class DudeTest : public PlayFixture {
  protected:
-  DudeTest() { camera_.init(); }
+  DudeTest() {
+    camera_.init();
+    timeline_.listen();
+  }
 
   /// init() as the run start does it: placed, on the camera's main layer.
   std::shared_ptr<engine::Group> start() {
@@ -172,7 +175,7 @@ TEST_F(DudeTest, ABoostBoughtDuringTheRunSwapsTheLeftArmCheersAndFixesTheStep) {
 }
 
 TEST_F(DudeTest, PurchasesDuringARunSwapTheirPartsAndTheShirtPausesHimUntilResumed) {
-  timeline_.setMan(&man_);
+  man_.listen();
   loop_.init();
   start();
   send({.name = "begin"});
@@ -189,7 +192,7 @@ TEST_F(DudeTest, PurchasesDuringARunSwapTheirPartsAndTheShirtPausesHimUntilResum
 }
 
 TEST_F(DudeTest, AGloveBoughtWithoutARunOnlyRefillsItsUses) {
-  timeline_.setMan(&man_);
+  man_.listen();
   ledger_.addToInventory("rarudu", 3);
   EXPECT_EQ(lib_->registry.getVar("rarudu"), engine::Value(3));
   EXPECT_EQ(man_.view(), nullptr);

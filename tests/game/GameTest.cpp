@@ -22,7 +22,8 @@ class GameTest : public PlayFixture {
   GameTest() {
     camera_.init();
     lib_->registry.Defaults(EntryModule::persistedDefaults());
-    rules_.setMan(&man_);
+    timeline_.listen();
+    rules_.listen();
     rules_.setDistanceText([this] { return distance_; });
     rules_.setPickupDrop([this](std::string_view kind, double x, double) {
       drops_.push_back(std::string(kind) + (x > lib_->screen.centerX ? " right" : " left"));
@@ -60,7 +61,7 @@ class GameTest : public PlayFixture {
   Timeline timeline_{foundation_};
   Sfx voice_{foundation_};
   CoinMultiplier multiplier_{foundation_};
-  Game rules_{foundation_, voice_, multiplier_};
+  Game rules_{foundation_, voice_, multiplier_, man_};
   Dude man_{foundation_, timeline_, voice_};
 };
 

@@ -11,7 +11,10 @@ namespace {
 
 class HealthMeterTest : public SwarmFixture {
  protected:
-  HealthMeterTest() { ledger_.reset(); }
+  HealthMeterTest() {
+    ledger_.reset();
+    meter_.listen();
+  }
 
   void begin() { send({.name = "begin"}); }
   void bite(const char* kind) { send({.name = "bite", .fields = {{"type", kind}}}); }

@@ -16,6 +16,7 @@ using engine::Value;
 class HudTest : public GameArtFixture {
  protected:
   HudTest() {
+    hud_.listen();
     loop_.init();
     hud_.setItemEffects({.setHealth =
                              [this](double value, bool relative) {
@@ -38,7 +39,10 @@ class HudTest : public GameArtFixture {
     touchAt(release, x - distance, y);
   }
 
-  Hud hud_{foundation_};
+  // Not listening, so neither puts up a group for the HUD to fade.
+  HealthMeter meter_{foundation_};
+  Score score_{foundation_};
+  Hud hud_{foundation_, meter_, score_};
   std::vector<double> healthCalls_;
   int clouds_ = 0;
   int bombEvents_ = 0;

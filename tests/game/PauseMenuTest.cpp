@@ -17,6 +17,7 @@ using engine::Value;
 class PauseMenuTest : public GameArtFixture {
  protected:
   PauseMenuTest() {
+    menu_.listen();
     camera_.init();
     loop_.init();
     man_ = lib_->display.newGroup();

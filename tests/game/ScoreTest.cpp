@@ -9,7 +9,10 @@ namespace {
 
 class ScoreTest : public SwarmFixture {
  protected:
-  ScoreTest() { ledger_.reset(); }
+  ScoreTest() {
+    ledger_.reset();
+    score_.listen();
+  }
 
   void begin() { send({.name = "begin"}); }
   /// Moves the camera's main layer as a walk of that many units to the right would.

@@ -9,6 +9,10 @@ namespace {
 
 class SittingDudeTest : public PlayFixture {
  protected:
+  SittingDudeTest() {
+    timeline_.listen();
+    seated_.listen();
+  }
   void talk(const char* field) { send({.name = "talk", .fields = {{field, true}}}); }
   void setVar(const char* key, bool value) {
     lib_->registry.setVar({.key = key, .value = value, .replace = true});
@@ -82,8 +86,6 @@ TEST_F(SittingDudeTest, CleanRemovesHimAndStopsListeningAndTheShirtShowsAtTheNex
 
 TEST_F(SittingDudeTest, AShirtBoughtAtTheTitleSeatsHimAgainInItHalfASecondLater) {
   auto title = lib_->display.newGroup();
-  timeline_.setSeatedMan(&seated_);
-  timeline_.setTitleGroup(title);
   lib_->display.insert(*title, {seated_.init()});
   auto before = seated_.group();
   ledger_.addToInventory("shirt");

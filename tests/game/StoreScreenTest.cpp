@@ -16,6 +16,7 @@ class StoreScreenTest : public GameArtFixture {
  protected:
   StoreScreenTest() {
     store_.emplace(foundation_, delegate_);
+    store_->listen();
     store_->setUpdateMultiplier([this] { ++multiplierUpdates_; });
   }
 

@@ -12,6 +12,8 @@ namespace {
 
 class TimelineTest : public PlayFixture {
  protected:
+  TimelineTest() { timeline_.listen(); }
+
   std::string shown(AnimationGroup group, std::string_view name) {
     return timeline_.getView(group, name)->timeline();
   }
