@@ -35,13 +35,15 @@ TEST_F(SdlTextCacheTest, KeepsOneTexturePerTextFontAndSize) {
   EXPECT_GE(height, 2 * oneLineHeight - 2);
 }
 
-TEST_F(SdlTextCacheTest, DropsTexturesLeftUnusedAndKeepsTheOnesInUse) {
+TEST_F(SdlTextCacheTest, DropsTexturesAndFontSizesLeftUnusedAndKeepsTheOnesInUse) {
   cache_.texture({.text = "gone", .fontFile = font_, .pixelSize = 20});
+  cache_.texture({.text = "gone", .fontFile = font_, .pixelSize = 30});
   for (std::uint64_t frame = 0; frame <= SdlTextCache::kKeepFrames + 1; ++frame) {
-    cache_.texture({.text = "kept", .fontFile = font_, .pixelSize = 20});
+    cache_.texture({.text = "kept", .fontFile = font_, .pixelSize = 30});
     cache_.endFrame();
   }
   EXPECT_EQ(cache_.size(), 1U);
+  EXPECT_EQ(cache_.openFonts(), 1U) << "the font at 20 pixels is closed";
 }
 
 TEST_F(SdlTextCacheTest, AResizeStormKeepsOnlyTheWindowsSize) {
@@ -55,15 +57,6 @@ TEST_F(SdlTextCacheTest, AResizeStormKeepsOnlyTheWindowsSize) {
     cache_.endFrame();
   }
   EXPECT_EQ(cache_.size(), 1U);
-  EXPECT_EQ(cache_.openFonts(), 1U);
-}
-
-TEST_F(SdlTextCacheTest, AFontOfASizeNoLongerUsedIsClosed) {
-  cache_.texture({.text = "gone", .fontFile = font_, .pixelSize = 20});
-  for (std::uint64_t frame = 0; frame <= SdlTextCache::kKeepFrames + 1; ++frame) {
-    cache_.texture({.text = "kept", .fontFile = font_, .pixelSize = 30});
-    cache_.endFrame();
-  }
   EXPECT_EQ(cache_.openFonts(), 1U);
 }
 
