@@ -1,6 +1,6 @@
 // The cost of saving the full data file, against a bare atomic write of the same bytes.
 //
-// Both write into one fresh folder on disk: Save (encoding the sixteen persisted variables,
+// Both write into one fresh folder on disk: Save (encoding the game's persisted variables,
 // then the documents folder's atomic write) and a bare temporary-file write, fsync and
 // rename. The two alternate, sample by sample, so that drift of the disk hits both alike.
 // Prints p50 and p99 of each and their ratios.
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "EntryModule.h"
 #include "QuarnelLib/DataFile.h"
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/Registry.h"
@@ -27,16 +28,14 @@ constexpr int samples = 2000;
 
 using Clock = std::chrono::steady_clock;
 
-const engine::Table persistedDefaults{
-    {"music", true},        {"musicPath", "mp3_titleMusic.mp3"},
-    {"sfx", true},          {"bugBomb", 3},
-    {"medkit", 2},          {"boost", 1},
-    {"bestScore", 12345},   {"defibrillators", 1},
-    {"bugsSquashed", 149},  {"coins", 987654},
-    {"shirt", true},        {"rarudu", 3},
-    {"clothing", ""},       {"duplicator", true},
-    {"quadralator", false}, {"multiplier", 2},
-};
+/// The game's persisted variables as a player well into the game holds them.
+engine::Table playedSave() {
+  engine::Table save = game::EntryModule::persistedDefaults();
+  save.set("coins", 987654);
+  save.set("bestScore", 12345);
+  save.set("bugsSquashed", 149);
+  return save;
+}
 
 bool bareAtomicWrite(const std::filesystem::path& folder, const std::string& bytes) {
   const std::string temp = (folder / ".bare.tmp").string();
@@ -74,7 +73,7 @@ int main() {
   engine::DiskFiles files(folder);
   const game::Printer printer({.simulator = false});
   game::Registry registry(files, printer);
-  registry.Defaults(persistedDefaults);
+  registry.Defaults(playedSave());
   const std::string bytes = game::encodeDataFile(registry.data());
 
   const std::function<bool()> save = [&] { return registry.Save(); };

@@ -18,6 +18,7 @@
 #include "controller/BugManager.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
+#include "events/EventNames.h"
 #include "events/Manager.h"
 #include "pickup.h"
 #include "sheetPicker.h"
@@ -53,7 +54,7 @@ struct Swarm {
     manager.listen();
     loop.init();
     camera.init();
-    bus.dispatchEvent({.name = "begin"});
+    bus.dispatchEvent({.name = std::string(game::bus::begin)});
     for (int frame = 0; frame < 10; ++frame) engine.stepFrame();  // every pool made
     keepBusy();
     for (int frame = 0; frame < 40; ++frame) engine.stepFrame();  // the first ones bite
@@ -77,7 +78,7 @@ struct Swarm {
     if (bomb.clouds().empty()) bomb.make();
     if (pickups.pickups().empty() || pickups.pickups().back()->landed())
       pickups.make(lib.screen.centerX, 100, "medkit");
-    while (coins.coins().size() < 5) coins.make(200, 300, "mosquito");
+    while (coins.coins().size() < 5) coins.make(200, 300, BugKind::mosquito);
     ledger.setVar("health", 100, true);
   }
 
@@ -115,7 +116,7 @@ struct Swarm {
   BugManager manager{
       {.foundation = foundation,
        .timeline = timeline,
-       .popCoin = [this](double x, double y, std::string_view kind) { coins.make(x, y, kind); },
+       .popCoin = [this](double x, double y, BugKind kind) { coins.make(x, y, kind); },
        .distance = [this] { return score.distance(); }}};
 };
 

@@ -15,10 +15,6 @@ Ad::Ad(const Options& options) : options_(options) {
   });
 }
 
-Ad::~Ad() {
-  removePlaceholder();
-}
-
 std::string Ad::advertId(const Platform& platform, double scale) {
   std::string id = "TavorinEntertainment_Zumbrel_";
   if (platform.ios && std::round(scale * 100) == 47) return id + "iPad";
@@ -36,6 +32,7 @@ void Ad::show() {
   removePlaceholder();
   placeholder_ =
       options_.display.newRect({.x = x, .y = y, .width = bannerWidth, .height = bannerHeight});
+  placeholderShown_ = engine::removedWhenDropped(placeholder_);
 }
 
 void Ad::hide() {
@@ -44,7 +41,7 @@ void Ad::hide() {
 }
 
 void Ad::removePlaceholder() {
-  if (placeholder_) placeholder_->removeSelf();
+  placeholderShown_.cancel();
   placeholder_.reset();
 }
 

@@ -43,7 +43,6 @@ class Ad {
   explicit Ad(const Options& options);
   Ad(const Ad&) = delete;
   Ad& operator=(const Ad&) = delete;
-  ~Ad();
 
   /// "TavorinEntertainment_Zumbrel_" and "iPad" (iOS at scale 0.47, to two decimals),
   /// "Android" or "iPhone" (every other case).
@@ -59,6 +58,7 @@ class Ad {
 
   Options options_;
   std::shared_ptr<engine::Rect> placeholder_;
+  engine::Subscription placeholderShown_;  ///< takes the placeholder off when it ends
   engine::Subscription listener_;
 };
 

@@ -1,9 +1,10 @@
 #include "dude.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "QuarnelLib/TextExtensions.h"
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
@@ -19,16 +20,6 @@ constexpr std::array<std::string_view, 3> kVariantWords{"Boost", "Shirt", "RarUd
 /// The order in which a pose prepares the parts.
 constexpr std::array<std::size_t, 3> kBodyFirst{kBody, kLeftArm, kRightArm};
 
-std::string capitalised(std::string_view word) {
-  std::string text(word);
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
-double number(const engine::Value& value) {
-  return value.toNumber().value_or(0);
-}
-
 }  // namespace
 
 Dude::Dude(const Foundation& foundation, Timeline& timeline, Sfx& voice)
@@ -41,7 +32,7 @@ Dude::Dude(const Foundation& foundation, Timeline& timeline, Sfx& voice)
       voice_(voice) {}
 
 void Dude::listen() {
-  purchases_ = ledger_.addEventListener("inventory", [this](const Event& e) { dress(e); });
+  purchases_ = ledger_.addEventListener(ledger::inventory, [this](const Event& e) { dress(e); });
 }
 
 void Dude::dress(const Event& purchase) {
@@ -59,14 +50,14 @@ void Dude::dress(const Event& purchase) {
 }
 
 bool Dude::boostOwned() const {
-  return number(ledger_.getInventory("boost")) > 0;
+  return numberOf(ledger_.getInventory("boost")) > 0;
 }
 
 std::string Dude::timelineName(std::size_t part, std::string_view poseWord) const {
   bool variant = false;
   if (part == kBody) variant = ownsShirt(lib_.registry);
   if (part == kLeftArm) variant = boostOwned();
-  if (part == kRightArm) variant = number(lib_.registry.getVar("rarudu")) > 0;
+  if (part == kRightArm) variant = numberOf(lib_.registry.getVar("rarudu")) > 0;
   std::string name = "timeline_guy";
   name.append(poseWord).append(kPartWords[part]);
   if (variant) name.append(kVariantWords[part]);
@@ -171,7 +162,7 @@ void Dude::addEventListeners() {
   handlers_.add(bus_.addEventListener(bus::begin, [this](const Event&) { walk(); }));
   handlers_.add(bus_.addEventListener(bus::health, [this](const Event& event) {
     if (event.get("task") == engine::Value("updateHealth"))
-      speed = number(event.get("health")) / 33;
+      speed = numberOf(event.get("health")) / 33;
   }));
   handlers_.add(bus_.addEventListener(bus::bite, [this](const Event&) { bonus_ *= 0.9; }));
   handlers_.add(bus_.addEventListener(bus::dead, [this](const Event&) { fall(); }));

@@ -8,7 +8,8 @@
 // frame loop; listen() registers "begin" and "transition". Every "begin" attaches
 // the frame loop again and registers the play handlers ("pause", "resume",
 // "swat", "bite", "dead", "clean"), once until the "clean" of the game
-// removes them. A death banks only what the run has earned since the last
+// removes them. A swat or a bite whose type names no bug kind is ignored,
+// with a line on the console. A death banks only what the run has earned since the last
 // banking, so a revive never pays the same coins twice; the leaderboards
 // still receive the run's whole distance and score.
 //
@@ -31,6 +32,7 @@
 #include "engine/Subscription.h"
 #include "events/Manager.h"
 #include "leaderboards.h"
+#include "model/BugKind.h"
 #include "sfx.h"
 #include "util/GameLedger.h"
 #include "util/Loop.h"
@@ -73,7 +75,7 @@ class Game {
   void resume();
 
   /// The coins a swat of that kind earns before the multiplier.
-  [[nodiscard]] static double swatCoins(std::string_view kind);
+  [[nodiscard]] static double swatCoins(BugKind kind);
   /// The number before the blank of a distance text; 0 when there is none.
   [[nodiscard]] static double distanceOf(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "QuarnelLib/TextExtensions.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
 #include "util/storeLink.h"
@@ -38,12 +39,6 @@ std::string baseName(std::string_view path) {
 std::string text(const nlohmann::json& object, const char* field) {
   const auto it = object.find(field);
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::string upper(std::string value) {
-  std::transform(value.begin(), value.end(), value.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return value;
 }
 
 }  // namespace
@@ -138,7 +133,7 @@ void MoreGamesMenu::buildRow(const Entry& entry, std::size_t position, std::size
              kBlack);
     menuText(lib_,
              {.parent = row,
-              .text = upper(entry.tag),
+              .text = uppercased(entry.tag),
               .x = kTextColumn,
               .y = 27,
               .font = "dinMedium",

@@ -71,7 +71,7 @@ TitleScene::TitleScene(Options options)
   const TitleSceneLinks& links = options.links;
   menu_.links = std::move(options.menuLinks);
   if (lib_.registry.getVar("sfx") == engine::Value(true))
-    lib_.delayedCalls.performWithDelay({.delay = 50}, [this](const auto&) { startBuzz(); });
+    lib_.delayedCalls.performWithDelay({.delay = buzzDelay}, [this](const auto&) { startBuzz(); });
   menu_.group()->y = screen.screenBottom;
   if (links.startSeatedTalking) links.startSeatedTalking();
 
@@ -92,7 +92,7 @@ TitleScene::TitleScene(Options options)
                                   reveal();
                                   std::exchange(cover_, nullptr)->removeSelf();
                                 }});
-  camera_.getStage()->y = screen.screenBottom + 25;
+  camera_.getStage()->y = screen.screenBottom + stageDrop;
   lib_.music.crossFadeBackground();
 }
 
@@ -186,11 +186,11 @@ void TitleScene::reveal() {
     lib_.tweens.to(target, {.y = 0, .time = riseTime, .delay = riseDelay, .easing = ease});
   if (buzzStarted_) lib_.engine.audio().fadeOut(buzzChannel, riseTime);
   if (logo_)
-    lib_.tweens.to(
-        logo_->view(),
-        {.y = -200, .time = riseTime, .delay = riseDelay, .easing = ease, .onComplete = [this] {
-           logoGone();
-         }});
+    lib_.tweens.to(logo_->view(), {.y = logoExitY,
+                                   .time = riseTime,
+                                   .delay = riseDelay,
+                                   .easing = ease,
+                                   .onComplete = [this] { logoGone(); }});
   else
     lib_.delayedCalls.performWithDelay({.delay = riseDelay + riseTime},
                                        [this](const auto&) { logoGone(); });

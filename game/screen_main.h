@@ -1,18 +1,18 @@
 // screen_main: builds the title scene once, when the splash hands over, and
 // keeps it for the application's life.
 //
-// Making it starts the camera (motion ease 1), grows the logo in, starts the
-// ambient buzz on channel 3 after 50 ms (sound effects on), makes the more-
-// games page and the title menu (its group at y screenBottom), starts the
-// seated man's talking, lays a black cover over all of it, builds the back
-// yard (five colour bands at depth 0.68 locked on x, eighteen tile strips
-// locked on y, six conveyor items handed to the scenery conveyor), seats the
-// man in the title group, fades the cover out over 1500 ms, puts the camera
-// stage at screenBottom + 25 and starts the title music. When the cover is
-// gone the stage and the title group rise to 0 and the logo to -200 over
-// 1500 ms after 300 ms, while the buzz fades out; at 3300 ms the buzz (when
-// it was started) is released and channel 3 set back to volume 1, and the
-// logo is removed.
+// Making it, in this order: starts the camera (motion ease 1), grows the
+// logo in, starts the ambient buzz on buzzChannel after buzzDelay (sound
+// effects on), makes the more-games page and the title menu (its group at y
+// screenBottom), starts the seated man's talking, lays a black cover over all
+// of it, builds the back yard (five colour bands locked on x, eighteen tile
+// strips locked on y, six conveyor items handed to the scenery conveyor),
+// seats the man in the title group, fades the cover out over coverTime, puts
+// the camera stage stageDrop below screenBottom and starts the title music.
+// When the cover is gone the stage and the title group rise to 0 and the logo
+// to logoExitY, over riseTime after riseDelay, while the buzz fades out over
+// riseTime. When the rise ends the buzz (when it was started) is released,
+// its channel set back to volume 1, and the logo removed.
 #pragma once
 
 #include <functional>
@@ -48,6 +48,9 @@ class TitleScene {
   static constexpr double coverTime = 1500;   ///< milliseconds
   static constexpr double riseDelay = 300;    ///< milliseconds
   static constexpr double riseTime = 1500;    ///< milliseconds
+  static constexpr double buzzDelay = 50;     ///< milliseconds
+  static constexpr double stageDrop = 25;     ///< content units below screenBottom at the start
+  static constexpr double logoExitY = -200;   ///< where the logo rises to
   static constexpr int buzzChannel = 3;
 
   struct Options {

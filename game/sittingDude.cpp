@@ -10,7 +10,7 @@ SittingDude::SittingDude(const Foundation& foundation, Timeline& timeline)
     : lib_(foundation.lib), ledger_(foundation.ledger), timeline_(timeline), bus_(foundation.bus) {}
 
 void SittingDude::listen() {
-  purchases_ = ledger_.addEventListener("inventory", [this](const Event& event) {
+  purchases_ = ledger_.addEventListener(ledger::inventory, [this](const Event& event) {
     if (event.get("target") == engine::Value("shirt")) changeShirt();
   });
 }

@@ -38,7 +38,7 @@ Timeline::Timeline(const Foundation& foundation)
 
 void Timeline::listen() {
   inventoryListener_ =
-      ledger_.addEventListener("inventory", [this](const Event& e) { onInventory(e); });
+      ledger_.addEventListener(ledger::inventory, [this](const Event& e) { onInventory(e); });
   cleanListener_ = bus_.addEventListener(bus::clean, [this](const Event& e) { onClean(e); });
 }
 

@@ -1,5 +1,7 @@
 #include "touchBlocker.h"
 
+#include "events/EventNames.h"
+
 namespace game {
 
 TouchBlocker::TouchBlocker(const Options& options)
@@ -8,7 +10,7 @@ TouchBlocker::TouchBlocker(const Options& options)
                                      .width = options.screen.screenWidth,
                                      .height = options.screen.screenHeight})),
       swallow_(rect_->addTouchListener([](const engine::TouchEvent&) { return true; })),
-      busListener_(options.bus.addEventListener("blocker", [this](const Event& event) {
+      busListener_(options.bus.addEventListener(bus::blocker, [this](const Event& event) {
         if (event.get("phase") == engine::Value("show")) show();
         if (event.get("phase") == engine::Value("hide")) hide();
       })) {

@@ -1,14 +1,18 @@
 // QuarnelLib: the makers' utility library, one instance owned by the App and
 // made before any other game module.
 //
-// Making it measures the screen, routes print, fills the platform, seeds the random generator
-// (the seed is the millisecond clock at start; three draws are discarded),
-// sets the registry variables "volume" 1, "sfx" true and "music" true, and
-// sends the one connectivity request to the settings' check address. HTTP
-// answers are delivered from an engine tick listener the library registers
-// for its lifetime, so they arrive inside the frame on the main thread. The
-// engine, the HTTP client and the browser must outlive the library, and the
-// library removes its display objects and listeners when it goes.
+// Making it measures the screen, routes print, fills the platform, seeds the
+// random generator with the seed it is given (the App passes the --seed
+// value, else one from the system's entropy) and discards three draws, sets
+// the registry variables "volume" 1, "sfx" true and "music" true, and sends
+// the one connectivity request to the settings' check address. HTTP answers
+// are delivered from an engine tick listener the library registers for its
+// lifetime, so they arrive inside the frame on the main thread. The engine,
+// the HTTP client and the browser must outlive the library, and the library
+// removes its display objects and listeners when it goes.
+//
+// Member order is construction order: each member may use those declared
+// before it, which is why the access labels switch between the parts.
 #pragma once
 
 #include <cstdint>

@@ -16,5 +16,9 @@ namespace game {
 
 /// The text with its ASCII letters in lower case, for names compared without regard to case.
 [[nodiscard]] std::string lowered(std::string_view text);
+/// The text with its ASCII letters in upper case.
+[[nodiscard]] std::string uppercased(std::string_view text);
+/// The text with its first character in upper case when that is an ASCII lower-case letter.
+[[nodiscard]] std::string capitalised(std::string_view text);
 
 }  // namespace game

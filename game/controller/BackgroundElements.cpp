@@ -3,6 +3,7 @@
 #include <string>
 
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void BackgroundElements::park(const std::shared_ptr<engine::DisplayObject>& item
 void BackgroundElements::begin() {
   passed_ = false;
   if (sign_) sign_->removeSelf();
-  const double best = lib_.registry.getVar("bestScore").toNumber().value_or(0);
+  const double best = numberOf(lib_.registry.getVar("bestScore"));
   sign_ = makeSign(best);
   sign_->x = lib_.screen.centerX;
   sign_->y = lib_.screen.screenBottom - 85;

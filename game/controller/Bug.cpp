@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
@@ -20,9 +21,9 @@ struct Offsets {
   engine::Point approach;
 };
 
-Offsets offsetsOf(std::string_view kind) {
-  if (kind == "malaria") return {{-5, 24}, {40, 20}};
-  if (kind == "toughMosquito") return {{-5, 28}, {50, 0}};
+Offsets offsetsOf(BugKind kind) {
+  if (kind == BugKind::malaria) return {{-5, 24}, {40, 20}};
+  if (kind == BugKind::toughMosquito) return {{-5, 28}, {50, 0}};
   return {{-6, 16}, {20, 0}};
 }
 
@@ -50,10 +51,17 @@ BugSounds::~BugSounds() {
     if (*sound) audio_.dispose(*sound);
 }
 
-const engine::SoundHandle& BugSounds::buzz(std::string_view kind) const {
-  if (kind == "bee") return bee_;
-  if (kind == "toughMosquito") return tough_;
-  if (kind == "malaria") return malaria_;
+const engine::SoundHandle& BugSounds::buzz(BugKind kind) const {
+  switch (kind) {
+    case BugKind::bee:
+      return bee_;
+    case BugKind::toughMosquito:
+      return tough_;
+    case BugKind::malaria:
+      return malaria_;
+    case BugKind::mosquito:
+      break;
+  }
   return mosquito_;
 }
 
@@ -61,8 +69,8 @@ const engine::SoundHandle& BugSounds::splat(int number) const {
   return splats_.at(static_cast<std::size_t>(std::clamp(number, 1, 3) - 1));
 }
 
-Bug::Bug(BugServices& services, std::string kind, SleepCallback onSleep)
-    : type(std::move(kind)),
+Bug::Bug(BugServices& services, BugKind kind, SleepCallback onSleep)
+    : type(kind),
       services_(services),
       record_(BugData::get(type)),
       view_(services.views.make(type)),
@@ -70,13 +78,6 @@ Bug::Bug(BugServices& services, std::string kind, SleepCallback onSleep)
       wobbleRate_(record_.wobbleSpeed),
       channelState_(std::make_shared<ChannelState>()) {
   sleep();
-}
-
-Bug::~Bug() {
-  listening_.clear();
-  frame_.cancel();
-  services_.lib.tweens.cancel(deathTween_);
-  stopChannel();
 }
 
 void Bug::launch(double x, double y, BugPath path) {
@@ -111,7 +112,7 @@ void Bug::launch(double x, double y, BugPath path) {
 
   resetLook();
   pathIndex_ = 1;
-  const bool bee = type == "bee";
+  const bool bee = type == BugKind::bee;
   if (path_.size() > 1 || bee) {
     if (!bee && path_.size() == 2) {
       const engine::Point approach = offsetsOf(type).approach;
@@ -153,7 +154,8 @@ void Bug::frameStep() {
     updateBuzzVolume();
     wobble();
   } else if (biting_) {
-    services_.bus.dispatchEvent({.name = std::string(bus::bite), .fields = {{"type", type}}});
+    services_.bus.dispatchEvent(
+        {.name = std::string(bus::bite), .fields = {{"type", bugKindName(type)}}});
   } else {
     switch (next_) {
       case NextAction::pathWalk:
@@ -192,7 +194,7 @@ void Bug::pathWalk() {
   const ScreenMetrics& screen = services_.lib.screen;
   arrivedX_ = arrivedY_ = arrived_ = false;
   ++pathIndex_;
-  const bool bee = type == "bee";
+  const bool bee = type == BugKind::bee;
   if (pathIndex_ <= static_cast<int>(path_.size()) && !bee) {
     hovering_ = true;
     targetX_ = path_[static_cast<std::size_t>(pathIndex_ - 1)].x;
@@ -268,8 +270,9 @@ void Bug::listen() {
 }
 
 void Bug::sendSwat() {
-  services_.bus.dispatchEvent(
-      {.name = std::string(bus::swat), .fields = {{"type", type}}, .targetObject = view_->group()});
+  services_.bus.dispatchEvent({.name = std::string(bus::swat),
+                               .fields = {{"type", bugKindName(type)}},
+                               .targetObject = view_->group()});
 }
 
 void Bug::kill(KillCause cause) {
@@ -282,7 +285,7 @@ void Bug::kill(KillCause cause) {
   listening_.clear();
   stopChannel();
 
-  const bool bee = type == "bee";
+  const bool bee = type == BugKind::bee;
   if (cause != KillCause::replay && !bee && services_.popCoin)
     services_.popCoin(group().x, group().y, type);
 
@@ -319,8 +322,8 @@ void Bug::kill(KillCause cause) {
                                            .alpha = 0,
                                            .time = kFlightTime,
                                            .onComplete = [this] { sleep(); }});
-  const auto rarudu = services_.lib.registry.getVar("rarudu").toNumber();
-  if (bee && rarudu.value_or(0) <= 0 && services_.playVoice) services_.playVoice("bee", 0, true);
+  const double rarudu = numberOf(services_.lib.registry.getVar("rarudu"));
+  if (bee && rarudu <= 0 && services_.playVoice) services_.playVoice(bugKindName(type), 0, true);
 }
 
 void Bug::flyAway(double x, double y) {

@@ -34,6 +34,7 @@
 #include "engine/Subscription.h"
 #include "events/Manager.h"
 #include "model/BugData.h"
+#include "model/BugKind.h"
 #include "sfx.h"
 #include "util/Loop.h"
 #include "util/RandomInt.h"
@@ -64,8 +65,8 @@ class BugSounds {
   BugSounds(const BugSounds&) = delete;
   BugSounds& operator=(const BugSounds&) = delete;
 
-  /// "sfx_bee.mp3", "sfx_mosquito_tough.mp3", "sfx_mosquito_malaria.mp3", else "sfx_mosquito.mp3".
-  [[nodiscard]] const engine::SoundHandle& buzz(std::string_view kind) const;
+  /// "sfx_bee.mp3", "sfx_mosquito_tough.mp3", "sfx_mosquito_malaria.mp3" or "sfx_mosquito.mp3".
+  [[nodiscard]] const engine::SoundHandle& buzz(BugKind kind) const;
   /// "sfx_splat1.mp3" to "sfx_splat3.mp3" for 1 to 3.
   [[nodiscard]] const engine::SoundHandle& splat(int number) const;
 
@@ -76,7 +77,7 @@ class BugSounds {
 };
 
 /// Makes the coin that flies from a killed bug at (x, y) to the coin counter.
-using PopCoin = std::function<void(double x, double y, std::string_view kind)>;
+using PopCoin = std::function<void(double x, double y, BugKind kind)>;
 
 /// What every bug uses; all of it must outlive the bugs.
 struct BugServices {
@@ -97,8 +98,7 @@ class Bug {
   static constexpr int kFirstBuzzChannel = 5;
 
   /// Makes the view and puts the bug to sleep, which calls onSleep before this returns.
-  Bug(BugServices& services, std::string kind, SleepCallback onSleep);
-  ~Bug();
+  Bug(BugServices& services, BugKind kind, SleepCallback onSleep);
   Bug(const Bug&) = delete;
   Bug& operator=(const Bug&) = delete;
 
@@ -109,7 +109,7 @@ class Bug {
   /// Leaves for (x, y) at twice the speed and sleeps there; nothing unless active.
   void flyAway(double x, double y);
 
-  const std::string type;
+  const BugKind type;
   /// The bite spot held (1 to 7); set and cleared by the bug manager.
   std::optional<int> dudeTarget;
   /// From launch until asleep again, so also while dying.
@@ -185,6 +185,11 @@ class Bug {
   double d0_ = 0;
   engine::Tweens::Handle deathTween_;
 
+  // Ended in the reverse order when the bug goes: the listeners, the frame function, the
+  // death tween, then the channel.
+  engine::Subscription channelStop_{engine::Subscription::ending([this] { stopChannel(); })};
+  engine::Subscription deathTweenCancel_{
+      engine::Subscription::ending([this] { services_.lib.tweens.cancel(deathTween_); })};
   engine::Subscription frame_;
   engine::Subscriptions listening_;
 };

@@ -115,8 +115,8 @@ BugManager::~BugManager() {
 
 void BugManager::makePool(std::size_t kind) {
   for (int i = 0; i < poolSizes.at(kind); ++i)
-    bugs_.push_back(std::make_unique<Bug>(services_, std::string(kinds.at(kind)),
-                                          [this](Bug& bug) { bugAsleep(bug); }));
+    bugs_.push_back(
+        std::make_unique<Bug>(services_, kinds.at(kind), [this](Bug& bug) { bugAsleep(bug); }));
   if (kind + 1 < kinds.size())
     poolTimer_ = services_.lib.delayedCalls.performWithDelay(
         {.delay = kPoolStep}, [this, kind](const engine::TimerEvent&) { makePool(kind + 1); });
@@ -227,7 +227,7 @@ double BugManager::distanceFeet() const {
   return error == std::errc{} ? feet : 0;
 }
 
-Bug* BugManager::firstAsleep(std::string_view kind) const {
+Bug* BugManager::firstAsleep(BugKind kind) const {
   for (const auto& bug : bugs_)
     if (bug->type == kind && !bug->awake()) return bug.get();
   return nullptr;

@@ -71,8 +71,9 @@ using DistanceText = std::function<std::optional<std::string>()>;
 
 class BugManager {
  public:
-  static constexpr std::array<std::string_view, 4> kinds{"mosquito", "bee", "malaria",
-                                                         "toughMosquito"};
+  /// The pools in the order made; a wave entry's type counts from 1 in this list.
+  static constexpr std::array<BugKind, 4> kinds{BugKind::mosquito, BugKind::bee, BugKind::malaria,
+                                                BugKind::toughMosquito};
   static constexpr std::array<int, 4> poolSizes{16, 9, 6, 6};
   static constexpr double kWaveTime = 3000;  ///< milliseconds
   static constexpr double kPoolStep = 100;   ///< milliseconds between the pools
@@ -124,7 +125,7 @@ class BugManager {
   void onDead();
   void launchWave();
   [[nodiscard]] double distanceFeet() const;
-  [[nodiscard]] Bug* firstAsleep(std::string_view kind) const;
+  [[nodiscard]] Bug* firstAsleep(BugKind kind) const;
   [[nodiscard]] int pickSpot();
   void bugAsleep(Bug& bug);
 

@@ -4,6 +4,7 @@
 
 #include "EntryModule.h"
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ CoinMultiplier::CoinMultiplier(const Foundation& foundation)
     : registry_(foundation.lib.registry),
       ledger_(foundation.ledger),
       bus_(foundation.bus),
-      listener_(ledger_.addEventListener("inventory",
+      listener_(ledger_.addEventListener(ledger::inventory,
                                          [this](const Event& event) { onInventory(event); })) {
   cached_ = coins();
   updateMultiplier();
@@ -29,7 +30,7 @@ double CoinMultiplier::getMultiplier() const {
 }
 
 double CoinMultiplier::coins() const {
-  return ledger_.getInventory("coins").toNumber().value_or(0);
+  return numberOf(ledger_.getInventory("coins"));
 }
 
 void CoinMultiplier::onInventory(const Event& event) {

@@ -1,8 +1,11 @@
-// EventNames: the name of every event the game sends on its bus, so a
-// misspelt name fails to compile instead of reaching no listener.
+// EventNames: the name of every event the game sends on its bus and of the
+// ledger's own events, so a misspelt name fails to compile instead of
+// reaching no listener.
 //
-// Sender, fields and listeners of each event are in the banner of the module
-// that sends it; the bus itself checks no names.
+// Sender, fields and listeners of each bus event are in the banner of the
+// module that sends it; the ledger's events are in GameLedger's banner. Neither
+// list checks names. The ledger also sends an event named after each per-run
+// variable it sets; those are the variables' keys, not listed here.
 #pragma once
 
 #include <string_view>
@@ -27,3 +30,12 @@ inline constexpr std::string_view blocker = "blocker";  ///< phase "show" or "hi
 inline constexpr std::string_view ads = "ads";          ///< phase "show" or "hide"
 
 }  // namespace game::bus
+
+namespace game::ledger {
+
+inline constexpr std::string_view score = "score";
+inline constexpr std::string_view life = "life";
+inline constexpr std::string_view lose = "lose";
+inline constexpr std::string_view inventory = "inventory";  ///< target: the item key, value
+
+}  // namespace game::ledger

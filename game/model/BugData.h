@@ -1,11 +1,10 @@
 // BugData: the flight and toughness numbers of each bug kind.
 //
-// A kind is "mosquito", "bee", "malaria" or "toughMosquito"; any other text
-// gets the mosquito's numbers. get() hands out a fresh record every call, so
-// each bug keeps and may change its own copy. Holds no state.
+// get() hands out a fresh record every call, so each bug keeps and may change
+// its own copy. Holds no state.
 #pragma once
 
-#include <string_view>
+#include "model/BugKind.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ struct BugKindRecord {
 
 namespace BugData {
 
-[[nodiscard]] BugKindRecord get(std::string_view kind);
+[[nodiscard]] BugKindRecord get(BugKind kind);
 
 }  // namespace BugData
 

@@ -1,7 +1,8 @@
 #include "model/store.h"
 
-#include <cctype>
 #include <initializer_list>
+
+#include "QuarnelLib/TextExtensions.h"
 
 namespace game {
 
@@ -24,9 +25,7 @@ Grant flag(const char* key, bool toInventory) {
 }  // namespace
 
 std::string StoreCatalogue::currencyWord() const {
-  std::string word = config.currencyName;
-  if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-  return word;
+  return capitalised(config.currencyName);
 }
 
 StoreCatalogue makeStoreCatalogue() {

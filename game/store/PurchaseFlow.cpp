@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/ValueNumber.h"
+
 namespace game {
 
 namespace {
@@ -30,9 +32,7 @@ const PriceEntry* PurchaseFlow::priceEntry(std::string_view id) const {
 }
 
 double PurchaseFlow::balance() const {
-  return options_.ledger.getInventory(options_.catalogue.config.currencyName)
-      .toNumber()
-      .value_or(0);
+  return numberOf(options_.ledger.getInventory(options_.catalogue.config.currencyName));
 }
 
 void PurchaseFlow::reportShortBalance(const std::function<void()>& finished) const {
@@ -44,7 +44,7 @@ void PurchaseFlow::reportShortBalance(const std::function<void()>& finished) con
       });
 }
 
-bool PurchaseFlow::purchase(std::string_view id, Done done, std::function<void()> finished) {
+bool PurchaseFlow::purchase(std::string_view id, Steps steps, Step finished) {
   const PriceEntry* entry = priceEntry(id);
   if (!entry) return false;
   const auto amount = entry->find(options_.catalogue.config.currencyName);
@@ -67,7 +67,7 @@ bool PurchaseFlow::purchase(std::string_view id, Done done, std::function<void()
 
   options_.alert.setActivityIndicator(true);
   options_.alert.showAlert("Confirm Purchase", message, buttons,
-                           [this, price, buyIndex, done = std::move(done),
+                           [this, price, buyIndex, steps = std::move(steps),
                             finished = std::move(finished)](const AlertEvent& event) {
                              options_.alert.setActivityIndicator(false);
                              if (event.action == "clicked" && event.index == buyIndex) {
@@ -76,9 +76,10 @@ bool PurchaseFlow::purchase(std::string_view id, Done done, std::function<void()
                                  reportShortBalance(finished);
                                  return;
                                }
+                               if (steps.grant) steps.grant();
                                options_.ledger.removeFromInventory(
                                    options_.catalogue.config.currencyName, price);
-                               if (done) done();
+                               if (steps.done) steps.done();
                              }
                              if (finished) finished();
                            });

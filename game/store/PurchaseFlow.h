@@ -6,9 +6,10 @@
 // short balance is reported. A flow reads the price, shows "Insufficient
 // Funds" when the coins do not cover it, or turns the activity indicator on
 // and asks for confirmation; when the alert closes the indicator goes off
-// and, on Buy, the balance is checked once more, the price is taken from the
-// ledger's coins and done runs. The catalogue, ledger and alert must outlive
-// the flow; it keeps no state between purchases.
+// and, on Buy, the balance is checked once more, grant runs, the price is
+// taken from the ledger's coins and done runs. The item goes in before the
+// price comes off, so a save that the debit sets off holds both. The catalogue, ledger and alert
+// must outlive the flow; it keeps no state between purchases.
 #pragma once
 
 #include <functional>
@@ -29,7 +30,7 @@ struct FlowRules {
 
 class PurchaseFlow {
  public:
-  using Done = std::function<void()>;
+  using Step = std::function<void()>;
 
   static constexpr FlowRules simulator{.readsIos = true, .fallBack = true, .buyFirst = true};
   static constexpr FlowRules ios{.readsIos = true, .fallBack = false, .buyFirst = false};
@@ -44,10 +45,16 @@ class PurchaseFlow {
 
   explicit PurchaseFlow(const Options& options) : options_(options) {}
 
+  /// The steps of a confirmed purchase: grant just before the price is taken, done after.
+  struct Steps {
+    Step grant;
+    Step done;
+  };
+
   /// False when the id has no price in this flow's columns; nothing is shown then.
   /// Otherwise an alert is up, and finished runs when it closes, whatever the outcome,
   /// after done when the coins were taken.
-  bool purchase(std::string_view id, Done done, std::function<void()> finished = {});
+  bool purchase(std::string_view id, Steps steps, Step finished = {});
 
  private:
   [[nodiscard]] const PriceEntry* priceEntry(std::string_view id) const;

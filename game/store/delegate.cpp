@@ -1,9 +1,9 @@
 #include "store/delegate.h"
 
-#include <cctype>
 #include <utility>
 
 #include "EntryModule.h"
+#include "QuarnelLib/TextExtensions.h"
 
 namespace game {
 
@@ -20,9 +20,7 @@ PurchaseFlow::Options PurchaseDelegate::flowOptions(FlowRules rules) const {
 }
 
 std::string PurchaseDelegate::analyticsEvent(std::string_view id) {
-  std::string name(id.substr(0, id.size() >= 2 ? id.size() - 2 : 0));
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return "Purchase: " + name;
+  return "Purchase: " + uppercased(id.substr(0, id.size() >= 2 ? id.size() - 2 : 0));
 }
 
 PurchaseFlow* PurchaseDelegate::route() {
@@ -37,21 +35,26 @@ void PurchaseDelegate::purchase(std::string_view id, Callback callback) {
   PurchaseFlow* flow = route();
   if (!flow) return;
   busy_ = true;
-  const bool started = flow->purchase(
-      id, [this, id = std::string(id), callback = std::move(callback)] { complete(id, callback); },
-      [this] { busy_ = false; });
+  const bool started =
+      flow->purchase(id,
+                     {.grant = [this, id = std::string(id)] { grant(id); },
+                      .done = [this, id = std::string(id),
+                               callback = std::move(callback)] { complete(id, callback); }},
+                     [this] { busy_ = false; });
   if (!started) busy_ = false;
 }
 
+void PurchaseDelegate::grant(const std::string& id) {
+  const auto found = catalogue_.results.find(id);
+  if (found == catalogue_.results.end()) return;
+  const Grant& g = found->second;
+  if (g.toInventory)
+    options_.ledger.addToInventory(g.key, g.amount.toNumber(), g.replace);
+  else
+    options_.registry.setVar({.key = g.key, .value = g.amount, .replace = g.replace});
+}
+
 void PurchaseDelegate::complete(const std::string& id, const Callback& callback) {
-  const auto grant = catalogue_.results.find(id);
-  if (grant != catalogue_.results.end()) {
-    const Grant& g = grant->second;
-    if (g.toInventory)
-      options_.ledger.addToInventory(g.key, g.amount.toNumber(), g.replace);
-    else
-      options_.registry.setVar({.key = g.key, .value = g.amount, .replace = g.replace});
-  }
   persistItemCounts(options_.registry, options_.ledger);
   options_.registry.Save();
   options_.services.Log(analyticsEvent(id));

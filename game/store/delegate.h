@@ -3,8 +3,10 @@
 //
 // The route follows the platform: the simulator flow when the run
 // environment is the simulator, else the iOS flow on iOS, else the Android
-// flow on Android; on any other platform nothing happens. Completion, once
-// the flow has taken the coins: the grant is applied, the five item counts
+// flow on Android; on any other platform nothing happens. The grant is
+// applied just before the flow takes the coins, so the save that the coin
+// change sets off already holds the item. Completion, once the flow has taken
+// the coins: the five item counts
 // are copied into their persisted variables and the data file is saved (so a
 // bought item reaches the file with its payment), "Purchase: " and the id
 // less its last two characters in capitals is logged, and the caller's
@@ -56,6 +58,7 @@ class PurchaseDelegate {
  private:
   [[nodiscard]] PurchaseFlow::Options flowOptions(FlowRules rules) const;
   [[nodiscard]] PurchaseFlow* route();
+  void grant(const std::string& id);
   void complete(const std::string& id, const Callback& callback);
 
   Options options_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "events/EventNames.h"
 #include "model.h"
 
 namespace game {
@@ -15,26 +16,26 @@ void GameLedger::reset() {
   variables_ = model();
 }
 
-void GameLedger::send(std::string name, engine::Value target, engine::Value value) const {
+void GameLedger::send(std::string_view name, engine::Value target, engine::Value value) const {
   listeners_.dispatchEvent(
-      {.name = std::move(name),
+      {.name = std::string(name),
        .fields = {{"target", std::move(target)}, {"value", std::move(value)}}});
 }
 
 void GameLedger::score(double amount, bool set) {
   score_ = set ? amount : score_ + amount;
-  send("score", nullptr, score_);
+  send(ledger::score, nullptr, score_);
 }
 
 void GameLedger::addLife(double n) {
   lives_ += n;
-  send("life", nullptr, lives_);
+  send(ledger::life, nullptr, lives_);
 }
 
 void GameLedger::loseLife(double n) {
   lives_ -= n;
-  send("life", nullptr, lives_);
-  if (lives_ <= 0) send("lose", nullptr, nullptr);
+  send(ledger::life, nullptr, lives_);
+  if (lives_ <= 0) send(ledger::lose, nullptr, nullptr);
 }
 
 void GameLedger::setVar(const std::string& key, const engine::Value& value, bool set) {
@@ -60,7 +61,7 @@ void GameLedger::addToInventory(const std::string& key, std::optional<double> am
   } else if (item.isNumber() && amount) {
     inventory_.set(key, item.number() + *amount);
   }
-  send("inventory", key, "added");
+  send(ledger::inventory, key, "added");
 }
 
 void GameLedger::removeFromInventory(const std::string& key, std::optional<double> amount) {
@@ -70,7 +71,7 @@ void GameLedger::removeFromInventory(const std::string& key, std::optional<doubl
   } else if (item.isNumber()) {
     inventory_.set(key, amount ? std::max(0.0, item.number() - *amount) : 0.0);
   }
-  send("inventory", key, "removed");
+  send(ledger::inventory, key, "removed");
 }
 
 engine::Value GameLedger::getInventory(std::string_view key) const {

@@ -63,7 +63,7 @@ class GameLedger {
   }
 
  private:
-  void send(std::string name, engine::Value target, engine::Value value) const;
+  void send(std::string_view name, engine::Value target, engine::Value value) const;
 
   double score_ = 0;
   double lives_ = 1;

@@ -1,6 +1,6 @@
 #include "view/BugView.h"
 
-#include <cctype>
+#include "QuarnelLib/TextExtensions.h"
 
 namespace game {
 
@@ -12,13 +12,6 @@ constexpr double kSplatScale = 1.5;
 
 }  // namespace
 
-std::string capitalised(std::string_view state) {
-  std::string result(state);
-  if (!result.empty() && std::islower(static_cast<unsigned char>(result[0])))
-    result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
-  return result;
-}
-
 std::string splatImageFile(int variant, bool nook) {
   return std::string("png_") + (nook ? "nook_" : "") + "splat" + std::to_string(variant) + ".png";
 }
@@ -27,8 +20,7 @@ BugViews::BugViews(Options options)
     : options_(std::move(options)),
       flipbooks_(options_.animation.spriteFactory("spritesAnimations")) {}
 
-BugView::BugView(BugViews& views, std::string kind)
-    : views_(views), kind_(kind.empty() ? "mosquito" : std::move(kind)) {
+BugView::BugView(BugViews& views, BugKind kind) : views_(views), kind_(kind) {
   Display& display = views_.options_.display;
   group_ = display.newGroup();
   splat_ = display.newImageRect(
@@ -80,18 +72,18 @@ void BugView::change(std::string_view state) {
 
 void BugView::prepareAnimation(std::string_view state) {
   const bool changed = firstChange_ || state != state_;
-  if (kind_ == "bee") {
+  if (kind_ == BugKind::bee) {
     if (firstChange_) {
       flipbook_ = views_.flipbooks_->newFlipbook();
       flipbook_->prepare("timeline_bee");
     }
     return;
   }
-  if (kind_ == "mosquito") {
+  if (kind_ == BugKind::mosquito) {
     if (firstChange_) flipbook_ = views_.flipbooks_->newFlipbook();
     if (changed) flipbook_->prepare("timeline_mosquito" + capitalised(state));
   } else {
-    const std::string name = "timeline_" + kind_ + capitalised(state);
+    const std::string name = "timeline_" + std::string(bugKindName(kind_)) + capitalised(state);
     if (firstChange_) view_ = views_.options_.timeline.getView(AnimationGroup::bugs, name);
     if (changed) {
       view_->prepare(name);

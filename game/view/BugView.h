@@ -5,9 +5,9 @@
 // "2Biting" and "3Biting" biting after them, "splat" dead. A mosquito plays
 // the flipbooks "timeline_mosquito" and "timeline_mosquitoBiting", a bee the
 // flipbook "timeline_bee" in every state; every other kind plays a looping
-// animation view of the "bugs" group named "timeline_" + kind + the state
-// with its first letter in upper case. Only a change to another state
-// prepares the animation again. The splat image ("png_[nook_]splatN.png",
+// animation view of the "bugs" group named "timeline_" + the kind's name +
+// the state with its first letter in upper case. Only a change to another
+// state prepares the animation again. The splat image ("png_[nook_]splatN.png",
 // N drawn once per view) is the group's first child, the animation above it.
 //
 // One view serves a pooled bug for its whole life; clean() only pauses it.
@@ -25,6 +25,7 @@
 #include "engine/Flipbook.h"
 #include "engine/Group.h"
 #include "engine/Image.h"
+#include "model/BugKind.h"
 #include "timeline.h"
 #include "util/RandomInt.h"
 
@@ -34,7 +35,7 @@ class BugViews;
 
 class BugView {
  public:
-  BugView(BugViews& views, std::string kind);
+  BugView(BugViews& views, BugKind kind);
   ~BugView();
   BugView(const BugView&) = delete;
   BugView& operator=(const BugView&) = delete;
@@ -47,7 +48,7 @@ class BugView {
   void clean() { pause(); }
 
   [[nodiscard]] const std::shared_ptr<engine::Group>& group() const { return group_; }
-  [[nodiscard]] const std::string& kind() const { return kind_; }
+  [[nodiscard]] BugKind kind() const { return kind_; }
   /// The flipbook of a mosquito or a bee; null for the other kinds.
   [[nodiscard]] const std::shared_ptr<engine::Flipbook>& flipbook() const { return flipbook_; }
   /// The animation view of a malaria bug or a tough mosquito; null for the other kinds.
@@ -61,7 +62,7 @@ class BugView {
   void prepareAnimation(std::string_view state);
 
   BugViews& views_;
-  std::string kind_;
+  BugKind kind_;
   std::shared_ptr<engine::Group> group_;
   std::shared_ptr<engine::Image> splat_;
   std::shared_ptr<engine::Flipbook> flipbook_;
@@ -82,9 +83,9 @@ class BugViews {
 
   explicit BugViews(Options options);
 
-  /// A new view of the kind ("mosquito" when empty), showing it flying.
-  [[nodiscard]] std::unique_ptr<BugView> make(std::string kind) {
-    return std::make_unique<BugView>(*this, std::move(kind));
+  /// A new view of the kind, showing it flying.
+  [[nodiscard]] std::unique_ptr<BugView> make(BugKind kind) {
+    return std::make_unique<BugView>(*this, kind);
   }
 
  private:
@@ -96,8 +97,5 @@ class BugViews {
 
 /// "png_" + "nook_" (only for the Nook build) + "splat" + the variant (1 to 3) + ".png".
 [[nodiscard]] std::string splatImageFile(int variant, bool nook);
-
-/// The state with its first character in upper case when that is a lower-case letter.
-[[nodiscard]] std::string capitalised(std::string_view state);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 #include "view/place.h"
 
 namespace game {
@@ -49,7 +50,7 @@ HudButton::HudButton(const Options& options, std::string key)
 }
 
 double HudButton::count() const {
-  return options_.ledger.getInventory(key_).toNumber().value_or(0);
+  return numberOf(options_.ledger.getInventory(key_));
 }
 
 void HudButton::build() {
@@ -110,7 +111,7 @@ void HudButton::listen() {
   setTouchHandling(true);
   if (!inventoryListener_.active())
     inventoryListener_ = options_.ledger.addEventListener(
-        "inventory", [this](const Event& event) { inventory(event); });
+        ledger::inventory, [this](const Event& event) { inventory(event); });
   // Counts may have changed while the button was muted.
   refreshText();
   if (count() > 0) group_->xScale = group_->yScale = 1;
@@ -195,7 +196,7 @@ void HudButton::use() {
     if (options_.effects.startBugBombCloud) options_.effects.startBugBombCloud();
     return;
   }
-  const double health = options_.ledger.getVar("health").toNumber().value_or(0);
+  const double health = numberOf(options_.ledger.getVar("health"));
   if (health >= noHealthBelow) return;
   options_.ledger.removeFromInventory(key_, 1);
   if (options_.effects.setHealth) options_.effects.setHealth(50, true);

@@ -8,9 +8,9 @@ namespace game {
 
 namespace {
 
-double scaleOf(std::string_view kind) {
-  if (kind == "mosquito") return 0.6;
-  if (kind == "malaria") return 0.8;
+double scaleOf(BugKind kind) {
+  if (kind == BugKind::mosquito) return 0.6;
+  if (kind == BugKind::malaria) return 0.8;
   return 1;
 }
 
@@ -19,7 +19,7 @@ double scaleOf(std::string_view kind) {
 CoinPopup::CoinPopup(CoinPopups& owner, std::shared_ptr<GrabbedSprite> sprite)
     : owner_(owner), sprite_(std::move(sprite)) {}
 
-void CoinPopup::fly(double x, double y, std::string_view kind) {
+void CoinPopup::fly(double x, double y, BugKind kind) {
   const auto& coin = sprite_;
   coin->x = x;
   coin->y = y;
@@ -66,7 +66,7 @@ CoinPopups::~CoinPopups() {
   for (const auto& coin : std::vector(coins_)) coin->clean();
 }
 
-std::shared_ptr<CoinPopup> CoinPopups::make(double x, double y, std::string_view kind) {
+std::shared_ptr<CoinPopup> CoinPopups::make(double x, double y, BugKind kind) {
   auto coin = std::make_shared<CoinPopup>(*this, sheet_->grabSprite("coin", true));
   coins_.push_back(coin);
   coin->fly(x, y, kind);

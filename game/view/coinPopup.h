@@ -11,11 +11,11 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "Foundation.h"
 #include "engine/Subscription.h"
+#include "model/BugKind.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ class CoinPopup : public std::enable_shared_from_this<CoinPopup> {
 
  private:
   friend class CoinPopups;
-  void fly(double x, double y, std::string_view kind);
+  void fly(double x, double y, BugKind kind);
 
   CoinPopups& owner_;
   std::shared_ptr<GrabbedSprite> sprite_;
@@ -50,7 +50,7 @@ class CoinPopups {
   CoinPopups& operator=(const CoinPopups&) = delete;
 
   /// Makes a coin at (x, y) for a bug of that kind and sends it flying.
-  std::shared_ptr<CoinPopup> make(double x, double y, std::string_view kind);
+  std::shared_ptr<CoinPopup> make(double x, double y, BugKind kind);
   /// The coins still flying.
   [[nodiscard]] const std::vector<std::shared_ptr<CoinPopup>>& coins() const { return coins_; }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "util/ValueNumber.h"
+
 namespace game {
 
 namespace {
@@ -25,7 +27,7 @@ std::string plainDecimal(double number) {
 }  // namespace
 
 std::string commaGroup(const engine::Value& value) {
-  const double number = value.toNumber().value_or(0);
+  const double number = numberOf(value);
   std::string text = plainDecimal(std::isfinite(number) ? number : 0);
   const std::size_t start = text.starts_with('-') ? 1 : 0;
   std::size_t end = start;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "events/BugKindField.h"
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 
@@ -17,11 +19,11 @@ constexpr double kRevivedBar = 102;
 
 }  // namespace
 
-double biteDamage(std::string_view kind, bool shirt) {
+double biteDamage(BugKind kind, bool shirt) {
   double damage = 0;
-  if (kind == "mosquito") damage = 0.2;
-  if (kind == "toughMosquito") damage = 0.7;
-  if (kind == "malaria") damage = 0.5;
+  if (kind == BugKind::mosquito) damage = 0.2;
+  if (kind == BugKind::toughMosquito) damage = 0.7;
+  if (kind == BugKind::malaria) damage = 0.5;
   return shirt ? damage * 0.7 : damage;
 }
 
@@ -98,10 +100,10 @@ void HealthMeter::listenForHealth() {
 }
 
 void HealthMeter::onBite(const Event& event) {
-  const engine::Value& kind = event.get("type");
-  const std::string_view type = kind.isText() ? std::string_view(kind.text()) : "";
-  const double damage = biteDamage(type, foundation_.lib.registry.getVar("shirt").isSet());
-  if (type == "malaria") startPoison();
+  const std::optional<BugKind> kind = bugKindOf(event, foundation_.lib.printer);
+  if (!kind) return;
+  const double damage = biteDamage(*kind, foundation_.lib.registry.getVar("shirt").isSet());
+  if (kind == BugKind::malaria) startPoison();
   GameLedger& ledger = foundation_.ledger;
   ledger.setVar("health", -damage);
   foundation_.bus.dispatchEvent(
@@ -111,7 +113,7 @@ void HealthMeter::onBite(const Event& event) {
 
 void HealthMeter::onHealth(const Event& event) {
   if (event.get("task") != engine::Value("updateHealth")) return;
-  const double health = event.get("health").toNumber().value_or(0);
+  const double health = numberOf(event.get("health"));
   if (health >= 0.5) {
     showBar(2 * health - 100, health);
     return;
@@ -156,7 +158,8 @@ void HealthMeter::poisonTick() {
                         .g = static_cast<std::uint8_t>(greenLevel_),
                         .b = 14,
                         .a = 255});
-  foundation_.bus.dispatchEvent({.name = std::string(bus::bite), .fields = {{"type", "mosquito"}}});
+  foundation_.bus.dispatchEvent(
+      {.name = std::string(bus::bite), .fields = {{"type", bugKindName(BugKind::mosquito)}}});
   if (redLevel_ >= 214) endPoison();
 }
 

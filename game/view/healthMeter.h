@@ -12,7 +12,8 @@
 // fills the bar and listens again. A malaria bite tints the bar green and
 // starts the poison: from the second frame after the last malaria bite, one
 // mosquito bite a frame while the tint ramps back to red over 100 frames.
-// "clean" with target "game" tears the meter down.
+// "clean" with target "game" tears the meter down. A bite whose type names no
+// bug kind is ignored, with a line on the console.
 //
 // The bar: barX() keeps the position of the bar in its masked group as the
 // meter's model (centerX + half the frame at a build, 2 x health - 100 after a
@@ -29,11 +30,12 @@
 #include "engine/Group.h"
 #include "engine/Shapes.h"
 #include "engine/Subscription.h"
+#include "model/BugKind.h"
 
 namespace game {
 
 /// Health lost by one bite of the kind, with or without the shirt; 0 for kinds that never bite.
-[[nodiscard]] double biteDamage(std::string_view kind, bool shirt);
+[[nodiscard]] double biteDamage(BugKind kind, bool shirt);
 
 class HealthMeter {
  public:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 #include "view/place.h"
 
 namespace game {
@@ -98,7 +99,7 @@ void PauseMenu::onDead() {
   fadeMusic(0);
   overlay_.hideButton();
   results_.prepare();
-  if (foundation_.ledger.getInventory("defibrillators").toNumber().value_or(0) >= 1) {
+  if (numberOf(foundation_.ledger.getInventory("defibrillators")) >= 1) {
     results_.passTouches();
     offer_.start();
     return;
@@ -345,7 +346,7 @@ void PauseMenu::replayRoute() {
              }
            }
            foundation_.bus.dispatchEvent({.name = std::string(bus::begin)});
-           if (foundation_.ledger.getInventory("boost").toNumber().value_or(0) > 0)
+           if (numberOf(foundation_.ledger.getInventory("boost")) > 0)
              foundation_.ledger.removeFromInventory("boost", 1);
            DelayedCalls::cancel(buildLater_);
            buildLater_ = foundation_.lib.delayedCalls.performWithDelay(

@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "util/ValueNumber.h"
 #include "view/commaGroup.h"
 #include "view/place.h"
 
@@ -19,7 +20,7 @@ constexpr engine::Color white{255, 255, 255, 255};
 
 /// The number in front of the first blank: "00042 ft" gives 42.
 double leadingNumber(const std::string& text) {
-  return engine::Value(text.substr(0, text.find(' '))).toNumber().value_or(0);
+  return numberOf(engine::Value(text.substr(0, text.find(' '))));
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ bool ResultsScreen::build(const std::string& distanceText, const std::string& co
                        distanceY, 2, 2, white)
                   .second;
 
-  runCoins_ = engine::Value(coinsText).toNumber().value_or(0);
+  runCoins_ = numberOf(engine::Value(coinsText));
   countGroup_ = display.newGroup();
   group_->insert(countGroup_);
   const double countY = distanceY + (android() ? 31 : 35);
@@ -135,9 +136,9 @@ bool ResultsScreen::build(const std::string& distanceText, const std::string& co
   place(*countCoin_, ReferencePoint::center, count_->x + 12, count_->y + (android() ? 16 : 12));
 
   Registry& registry = foundation_.lib.registry;
-  if (registry.getVar("bestScore").toNumber().value_or(0) < distance)
+  if (numberOf(registry.getVar("bestScore")) < distance)
     registry.setVar({.key = "bestScore", .value = distance, .replace = true});
-  const double bestScore = registry.getVar("bestScore").toNumber().value_or(0);
+  const double bestScore = numberOf(registry.getVar("bestScore"));
   bestGroup_ = display.newGroup();
   group_->insert(bestGroup_);
   const double bestY = countY + (android() ? 50 : 54);

@@ -81,7 +81,7 @@ void Score::build() {
   start_ = foundation_.camera.getStage(1)->x;
   furthest_.reset();
   frame_ = foundation_.loop.add([this](const engine::FrameEvent&) { countDistance(); });
-  scoreListener_ = foundation_.ledger.addEventListener("score", [this](const Event& event) {
+  scoreListener_ = foundation_.ledger.addEventListener(ledger::score, [this](const Event& event) {
     if (auto value = event.get("value").toNumber()) showCoins(*value);
   });
 }

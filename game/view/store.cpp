@@ -5,7 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "QuarnelLib/TextExtensions.h"
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 #include "view/commaGroup.h"
 #include "view/place.h"
 
@@ -21,7 +23,7 @@ constexpr double kFitMargin = 6;
 constexpr engine::Color activeGreen{136, 172, 89, 255};
 
 bool noneLeft(const Registry& registry, const char* key) {
-  return registry.getVar(key).toNumber().value_or(0) <= 0;
+  return numberOf(registry.getVar(key)) <= 0;
 }
 bool notSet(const Registry& registry, const char* key) {
   return !registry.getVar(key).isSet();
@@ -69,7 +71,7 @@ StoreScreen::StoreScreen(const Foundation& foundation, PurchaseDelegate& delegat
 }
 
 void StoreScreen::listen() {
-  listeners_.add(foundation_.ledger.addEventListener("inventory", [this](const Event&) {
+  listeners_.add(foundation_.ledger.addEventListener(ledger::inventory, [this](const Event&) {
     if (noneLeft(foundation_.lib.registry, "rarudu")) rows_.at("rarUduID").buy->alpha = 1;
   }));
   listeners_.add(foundation_.bus.addEventListener(
@@ -278,11 +280,8 @@ void StoreScreen::buildTab(const std::string& name, double x, double y) {
   Display& display = foundation_.lib.display;
   auto tabGroup = display.newGroup();
   group_->insert(tabGroup);
-  std::string label = name;
-  std::transform(label.begin(), label.end(), label.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   auto text = display.newText({.parent = tabGroup,
-                               .text = label,
+                               .text = uppercased(name),
                                .x = 0,
                                .y = android() ? -5.0 : 0.0,
                                .font = font("din"),

@@ -4,6 +4,7 @@
 
 #include "EntryModule.h"
 #include "events/EventNames.h"
+#include "util/ValueNumber.h"
 #include "view/menuText.h"
 
 namespace game {
@@ -211,8 +212,7 @@ void TitleMenu::rampStep() {
   blocker_.hide();
   ramp_.cancel();
   camera_.setMotionEase(1);
-  if (ledger_.getInventory("boost").toNumber().value_or(0) > 0)
-    ledger_.removeFromInventory("boost", 1);
+  if (numberOf(ledger_.getInventory("boost")) > 0) ledger_.removeFromInventory("boost", 1);
 }
 
 void TitleMenu::goHome() {

@@ -63,9 +63,9 @@ TEST_P(SoundFileTest, DecodesAndIsLevelled) {
   const double rms = soundgen::gatedRmsDb(audio);
   if (entry.kind == SoundKind::music) {
     EXPECT_GE(audio.frames(), soundgen::framesFor(60000));
-    EXPECT_NEAR(rms, -22.0, 2.0);
+    EXPECT_NEAR(soundgen::loudestMomentaryBandLufs(audio), -24.0, 1.0);
   } else if (entry.kind == SoundKind::loop) {
-    EXPECT_NEAR(rms, -27.0, 2.0);
+    EXPECT_NEAR(rms, -28.0, 2.0);
   } else {
     EXPECT_NEAR(rms, -19.0, 3.0);
   }
@@ -107,12 +107,12 @@ TEST_F(SoundFileTest, SeamCheckNoticesACutLoop) {
 }
 
 // The high-band seam check must hear a click too small for the wave check: a loop whose last
-// few frames were nudged by a step of 4 % of full scale.
+// few frames were nudged by a step of 3.5 % of full scale.
 TEST_F(SoundFileTest, HighBandSeamCheckHearsASmallStep) {
   Audio buzz = decode("sfx_mosquito.mp3");
   EXPECT_LT(soundgen::seamHighBandDb(buzz, tickBandHz(SoundKind::loop)), 6.0);
   for (std::size_t i = buzz.samples.size() - 2 * 40; i < buzz.samples.size(); ++i)
-    buzz.samples[i] += 0.04f;
+    buzz.samples[i] += 0.035f;
   EXPECT_LT(seamRatio(buzz), 4.0);
   EXPECT_GT(soundgen::seamHighBandDb(buzz, tickBandHz(SoundKind::loop)), 6.0);
 }

@@ -120,6 +120,16 @@ TEST_F(AdTest, ASecondShowReplacesThePlaceholderInsteadOfStackingIt) {
   EXPECT_EQ(rectsOnStage(), 0U);
 }
 
+TEST_F(AdTest, TheModuleTakesItsPlaceholderWithItWhenItGoes) {
+  make("android", true);
+  send("show");
+  const auto placeholder = ad_->placeholder();
+  ad_.reset();
+  EXPECT_FALSE(placeholder->isOnDisplay());
+  send("show");
+  EXPECT_EQ(rectsOnStage(), 0U) << "and stops listening";
+}
+
 TEST_F(AdTest, HideWithoutAShownAdvertOnlyAsksTheService) {
   make("android", true);
   adverts_.calls.clear();

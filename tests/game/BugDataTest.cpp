@@ -11,26 +11,25 @@
 namespace game {
 namespace {
 
-TEST(BugDataTest, EachKindHasItsNumbersAndAnyOtherTextIsAMosquito) {
+TEST(BugDataTest, EachKindHasItsNumbers) {
   struct Case {
-    const char* kind;
+    BugKind kind;
     BugKindRecord record;
   };
-  const std::array<Case, 6> cases{{
-      {"bee", {5.5, 6.5, 5, 0.3, 1}},
-      {"malaria", {4, 8, 0, 0, 2}},
-      {"toughMosquito", {3, 5, 2, 0.1, 3}},
-      {"mosquito", {8, 10, 1, 0.1, 1}},
-      {"", {8, 10, 1, 0.1, 1}},
-      {"wasp", {8, 10, 1, 0.1, 1}},
+  const std::array<Case, 4> cases{{
+      {BugKind::bee, {5.5, 6.5, 5, 0.3, 1}},
+      {BugKind::malaria, {4, 8, 0, 0, 2}},
+      {BugKind::toughMosquito, {3, 5, 2, 0.1, 3}},
+      {BugKind::mosquito, {8, 10, 1, 0.1, 1}},
   }};
   for (const Case& c : cases) {
     const BugKindRecord got = BugData::get(c.kind);
-    EXPECT_EQ(got.minSpeed, c.record.minSpeed) << c.kind;
-    EXPECT_EQ(got.maxSpeed, c.record.maxSpeed) << c.kind;
-    EXPECT_EQ(got.wobbleSize, c.record.wobbleSize) << c.kind;
-    EXPECT_EQ(got.wobbleSpeed, c.record.wobbleSpeed) << c.kind;
-    EXPECT_EQ(got.totalHits, c.record.totalHits) << c.kind;
+    const std::string_view name = bugKindName(c.kind);
+    EXPECT_EQ(got.minSpeed, c.record.minSpeed) << name;
+    EXPECT_EQ(got.maxSpeed, c.record.maxSpeed) << name;
+    EXPECT_EQ(got.wobbleSize, c.record.wobbleSize) << name;
+    EXPECT_EQ(got.wobbleSpeed, c.record.wobbleSpeed) << name;
+    EXPECT_EQ(got.totalHits, c.record.totalHits) << name;
   }
 }
 

@@ -137,9 +137,9 @@ TEST_F(BugManagerTest, ThePoolsFillInKindOrder100MsApart) {
   EXPECT_EQ(manager_->bugs().size(), 16U);
   runFor(350);
   ASSERT_EQ(manager_->bugs().size(), 37U);
-  EXPECT_EQ(manager_->bugs()[16]->type, "bee");
-  EXPECT_EQ(manager_->bugs()[25]->type, "malaria");
-  EXPECT_EQ(manager_->bugs()[36]->type, "toughMosquito");
+  EXPECT_EQ(manager_->bugs()[16]->type, BugKind::bee);
+  EXPECT_EQ(manager_->bugs()[25]->type, BugKind::malaria);
+  EXPECT_EQ(manager_->bugs()[36]->type, BugKind::toughMosquito);
   EXPECT_TRUE(awake().empty());
 }
 
@@ -150,7 +150,7 @@ TEST_F(BugManagerTest, TheFirstWaveComesAfter3000MsAndIsOneMosquitoToSpotOne) {
   EXPECT_TRUE(awake().empty());
   runFor(100);
   ASSERT_EQ(awake().size(), 1U);
-  EXPECT_EQ(awake()[0]->type, "mosquito");
+  EXPECT_EQ(awake()[0]->type, BugKind::mosquito);
   EXPECT_EQ(awake()[0]->dudeTarget, 1);
   EXPECT_EQ(manager_->level(), 1);
 }
@@ -237,7 +237,7 @@ TEST_F(BugManagerTest, AHoverWaveSkipsWhatThePoolLacksWithoutMovingTheHoverTime)
   runWaves(9);
   int handLaunched = 0;
   for (const auto& bug : manager_->bugs())
-    if (bug->type == "mosquito" && !bug->awake() && handLaunched < 4) {
+    if (bug->type == BugKind::mosquito && !bug->awake() && handLaunched < 4) {
       bug->launch(-100, 100, {{160, 300}});
       ++handLaunched;
     }
@@ -312,7 +312,7 @@ class SwarmRunTest : public SwarmFixture {
   BugManager manager_{
       {.foundation = foundation_,
        .timeline = timeline_,
-       .popCoin = [this](double x, double y, std::string_view kind) { coins_.make(x, y, kind); },
+       .popCoin = [this](double x, double y, BugKind kind) { coins_.make(x, y, kind); },
        .random = scriptedRandom(),
        .distance = [this] { return score_.distance(); }}};
 };
@@ -357,7 +357,7 @@ TEST_F(SwarmRunTest, AWaveFliesBitesIsSwattedAndADeathSendsTheSwarmAway) {
   EXPECT_FALSE(manager_.timerRunning());
   for (const auto& bug : bugs) EXPECT_FALSE(bug->awake() && bug->biting());
   runFor(10000);
-  for (const auto& bug : bugs) EXPECT_FALSE(bug->awake()) << bug->type;
+  for (const auto& bug : bugs) EXPECT_FALSE(bug->awake()) << bugKindName(bug->type);
   EXPECT_EQ(deaths->size(), 1U);
 }
 

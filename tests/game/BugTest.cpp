@@ -12,7 +12,7 @@ namespace {
 
 class BugTest : public SwarmFixture {
  protected:
-  std::unique_ptr<Bug> make(const std::string& kind) {
+  std::unique_ptr<Bug> make(BugKind kind) {
     return std::make_unique<Bug>(services(), kind, [this](Bug&) { ++sleeps; });
   }
 
@@ -31,7 +31,7 @@ class BugTest : public SwarmFixture {
 };
 
 TEST_F(BugTest, MakingABugPutsItToSleepOnce) {
-  const auto bug = make("mosquito");
+  const auto bug = make(BugKind::mosquito);
   EXPECT_EQ(sleeps, 1);
   EXPECT_FALSE(bug->awake());
   EXPECT_FALSE(bug->dudeTarget);
@@ -43,7 +43,7 @@ TEST_F(BugTest, RoutesArriveThenActThenBite) {
   const double cy = screen().centerY;
   struct Case {
     const char* name;
-    const char* kind;
+    BugKind kind;
     engine::Point launch;
     BugPath path;
     int firstBite;         // frames after the launch
@@ -51,12 +51,12 @@ TEST_F(BugTest, RoutesArriveThenActThenBite) {
   };
   const std::vector<Case> cases{
       // 100 units at 0.08 of the rest a frame: steps of 8 down to 1 on the 26th frame.
-      {"one waypoint", "mosquito", {0, 300}, {{100, 300}}, 28, {94, 316}},
-      {"slow bug one step away", "toughMosquito", {130, 300}, {{160, 300}}, 3, {155, 328}},
+      {"one waypoint", BugKind::mosquito, {0, 300}, {{100, 300}}, 28, {94, 316}},
+      {"slow bug one step away", BugKind::toughMosquito, {130, 300}, {{160, 300}}, 3, {155, 328}},
       // To the hover point moved 20 towards the centre (one frame), a frame to turn, three
       // hovering, one to the spot, one to turn, three to the centre, one to bite.
       {"hover, spot, centre",
-       "mosquito",
+       BugKind::mosquito,
        {cx - 15, cy},
        {{cx - 25, cy, 3}, {cx - 10, cy}},
        12,
@@ -71,7 +71,7 @@ TEST_F(BugTest, RoutesArriveThenActThenBite) {
     EXPECT_DOUBLE_EQ(viewOf(*bug).x, c.placed.x) << c.name;
     EXPECT_DOUBLE_EQ(viewOf(*bug).y, c.placed.y) << c.name;
     ASSERT_FALSE(bites->empty()) << c.name;
-    EXPECT_EQ(bites->front().get("type"), engine::Value(c.kind)) << c.name;
+    EXPECT_EQ(bites->front().get("type"), engine::Value(bugKindName(c.kind))) << c.name;
     step();
     EXPECT_EQ(bites->size(), 2U) << "one bite a frame: " << c.name;
     bug->kill(KillCause::replay);
@@ -80,7 +80,7 @@ TEST_F(BugTest, RoutesArriveThenActThenBite) {
 
 TEST_F(BugTest, AHoveringBugHoldsItsFlightPositionForItsHoverTime) {
   const double cx = screen().centerX;
-  const auto bug = make("mosquito");
+  const auto bug = make(BugKind::mosquito);
   bug->launch(cx - 15, 240, {{cx - 25, 240, 3}, {cx - 10, 240}});
   step();  // arrives at the hover point
   const double held = bug->flightPosition().x;
@@ -93,7 +93,7 @@ TEST_F(BugTest, AHoveringBugHoldsItsFlightPositionForItsHoverTime) {
 }
 
 TEST_F(BugTest, ABeeCrossesToTheFarSideThenTheCentreThenHomeAndNeverBites) {
-  const auto bug = make("bee");
+  const auto bug = make(BugKind::bee);
   auto bites = record("bite");
   bug->launch(0, 300, {{100, 300}});
   double farthest = 0;
@@ -109,7 +109,7 @@ TEST_F(BugTest, ABeeCrossesToTheFarSideThenTheCentreThenHomeAndNeverBites) {
 }
 
 TEST_F(BugTest, OneWaypointStepsNeverPassEightUnits) {
-  const auto bug = make("mosquito");
+  const auto bug = make(BugKind::mosquito);
   bug->launch(0, 0, {{300, 400}});
   engine::Point last = bug->flightPosition();
   for (int i = 0; i < 10; ++i) {
@@ -128,7 +128,7 @@ TEST_F(BugTest, ABitePlacesTheBugByItsFacingAndTurnsItToTheCentre) {
     double placedX;
   };
   for (const Case& c : {Case{170, 184}, Case{200, 196}}) {
-    const auto bug = make("mosquito");
+    const auto bug = make(BugKind::mosquito);
     bug->launch(c.launchX, 300, {{190, 300}});
     framesUntil([&] { return bug->biting(); }, 200);
     EXPECT_DOUBLE_EQ(viewOf(*bug).x, c.placedX) << c.launchX;
@@ -138,7 +138,7 @@ TEST_F(BugTest, ABitePlacesTheBugByItsFacingAndTurnsItToTheCentre) {
 }
 
 TEST_F(BugTest, AToughMosquitoShowsItsHitsAndDiesAtTheThird) {
-  const auto bug = make("toughMosquito");
+  const auto bug = make(BugKind::toughMosquito);
   auto swats = record("swat");
   bug->launch(150, 300, {{160, 300}});
   framesUntil([&] { return bug->biting(); }, 50);
@@ -163,7 +163,7 @@ TEST_F(BugTest, AToughMosquitoShowsItsHitsAndDiesAtTheThird) {
 }
 
 TEST_F(BugTest, SeveralFingersOnOneBugCountOneHitPerBegin) {
-  const auto bug = make("malaria");
+  const auto bug = make(BugKind::malaria);
   bug->launch(150, 300, {{160, 300}});
   framesUntil([&] { return bug->biting(); }, 100);
   auto swats = record("swat");
@@ -175,7 +175,7 @@ TEST_F(BugTest, SeveralFingersOnOneBugCountOneHitPerBegin) {
 
 TEST_F(BugTest, TheThreeKillCausesAgainstAMosquitoAndABee) {
   struct Case {
-    const char* kind;
+    BugKind kind;
     KillCause cause;
     bool swat;
     bool coin;
@@ -183,12 +183,12 @@ TEST_F(BugTest, TheThreeKillCausesAgainstAMosquitoAndABee) {
     bool beeLine;
   };
   const std::array<Case, 6> cases{{
-      {"mosquito", KillCause::swat, true, true, false, false},
-      {"mosquito", KillCause::bugBomb, true, true, false, false},
-      {"mosquito", KillCause::replay, false, false, true, false},
-      {"bee", KillCause::swat, true, false, false, true},
-      {"bee", KillCause::bugBomb, false, false, false, false},
-      {"bee", KillCause::replay, false, false, true, false},
+      {BugKind::mosquito, KillCause::swat, true, true, false, false},
+      {BugKind::mosquito, KillCause::bugBomb, true, true, false, false},
+      {BugKind::mosquito, KillCause::replay, false, false, true, false},
+      {BugKind::bee, KillCause::swat, true, false, false, true},
+      {BugKind::bee, KillCause::bugBomb, false, false, false, false},
+      {BugKind::bee, KillCause::replay, false, false, true, false},
   }};
   for (const Case& c : cases) {
     const auto bug = make(c.kind);
@@ -198,7 +198,8 @@ TEST_F(BugTest, TheThreeKillCausesAgainstAMosquitoAndABee) {
     bug->launch(100, 100, {{160, 300}});
     step(3);
     bug->kill(c.cause);
-    const std::string name = std::string(c.kind) + " " + std::to_string(static_cast<int>(c.cause));
+    const std::string name =
+        std::string(bugKindName(c.kind)) + " " + std::to_string(static_cast<int>(c.cause));
     EXPECT_EQ(swats->size(), c.swat ? 1U : 0U) << name;
     if (c.swat) {
       EXPECT_EQ(swats->front().targetObject, bug->view().group()) << name;
@@ -215,14 +216,14 @@ TEST_F(BugTest, TheThreeKillCausesAgainstAMosquitoAndABee) {
 
 TEST_F(BugTest, AGloveUseLeftSparesTheBeeLine) {
   lib_->registry.setVar({.key = "rarudu", .value = 1, .replace = true});
-  const auto bug = make("bee");
+  const auto bug = make(BugKind::bee);
   bug->launch(100, 100, {{160, 300}});
   bug->kill(KillCause::swat);
   EXPECT_TRUE(voices.empty());
 }
 
 TEST_F(BugTest, ABugBelowTheFallsEndFallsOnTheNextUpdate) {
-  const auto bug = make("mosquito");
+  const auto bug = make(BugKind::mosquito);
   bug->launch(160, screen().screenBottom, {{160, screen().screenBottom}});
   bug->kill(KillCause::bugBomb);
   runFor(300 + 200 + 100);
@@ -231,7 +232,7 @@ TEST_F(BugTest, ABugBelowTheFallsEndFallsOnTheNextUpdate) {
 
 TEST_F(BugTest, FlyingAwayFinishesTheHoverThenLeavesAtTwiceTheSpeedAndSleeps) {
   const double cx = screen().centerX;
-  const auto bug = make("mosquito");
+  const auto bug = make(BugKind::mosquito);
   bug->launch(cx - 15, 240, {{cx - 25, 240, 30}, {cx - 10, 240}});
   step(3);
   ASSERT_TRUE(bug->hovering());
@@ -245,7 +246,7 @@ TEST_F(BugTest, FlyingAwayFinishesTheHoverThenLeavesAtTwiceTheSpeedAndSleeps) {
 }
 
 TEST_F(BugTest, TouchesOnAFlyingAwayBugPassThrough) {
-  const auto bug = make("mosquito");
+  const auto bug = make(BugKind::mosquito);
   bug->launch(150, 300, {{160, 300}});
   framesUntil([&] { return bug->biting(); }, 100);
   bug->flyAway(-300, 300);
@@ -256,7 +257,7 @@ TEST_F(BugTest, TouchesOnAFlyingAwayBugPassThrough) {
 }
 
 TEST_F(BugTest, ADeathInsideItsOwnBiteTakesEffectFromTheNextFrame) {
-  const auto bug = make("mosquito");
+  const auto bug = make(BugKind::mosquito);
   auto bites = record("bite");
   auto flyAway = bus_.addEventListener("bite", [&](const Event&) { bug->flyAway(-300, 300); });
   bug->launch(150, 300, {{160, 300}});
@@ -275,8 +276,8 @@ class BugBuzzTest : public BugTest {
 };
 
 TEST_F(BugBuzzTest, ABugBombFallNeverSilencesTheBugThatTookTheChannel) {
-  const auto first = make("mosquito");
-  const auto second = make("mosquito");
+  const auto first = make(BugKind::mosquito);
+  const auto second = make(BugKind::mosquito);
   first->launch(100, 100, {{160, 300}});
   ASSERT_EQ(first->channel(), 5);
   step();
@@ -291,8 +292,8 @@ TEST_F(BugBuzzTest, ABugBombFallNeverSilencesTheBugThatTookTheChannel) {
 }
 
 TEST_F(BugBuzzTest, AShortSplatGivesTheChannelUpBeforeTheSleep) {
-  const auto first = make("mosquito");
-  const auto second = make("mosquito");
+  const auto first = make(BugKind::mosquito);
+  const auto second = make(BugKind::mosquito);
   first->launch(100, 100, {{160, 300}});
   step();
   first->kill(KillCause::swat);
@@ -327,7 +328,7 @@ TEST_F(BugBuzzTest, WithNoFreeChannelTheBugHoldsNoneAndMakesNoAudioCall) {
   const auto filler = engine_->audio().loadSound("sfx_mosquito.mp3");
   for (int channel = 5; channel <= engine::kChannelCount; ++channel)
     engine_->audio().play(filler, {.channel = channel, .loops = -1});
-  const auto bug = make("mosquito");
+  const auto bug = make(BugKind::mosquito);
   device_->clearCalls();
   bug->launch(100, 100, {{160, 300}});
   step(5);
@@ -338,8 +339,21 @@ TEST_F(BugBuzzTest, WithNoFreeChannelTheBugHoldsNoneAndMakesNoAudioCall) {
   EXPECT_EQ(stopsOf(0), 0);
 }
 
+TEST_F(BugBuzzTest, ABugThatGoesWhileDyingStopsItsSoundAndLeavesNothingBehind) {
+  auto bug = make(BugKind::mosquito);
+  bug->launch(100, 100, {{160, 300}});
+  step();
+  bug->kill(KillCause::swat);
+  device_->clearCalls();
+  bug.reset();
+  EXPECT_EQ(stopsOf(5), 1) << "the splat is cut";
+  runFor(500);
+  EXPECT_EQ(sleeps, 1) << "the death tween ended with the bug";
+  EXPECT_FALSE(engine_->audio().isPlaying(5));
+}
+
 TEST_F(BugBuzzTest, ABugLaunchedAtTheCentreHasAFiniteVolume) {
-  const auto bug = make("mosquito");
+  const auto bug = make(BugKind::mosquito);
   bug->launch(screen().centerX, screen().centerY, {{100, 100}});
   step(3);
   EXPECT_TRUE(std::isfinite(engine_->audio().getVolume(5)));

@@ -31,32 +31,31 @@ class BugViewTest : public SwarmFixture {
 
 TEST_F(BugViewTest, EachStateShowsItsAnimationByKind) {
   struct Case {
-    const char* kind;
+    BugKind kind;
     const char* state;
     const char* name;
   };
-  const std::array<Case, 16> cases{{
-      {"malaria", "", "timeline_malaria"},
-      {"malaria", "biting", "timeline_malariaBiting"},
-      {"malaria", "2", "timeline_malaria2"},
-      {"malaria", "2Biting", "timeline_malaria2Biting"},
-      {"toughMosquito", "", "timeline_toughMosquito"},
-      {"toughMosquito", "biting", "timeline_toughMosquitoBiting"},
-      {"toughMosquito", "2", "timeline_toughMosquito2"},
-      {"toughMosquito", "2Biting", "timeline_toughMosquito2Biting"},
-      {"toughMosquito", "3", "timeline_toughMosquito3"},
-      {"toughMosquito", "3Biting", "timeline_toughMosquito3Biting"},
-      {"mosquito", "", "timeline_mosquito"},
-      {"mosquito", "biting", "timeline_mosquitoBiting"},
-      {"bee", "", "timeline_bee"},
-      {"bee", "biting", "timeline_bee"},
-      {"bee", "2Biting", "timeline_bee"},
-      {"", "biting", "timeline_mosquitoBiting"},
+  const std::array<Case, 15> cases{{
+      {BugKind::malaria, "", "timeline_malaria"},
+      {BugKind::malaria, "biting", "timeline_malariaBiting"},
+      {BugKind::malaria, "2", "timeline_malaria2"},
+      {BugKind::malaria, "2Biting", "timeline_malaria2Biting"},
+      {BugKind::toughMosquito, "", "timeline_toughMosquito"},
+      {BugKind::toughMosquito, "biting", "timeline_toughMosquitoBiting"},
+      {BugKind::toughMosquito, "2", "timeline_toughMosquito2"},
+      {BugKind::toughMosquito, "2Biting", "timeline_toughMosquito2Biting"},
+      {BugKind::toughMosquito, "3", "timeline_toughMosquito3"},
+      {BugKind::toughMosquito, "3Biting", "timeline_toughMosquito3Biting"},
+      {BugKind::mosquito, "", "timeline_mosquito"},
+      {BugKind::mosquito, "biting", "timeline_mosquitoBiting"},
+      {BugKind::bee, "", "timeline_bee"},
+      {BugKind::bee, "biting", "timeline_bee"},
+      {BugKind::bee, "2Biting", "timeline_bee"},
   }};
   for (const Case& c : cases) {
     const auto view = views().make(c.kind);
     view->change(c.state);
-    EXPECT_EQ(shown(*view), c.name) << c.kind << " " << c.state;
+    EXPECT_EQ(shown(*view), c.name) << bugKindName(c.kind) << " " << c.state;
     const auto& animation = view->animationView();
     EXPECT_TRUE(animation ? animation->isPlaying() : view->flipbook()->isPlaying());
     if (animation) {
@@ -66,7 +65,7 @@ TEST_F(BugViewTest, EachStateShowsItsAnimationByKind) {
 }
 
 TEST_F(BugViewTest, TheSplatReplacesTheAnimationUntilTheNextState) {
-  const auto view = views().make("malaria");
+  const auto view = views().make(BugKind::malaria);
   ASSERT_TRUE(view->splat());
   EXPECT_EQ(view->group()->child(0), view->splat()) << "the splat lies under the animation";
   EXPECT_FALSE(view->splat()->isVisible);
@@ -83,7 +82,7 @@ TEST_F(BugViewTest, TheSplatReplacesTheAnimationUntilTheNextState) {
 }
 
 TEST_F(BugViewTest, TheSameStateAgainPlaysOnWithoutPreparing) {
-  const auto view = views().make("toughMosquito");
+  const auto view = views().make(BugKind::toughMosquito);
   step(10);
   const int frame = view->animationView()->currentFrame();
   ASSERT_GT(frame, 1);
@@ -97,16 +96,10 @@ TEST_F(BugViewTest, TheSplatImageIsChosenOnceAmongThreeAndCarriesTheNookWord) {
   EXPECT_EQ(splatImageFile(1, false), "png_splat1.png");
   EXPECT_EQ(splatImageFile(3, true), "png_nook_splat3.png");
   script(1, 3, {2});
-  const auto view = views().make("bee");
+  const auto view = views().make(BugKind::bee);
   EXPECT_NE(view->splat()->texture()->fileName().find("png_splat2"), std::string::npos);
   EXPECT_DOUBLE_EQ(view->splat()->xScale, 1.5);
   EXPECT_DOUBLE_EQ(view->splat()->x, -2);
-}
-
-TEST(BugViewCapitalTest, OnlyALowerCaseFirstLetterTurnsUpperCase) {
-  EXPECT_EQ(capitalised("biting"), "Biting");
-  EXPECT_EQ(capitalised("2Biting"), "2Biting");
-  EXPECT_EQ(capitalised(""), "");
 }
 
 }  // namespace

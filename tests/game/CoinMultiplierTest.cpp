@@ -6,6 +6,9 @@
 
 #include "EntryModule.h"
 #include "PlayFixture.h"
+#include "RecordingAlert.h"
+#include "events/EventNames.h"
+#include "store/delegate.h"
 
 namespace game {
 namespace {
@@ -99,6 +102,28 @@ TEST_F(CoinMultiplierTest, APurchasedMultiplierCountsOnlyOnceTheStoreUpdatesIt) 
   multiplier_->updateMultiplier();
   ledger_.addToInventory("coins", 10);
   EXPECT_EQ(coins(), 30);
+}
+
+TEST_F(CoinMultiplierTest, TheSaveThatAPurchasesPaymentSetsOffHoldsTheBoughtItem) {
+  // A kill right after the payment's save must find the item paid for in the file.
+  load();
+  ledger_.addToInventory("coins", 1000);
+  RecordingAlert alert;
+  PurchaseDelegate purchases({.platform = lib_->platform,
+                              .ledger = ledger_,
+                              .registry = lib_->registry,
+                              .services = lib_->services,
+                              .alert = alert});
+  std::string savedAtPayment;
+  const engine::Subscription payment =
+      ledger_.addEventListener(ledger::inventory, [&](const Event& event) {
+        if (event.get("target") == engine::Value("coins")) savedAtPayment = dataFile();
+      });
+  purchases.purchase("medKit1ID");
+  alert.press("Buy");
+
+  EXPECT_THAT(savedAtPayment, HasSubstr("coins=0~"));
+  EXPECT_THAT(savedAtPayment, HasSubstr("medkit=1~"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "PlayFixture.h"
 #include "QuarnelLib/DataFile.h"
 #include "dude.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 namespace {
@@ -42,7 +43,7 @@ class GameTest : public PlayFixture {
   void setVar(const char* key, engine::Value value) {
     lib_->registry.setVar({.key = key, .value = std::move(value), .replace = true});
   }
-  double var(const char* key) const { return lib_->registry.getVar(key).toNumber().value_or(0); }
+  double var(const char* key) const { return numberOf(lib_->registry.getVar(key)); }
   double health() const { return ledger_.getVar("health").number(); }
   double coins() const { return ledger_.getInventory("coins").number(); }
   /// The scores of a board in leaderboards.json, in the order submitted.
@@ -117,6 +118,20 @@ TEST_F(GameTest, ABeeStingsForTwentyFiveWithARedFlashUnlessTheGloveTakesIt) {
   EXPECT_TRUE(flash->isRemoved());
 }
 
+TEST_F(GameTest, ASwatThatNamesNoBugKindEarnsNothingCountsNoBugAndSaysSo) {
+  begin();
+  setVar("bugsSquashed", 149);
+  for (const char* kind : {"mosqito", "Bee", ""}) swat(kind, lib_->screen.centerX + 50);
+  send({.name = "swat", .fields = {{"type", 3}}});
+  EXPECT_EQ(ledger_.getScore(), 0);
+  EXPECT_EQ(health(), 100) << "not taken for a bee either";
+  EXPECT_EQ(var("bugsSquashed"), 149);
+  EXPECT_TRUE(drops_.empty());
+  EXPECT_THAT(out_, ::testing::HasSubstr(
+                        "Ignored a \"swat\" whose type names no bug kind: \"mosqito\".\n"));
+  EXPECT_THAT(out_, ::testing::HasSubstr("no bug kind: 3.\n"));
+}
+
 TEST_F(GameTest, SetHealthCapsAtAHundredAndAlwaysReports) {
   int reports = 0;
   auto healthEvents = bus_.addEventListener("health", [&](const Event&) { ++reports; });
@@ -154,10 +169,10 @@ TEST_F(GameTest, ABiteDrawsALineChosenByTheHealthBeforeIt) {
     const char* category;  ///< null: silent
   };
   begin();
-  for (const Case c :
-       {Case{100, "toughMosquito", "toughMosquito"}, Case{50, "mosquito", "mosquito"},
-        Case{50, "malaria", nullptr}, Case{49, "mosquito", "weak"},
-        Case{10.5, "toughMosquito", "weak"}, Case{10, "mosquito", nullptr}}) {
+  for (const Case c : {Case{100, "toughMosquito", "toughMosquito"},
+                       Case{50, "mosquito", "mosquito"}, Case{50, "malaria", nullptr},
+                       Case{49, "mosquito", "weak"}, Case{10.5, "toughMosquito", "weak"},
+                       Case{10, "mosquito", nullptr}, Case{49, "mosqito", nullptr}}) {
     voice_.prepareGame();  // frees the player between cases
     device_->clearCalls();
     ledger_.setVar("health", c.health, true);

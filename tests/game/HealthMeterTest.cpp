@@ -28,14 +28,14 @@ class HealthMeterTest : public SwarmFixture {
 
 TEST(HealthMeterDamageTest, EachKindBitesItsShareAndTheShirtTakesAThirdOff) {
   struct Case {
-    const char* kind;
+    BugKind kind;
     double bare;
     double shirt;
   };
-  for (const Case& c : {Case{"mosquito", 0.2, 0.14}, Case{"toughMosquito", 0.7, 0.49},
-                        Case{"malaria", 0.5, 0.35}, Case{"bee", 0, 0}}) {
-    EXPECT_DOUBLE_EQ(biteDamage(c.kind, false), c.bare) << c.kind;
-    EXPECT_DOUBLE_EQ(biteDamage(c.kind, true), c.shirt) << c.kind;
+  for (const Case& c : {Case{BugKind::mosquito, 0.2, 0.14}, Case{BugKind::toughMosquito, 0.7, 0.49},
+                        Case{BugKind::malaria, 0.5, 0.35}, Case{BugKind::bee, 0, 0}}) {
+    EXPECT_DOUBLE_EQ(biteDamage(c.kind, false), c.bare) << bugKindName(c.kind);
+    EXPECT_DOUBLE_EQ(biteDamage(c.kind, true), c.shirt) << bugKindName(c.kind);
   }
 }
 
@@ -52,6 +52,16 @@ TEST_F(HealthMeterTest, ABuildShowsAFullBarAndEachBiteMovesItTwoUnitsAPoint) {
   EXPECT_EQ(reports->front().get("task"), engine::Value("updateHealth"));
   EXPECT_DOUBLE_EQ(meter_.barX(), 99.6);
   EXPECT_DOUBLE_EQ(redEdge(), screen().centerX + 99.6);
+}
+
+TEST_F(HealthMeterTest, ABiteThatNamesNoBugKindCostsNothingAndReportsNothing) {
+  begin();
+  auto reports = record("health");
+  bite("mosqito");
+  send({.name = "bite"});
+  EXPECT_DOUBLE_EQ(health(), 100);
+  EXPECT_TRUE(reports->empty());
+  EXPECT_NE(out_.find("Ignored a \"bite\" whose type names no bug kind: nil."), std::string::npos);
 }
 
 TEST_F(HealthMeterTest, AToughMosquitoAloneKillsInItsBiteOf143Or204WithTheShirt) {

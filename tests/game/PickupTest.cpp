@@ -114,16 +114,17 @@ class CoinPopupTest : public SwarmFixture {
 TEST_F(CoinPopupTest, ACoinIsScaledByKindAndFliesToTheCounterIn700Ms) {
   const double sheetScale = background_->grabSprite("coin", true)->xScale;
   struct Case {
-    const char* kind;
+    BugKind kind;
     double scale;
   };
-  for (const Case& c : {Case{"mosquito", 0.6}, Case{"malaria", 0.8}, Case{"toughMosquito", 1}}) {
+  for (const Case& c : {Case{BugKind::mosquito, 0.6}, Case{BugKind::malaria, 0.8},
+                        Case{BugKind::toughMosquito, 1}}) {
     const auto coin = coins_.make(200, 300, c.kind);
     const auto sprite = coin->sprite();
-    EXPECT_DOUBLE_EQ(sprite->xScale, sheetScale * c.scale) << c.kind;
+    EXPECT_DOUBLE_EQ(sprite->xScale, sheetScale * c.scale) << bugKindName(c.kind);
     EXPECT_DOUBLE_EQ(sprite->x, 200);
     runFor(700);
-    EXPECT_FALSE(sprite->isOnDisplay()) << c.kind;
+    EXPECT_FALSE(sprite->isOnDisplay()) << bugKindName(c.kind);
     EXPECT_DOUBLE_EQ(sprite->x, screen().screenLeft + 40);
     EXPECT_DOUBLE_EQ(sprite->y, screen().screenTop + 45);
     EXPECT_DOUBLE_EQ(sprite->alpha, 0);
@@ -147,8 +148,8 @@ TEST_F(CoinPopupTest, AFlightHoldsWhileTheRunIsPaused) {
 }
 
 TEST_F(CoinPopupTest, AnyCleanRemovesFlyingCoinsAndASecondCleanDoesNothing) {
-  const auto coin = coins_.make(200, 300, "mosquito");
-  coins_.make(100, 300, "malaria");
+  const auto coin = coins_.make(200, 300, BugKind::mosquito);
+  coins_.make(100, 300, BugKind::malaria);
   send({.name = "clean", .fields = {{"target", "menu"}}});
   EXPECT_TRUE(coins_.coins().empty());
   EXPECT_FALSE(coin->sprite()->isOnDisplay());

@@ -39,5 +39,14 @@ TEST(SplitDefaults, BlankIsTheDefaultAndAnEmptySeparatorIsRefused) {
   EXPECT_THROW((void)split("abc", ""), std::runtime_error);
 }
 
+TEST(TextCase, OnlyAsciiLettersChangeCaseAndOnlyTheFirstIsCapitalised) {
+  EXPECT_EQ(lowered("Bug BOMB 5"), "bug bomb 5");
+  EXPECT_EQ(uppercased("medKit5 é"), "MEDKIT5 é");
+  EXPECT_EQ(capitalised("biting"), "Biting");
+  EXPECT_EQ(capitalised("2Biting"), "2Biting");
+  EXPECT_EQ(capitalised("coins"), "Coins");
+  EXPECT_EQ(capitalised(""), "");
+}
+
 }  // namespace
 }  // namespace game

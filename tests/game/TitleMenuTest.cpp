@@ -9,6 +9,7 @@
 
 #include "TitleFixture.h"
 #include "screen_main.h"
+#include "util/ValueNumber.h"
 
 namespace game {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(TitleMenuTest, RunStartWithNoBoostSpendsNothing) {
   menu().touch("dirtArrow", TouchPhase::ended);
   runFor(6000);
   EXPECT_FALSE(blocked());
-  EXPECT_EQ(ledger_.getInventory("boost").toNumber().value_or(0), 0);
+  EXPECT_EQ(numberOf(ledger_.getInventory("boost")), 0);
 }
 
 TEST_F(TitleMenuTest, GoHomeJumpsBackResetsTheSceneryAndSendsTransitionToTheTitle) {

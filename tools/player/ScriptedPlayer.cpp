@@ -12,6 +12,7 @@
 #include "ReportingFiles.h"
 #include "TimedAudioDevice.h"
 #include "engine/Http.h"
+#include "events/EventNames.h"
 
 namespace player {
 namespace {
@@ -246,7 +247,7 @@ void ScriptedPlayer::playTheYard() {
     ++awake;
     const auto due = bugDueAt_.try_emplace(bug.get(), now() + between(150, 400)).first;
     if (now() < due->second) continue;
-    if (bug->type == "bee" && chance() < 0.9) {
+    if (bug->type == game::BugKind::bee && chance() < 0.9) {
       due->second = now() + 1e9;  // spared
       continue;
     }
@@ -412,45 +413,46 @@ void ScriptedPlayer::keepWaiting(std::function<bool()> ready, int frames) {
 
 void ScriptedPlayer::listen() {
   game::Manager& bus = app_->bus();
-  listeners_.add(bus.addEventListener("begin", [this](const game::Event&) {
+  listeners_.add(bus.addEventListener(game::bus::begin, [this](const game::Event&) {
     if (running_) endRun();  // a replay
     running_ = true;
     runDeposits_ = 0;
     nextPauseAt_ = now() + between(15000, 45000);
   }));
-  listeners_.add(bus.addEventListener("swat", [this](const game::Event& event) {
-    if (event.get("type") == engine::Value("bee"))
+  listeners_.add(bus.addEventListener(game::bus::swat, [this](const game::Event& event) {
+    if (event.get("type") == engine::Value(game::bugKindName(game::BugKind::bee)))
       ++run_.stings;
     else
       ++run_.swats;
   }));
-  listeners_.add(bus.addEventListener("dead", [this](const game::Event&) {
+  listeners_.add(bus.addEventListener(game::bus::dead, [this](const game::Event&) {
     // The rules bank the run's coins while "dead" is sent; their listener comes first.
     ++run_.deaths;
     runDeposits_ += coins() - coinsBeforeFrame_;
   }));
-  listeners_.add(bus.addEventListener("transition", [this](const game::Event& event) {
+  listeners_.add(bus.addEventListener(game::bus::transition, [this](const game::Event& event) {
     if (event.get("target") != engine::Value("title")) return;
     if (running_) endRun();
     // Counted once the title has settled again.
     titleCheckAt_ = now() + titleSettleTime;
   }));
   lastCoins_ = coins();
-  listeners_.add(app_->ledger().addEventListener("inventory", [this](const game::Event& event) {
-    const engine::Value& item = event.get("target");
-    const bool removed = event.get("value") == engine::Value("removed");
-    if (item == engine::Value("coins")) {
-      const double change = coins() - lastCoins_;
-      lastCoins_ = coins();
-      if (change > 0 && !removed) run_.coinsBanked += change;
-      return;
-    }
-    if (!removed && storeOpen()) ++run_.itemsBought;
-    if (removed && (item == engine::Value("bugBomb") || item == engine::Value("medkit") ||
-                    item == engine::Value("defibrillators")))
-      ++run_.itemsUsed;
-  }));
-  listeners_.add(app_->ledger().addEventListener("score", [this](const game::Event&) {
+  listeners_.add(
+      app_->ledger().addEventListener(game::ledger::inventory, [this](const game::Event& event) {
+        const engine::Value& item = event.get("target");
+        const bool removed = event.get("value") == engine::Value("removed");
+        if (item == engine::Value("coins")) {
+          const double change = coins() - lastCoins_;
+          lastCoins_ = coins();
+          if (change > 0 && !removed) run_.coinsBanked += change;
+          return;
+        }
+        if (!removed && storeOpen()) ++run_.itemsBought;
+        if (removed && (item == engine::Value("bugBomb") || item == engine::Value("medkit") ||
+                        item == engine::Value("defibrillators")))
+          ++run_.itemsUsed;
+      }));
+  listeners_.add(app_->ledger().addEventListener(game::ledger::score, [this](const game::Event&) {
     run_.coinsEarned = std::max(run_.coinsEarned, app_->ledger().getScore());
   }));
 }

@@ -62,16 +62,16 @@ BuzzRecipe recipeFor(BuzzKind kind) {
               .chorusHz = 0,
               .noiseLevel = 0.03,
               .noiseHz = 3000};
-    case BuzzKind::bee:  // round, low hum
-      return {.baseHz = 225,
-              .tilt = 1.5,
-              .formantHz = 550,
-              .formantGain = 2.0,
+    case BuzzKind::bee:  // a low, nasal drone: a rich series under a formant well above it
+      return {.baseHz = 235,
+              .tilt = 0.75,
+              .formantHz = 1400,
+              .formantGain = 3.0,
               .pitch = {{4, 3}, {0.5, 5}},
               .amplitude = {{8, 0.1}, {1.5, 0.15}},
-              .chorusHz = 226,
-              .noiseLevel = 0.06,
-              .noiseHz = 900};
+              .chorusHz = 236,
+              .noiseLevel = 0.05,
+              .noiseHz = 1400};
   }
   return {};
 }

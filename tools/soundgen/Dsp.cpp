@@ -56,6 +56,16 @@ void Biquad::tune(double frequencyHz, double q) {
   a2_ = (1.0 - alpha) / a0;
 }
 
+Biquad Biquad::withCoefficients(double b0, double b1, double b2, double a1, double a2) {
+  Biquad section;
+  section.b0_ = b0;
+  section.b1_ = b1;
+  section.b2_ = b2;
+  section.a1_ = a1;
+  section.a2_ = a2;
+  return section;
+}
+
 float Biquad::process(float input) {
   const double y = b0_ * input + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
   x2_ = x1_;

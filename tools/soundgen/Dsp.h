@@ -28,12 +28,16 @@ class Biquad {
   enum class Kind { lowPass, highPass, bandPass };
 
   Biquad(Kind kind, double frequencyHz, double q) : kind_(kind) { tune(frequencyHz, q); }
+  /// A section with fixed coefficients, a0 normalised to 1; it cannot be retuned.
+  static Biquad withCoefficients(double b0, double b1, double b2, double a1, double a2);
   /// Retunes without resetting the state, so a sweep stays smooth.
   void tune(double frequencyHz, double q);
   float process(float input);
 
  private:
-  Kind kind_;
+  Biquad() = default;
+
+  Kind kind_ = Kind::lowPass;
   double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };

@@ -79,8 +79,8 @@ Audio splat(int variant) {
     const double wet = squelch.process(n) * attackDecay(ms, 1.5, squelchMs);
     const double crack = smack.process(n) * attackDecay(ms, 1.0, 22.0);
     squish.tune(2600.0 * std::exp(-ms / 120.0) + 700.0, 1.4);
-    const double slosh = squish.process(n) * attackDecay(ms, 8.0, squelchMs * 1.5);
-    return 0.35 * body + 0.9 * wet + 2.6 * crack + 1.6 * slosh;
+    const double slosh = squish.process(n) * attackDecay(ms, 8.0, squelchMs * 2.0);
+    return 0.25 * body + 0.9 * wet + 2.6 * crack + 1.6 * slosh;
   });
   const int drops = 4 + static_cast<int>(rng.range(0, 4));
   for (int i = 0; i < drops; ++i) {

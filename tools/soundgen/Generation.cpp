@@ -28,20 +28,22 @@ struct Job {
 
 LevelTarget levelFor(SoundKind kind) {
   switch (kind) {
+    // What a phone's speaker makes of the music decides its level: there it sits beside one
+    // mosquito's buzz and well under a swat. The MP3 encoding takes off about 0.4 dB.
     case SoundKind::music:
-      return {.rmsDb = -22.0, .peakCeilingDb = -2.0};
+      return {.measure = LevelMeasure::loudestBandMomentary, .level = -23.6, .peakCeilingDb = -2.0};
     case SoundKind::loop:  // the swarm sits under the swats
-      return {.rmsDb = -27.0, .peakCeilingDb = -2.0};
+      return {.measure = LevelMeasure::gatedRms, .level = -28.0, .peakCeilingDb = -2.0};
     case SoundKind::effect:
     case SoundKind::voice:
-      return {.rmsDb = -18.0, .peakCeilingDb = -2.0};
+      return {.measure = LevelMeasure::gatedRms, .level = -18.0, .peakCeilingDb = -2.0};
   }
   return {};
 }
 
 std::vector<Job> planJobs(const GenerationOptions& options) {
   std::map<std::string, Synthesiser> makers = synthesisedSounds();
-  const SpeechTools speech{.espeak = options.espeak, .workDir = options.workDir};
+  const SpeechTools speech = prepareSpeech(options.espeak, options.espeakData, options.workDir);
   for (const VoiceLine& line : readVoiceLines(options.voiceLines)) {
     if (!makers.emplace(line.name, [line, speech] { return speak(line, speech); }).second) {
       throw std::runtime_error(line.name + " is both synthesised and spoken");

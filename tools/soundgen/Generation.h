@@ -12,6 +12,7 @@ struct GenerationOptions {
   std::filesystem::path outDir;
   std::filesystem::path workDir;
   std::filesystem::path espeak;
+  std::filesystem::path espeakData;  // the synthesiser's installed data folder
   std::filesystem::path lame;
   unsigned jobs = 8;
 };

@@ -25,11 +25,18 @@ double keys(double ms, double noteMs, double hz, double velocity) {
          release(ms, noteMs, 90.0);
 }
 
+// A reedy bass whose upper partials carry the line where a small speaker plays no fundamental:
+// a sawtooth series through a low-pass that closes from 3 kHz to 900 Hz after the attack.
 double bass(double ms, double noteMs, double hz) {
   const double phase = 2.0 * kPi * hz * ms / 1000.0;
-  const double tone = std::sin(phase) + 0.35 * std::sin(2.0 * phase) + 0.12 * std::sin(3.0 * phase);
-  const double env = std::min(ms / 5.0, 1.0) * (0.55 + 0.45 * std::exp(-ms / 200.0));
-  return softClip(1.2 * tone) * env * release(ms, noteMs, 50.0);
+  const double cutoffHz = 900.0 + 2100.0 * std::exp(-ms / 90.0);
+  double sum = 0.0;
+  for (int k = 1; k * hz < 7000.0; ++k) {
+    const double over = k * hz / cutoffHz;
+    sum += std::sin(k * phase) / (k * (1.0 + over * over * over * over));
+  }
+  const double env = std::min(ms / 4.0, 1.0) * (0.6 + 0.4 * std::exp(-ms / 150.0));
+  return softClip(1.1 * sum) * env * release(ms, noteMs, 45.0);
 }
 
 double pluck(double ms, double noteMs, double hz) {
@@ -48,10 +55,12 @@ double whistle(double ms, double noteMs, double phase, float breath) {
          std::min(ms / 35.0, 1.0) * release(ms, noteMs, 110.0);
 }
 
-double kick(double ms) {
-  // A sine falling from 158 Hz to 48 Hz; its phase is the closed-form integral of that sweep.
+// A sine falling from 158 Hz to 48 Hz (its phase the closed-form integral of that sweep) and
+// the beater's click, which is what a small speaker plays of a kick.
+double kick(double ms, float noise) {
   const double cycles = (48.0 * ms + 110.0 * 35.0 * (1.0 - std::exp(-ms / 35.0))) / 1000.0;
-  return std::sin(2.0 * kPi * cycles) * attackDecay(ms, 1.0, 180.0);
+  return std::sin(2.0 * kPi * cycles) * attackDecay(ms, 1.0, 180.0) +
+         1.5 * noise * attackDecay(ms, 0.3, 8.0);
 }
 
 double snare(double ms, float noise) {
@@ -77,7 +86,7 @@ NoteShape shapeOf(Instrument instrument, double noteMs, double hz) {
     case Instrument::pluck:
       return {noteMs + 350, air};
     case Instrument::kick:
-      return {400, air};
+      return {400, Biquad(Kind::bandPass, 2800, 0.8)};
     case Instrument::snare:
       return {300, Biquad(Kind::bandPass, 1800, 0.7)};
     case Instrument::hat:
@@ -95,7 +104,7 @@ InstrumentMix mixOf(Instrument instrument) {
     case Instrument::keys:
       return {.gain = 0.13, .pan = -0.3, .reverbSend = 0.25};
     case Instrument::bass:
-      return {.gain = 0.36, .pan = 0.0, .reverbSend = 0.0};
+      return {.gain = 0.55, .pan = 0.0, .reverbSend = 0.0};
     case Instrument::whistle:
       return {.gain = 0.30, .pan = 0.25, .reverbSend = 0.35};
     case Instrument::pluck:
@@ -141,7 +150,7 @@ std::vector<float> renderNote(const Note& note, double beatMs, std::uint64_t see
         s = pluck(ms, noteMs, hz);
         break;
       case Instrument::kick:
-        s = kick(ms);
+        s = kick(ms, noise);
         break;
       case Instrument::snare:
         s = snare(ms, noise);

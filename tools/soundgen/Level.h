@@ -2,6 +2,8 @@
 // tests so both judge levels the same way.
 #pragma once
 
+#include <vector>
+
 #include "Audio.h"
 
 namespace soundgen {
@@ -19,6 +21,12 @@ double gatedRmsDb(const Audio& audio);
 /// second-order high-pass and two low-pass sections): what a small speaker makes of a sound.
 double phoneBandDb(const Audio& audio);
 
+/// Momentary loudness in LUFS of the sound through the phone band: each channel band-passed and
+/// K-weighted, the channels' power summed over 400 ms windows every 100 ms. A sound shorter than
+/// a window is one window, the rest of it silent.
+std::vector<double> momentaryBandLufs(const Audio& audio);
+double loudestMomentaryBandLufs(const Audio& audio);
+
 /// How much louder, in dB, the sound's energy above `cutoffHz` is in the short windows
 /// (`windowMs`) that hold the loop's join than in those that hold a typical frame. The sound is
 /// filtered as if it repeated, so a loop without a seam scores near 0 and a tick stands out.
@@ -28,12 +36,23 @@ double seamHighBandDb(const Audio& audio, double cutoffHz, double windowMs = 3.0
 /// high-pass sections), in dB: -10 is a tenth of it.
 double highBandShareDb(const Audio& audio, double cutoffHz);
 
+/// The share of the sound's energy below `cutoffHz`, from 0 to 1: the power spectrum of the mono
+/// mix in overlapping Hann-windowed blocks of about 190 ms.
+double lowBandShare(const Audio& audio, double cutoffHz);
+
+enum class LevelMeasure {
+  gatedRms,              // gatedRmsDb, in dB
+  loudestBandMomentary,  // loudestMomentaryBandLufs, in LUFS
+};
+
 struct LevelTarget {
-  double rmsDb;
+  LevelMeasure measure;
+  double level;
   double peakCeilingDb;
 };
 
-/// Scales the sound to the target RMS, or lower when its peak would pass the ceiling.
+/// Scales the sound to the target level by the target's measure, or lower when its peak would
+/// pass the ceiling.
 void normalise(Audio& audio, LevelTarget target);
 
 /// Short fades at both ends so a one-shot starts and stops without a click.

@@ -48,11 +48,22 @@ Audio renderLoop(const Score& score) {
     right[f] += wetRight;
   }
 
-  Audio audio{.channels = 2};
-  audio.samples.assign(2 * loopFrames, 0.0f);
+  // The tail rings on into the loop's start, then the loop is filtered as it repeats.
+  std::vector<float> loopLeft(loopFrames), loopRight(loopFrames);
   for (std::size_t f = 0; f < totalFrames; ++f) {
-    audio.samples[2 * (f % loopFrames)] += left[f];
-    audio.samples[2 * (f % loopFrames) + 1] += right[f];
+    loopLeft[f % loopFrames] += left[f];
+    loopRight[f % loopFrames] += right[f];
+  }
+  if (score.lowCutHz > 0.0) {
+    for (std::vector<float>* side : {&loopLeft, &loopRight}) {
+      for (int pass = 0; pass < 2; ++pass)
+        filterCircular(*side, Biquad(Biquad::Kind::highPass, score.lowCutHz, 0.707));
+    }
+  }
+  Audio audio{.channels = 2};
+  for (std::size_t f = 0; f < loopFrames; ++f) {
+    audio.samples.push_back(loopLeft[f]);
+    audio.samples.push_back(loopRight[f]);
   }
   return audio;
 }

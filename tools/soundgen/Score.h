@@ -20,7 +20,8 @@ struct Score {
   double bpm;
   int bars;
   int beatsPerBar = 4;
-  double swing = 0.0;  // fraction of a beat by which off-beat eighths are late
+  double swing = 0.0;     // fraction of a beat by which off-beat eighths are late
+  double lowCutHz = 0.0;  // the mix is high-passed here; 0 for none
   std::vector<Note> notes{};
 
   double beatMs() const { return 60000.0 / bpm; }

@@ -10,14 +10,19 @@ namespace {
 
 using Chords = std::vector<std::string_view>;
 
+// A phone's speaker plays nothing below about 150 Hz: both tracks are cut there, the bass carries
+// the line with its upper partials, and the chords sit from middle C up.
+constexpr double kPhoneLowCutHz = 150.0;
+
 // Places a pitch class at the first MIDI number at or above `low`.
 int placeAbove(int pitchClass, int low) {
   return low + ((pitchClass - low) % 12 + 12) % 12;
 }
 
+// Voices the chord upwards from middle C, where a phone's speaker plays it.
 void addChord(Score& score, double beat, double beats, std::string_view chord, double velocity) {
   for (const int pc : chordPitchClasses(chord)) {
-    score.notes.push_back({beat, beats, placeAbove(pc, 55), velocity, Instrument::keys});
+    score.notes.push_back({beat, beats, placeAbove(pc, 60), velocity, Instrument::keys});
   }
 }
 
@@ -63,7 +68,7 @@ Score titleSong() {
       "A4:1 C5:1 F5:2 "
       "R:2 G4:.5 A4:.5 Bb4:.5 B4:.5";
 
-  Score score{.bpm = 96, .bars = 32, .swing = 0.1};
+  Score score{.bpm = 96, .bars = 32, .swing = 0.1, .lowCutHz = kPhoneLowCutHz};
   const std::array<const Chords*, 4> form = {&a, &a, &b, &a};
   const std::array<std::string_view, 4> melodies = {melodyA, melodyA, melodyB, melodyA};
   const Chords bars = chordsOfBars({form.begin(), form.end()});
@@ -71,9 +76,9 @@ Score titleSong() {
     const std::string_view chord = bars[static_cast<std::size_t>(bar)];
     const std::string_view next = bars[static_cast<std::size_t>(bar + 1) % bars.size()];
     const double beat = 4.0 * bar;
-    addChord(score, beat, 1.5, chord, 0.7);
-    addChord(score, beat + 1.5, 1.0, chord, 0.45);
-    addChord(score, beat + 3.0, 1.0, chord, 0.5);
+    addChord(score, beat, 1.5, chord, 0.9);
+    addChord(score, beat + 1.5, 1.0, chord, 0.65);
+    addChord(score, beat + 3.0, 1.0, chord, 0.7);
     addBass(score, beat, 1.5, bassRoot(chord), 0.9);
     addBass(score, beat + 1.5, 0.5, bassFifth(chord) - 12, 0.6);
     addBass(score, beat + 2.0, 1.0, bassRoot(chord), 0.8);
@@ -85,7 +90,7 @@ Score titleSong() {
   }
   for (std::size_t section = 0; section < form.size(); ++section) {
     addMelody(score, Instrument::whistle, 32.0 * static_cast<double>(section), melodies[section],
-              section == 0 ? 0.75 : 0.95);
+              section == 0 ? 0.45 : 0.55);
   }
   return score;
 }
@@ -134,7 +139,7 @@ Score gameSong() {
       "F5:1 D5:1 A4:1 D5:1 "
       "E5:1 B4:1 G#4:1 B4:1";
 
-  Score score{.bpm = 124, .bars = 40};
+  Score score{.bpm = 124, .bars = 40, .lowCutHz = kPhoneLowCutHz};
   const std::array<const Chords*, 5> form = {&a, &b, &c, &d, &a};
   const std::array<std::string_view, 5> melodies = {melodyA, melodyB, melodyC, melodyD, melodyA};
   const Chords bars = chordsOfBars({form.begin(), form.end()});
@@ -144,9 +149,9 @@ Score gameSong() {
     const bool inB = (bar / 8) % 2 == 1;
     const bool lastOfSection = bar % 8 == 7;
     const double beat = 4.0 * bar;
-    addChord(score, beat, 0.5, chord, 0.7);
+    addChord(score, beat, 0.5, chord, 0.85);
     for (const double offbeat : {0.5, 1.5, 2.5, 3.5})
-      addChord(score, beat + offbeat, 0.3, chord, 0.5);
+      addChord(score, beat + offbeat, 0.3, chord, 0.6);
     const int root = bassRoot(chord);
     const std::array<int, 8> line = {root, root,      root + 12,        root,
                                      root, root + 12, bassFifth(chord), root};

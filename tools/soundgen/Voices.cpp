@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "Dsp.h"
@@ -14,67 +15,45 @@ namespace soundgen {
 
 namespace {
 
-// One voice for the man in every line: the same synthesiser voice, a little brighter than its
-// default, at a pitch that each style moves only a few steps; the styles differ in their speed
-// and in the pitch contour over the line.
-constexpr const char* kManVoice = "en-us+m3";
+// The man's voice: the synthesiser's American English with a male variant of our own for each
+// style, which sets the pitch the intonation starts from and the range it moves through. Pitch is
+// moved only by the synthesiser, so his formants stay where they are at every pitch.
+constexpr const char* kLanguage = "en-us";
+constexpr const char* kVoiceFolder = "espeak-ng-data/voices/!v";
 
 struct StyleVoice {
-  double pitch;                // the synthesiser's base pitch, 0 to 99
-  double speedLow, speedHigh;  // words per minute
+  double basePitch, pitchRange;  // the variant's pitch setting
+  double speedLow, speedHigh;    // words per minute
+  int flutter;                   // the synthesiser's pitch tremble
+  // The pitch contour across the line, word by word, as changes in percent of the base from
+  // the first word to the last, and the change in percent of each word's own pitch range.
+  double firstWord, lastWord, wordRange;
 };
 
+// Chat is relaxed and low, cries and stings jump high and fall away, a moan sits low and trembles,
+// a falling cry sinks word by word and a cheer climbs.
 StyleVoice voiceOf(VoiceStyle style) {
   switch (style) {
     case VoiceStyle::chat:
-      return {44, 135, 160};
+      return {105, 130, 135, 160, 0, 0, 0, 0};
     case VoiceStyle::cry:
-      return {50, 165, 190};
+      return {145, 250, 165, 190, 0, 0, 0, 0};
     case VoiceStyle::sting:
-      return {54, 175, 200};
+      return {155, 270, 175, 200, 0, 0, 0, 0};
     case VoiceStyle::weak:
-      return {38, 105, 125};
+      return {100, 90, 105, 125, 12, 0, -20, -40};
     case VoiceStyle::fall:
-      return {48, 140, 155};
+      return {140, 200, 140, 155, 0, 30, -45, -40};
     case VoiceStyle::cheer:
-      return {50, 160, 185};
+      return {125, 190, 160, 185, 0, -40, 60, -50};
   }
   return {};
 }
 
-// A cry of one short word ("Ow!", "Ahh!", "Oof!") is drawn out and shaped, not said.
+// A cry of one short word ("Ow!", "Ahh!", "Oof!") is drawn out, not said.
 bool isShapedCry(const VoiceLine& line) {
   return (line.style == VoiceStyle::cry || line.style == VoiceStyle::sting) &&
          line.text.size() <= 5 && line.text.find(' ') == std::string::npos;
-}
-
-// A rise from `from` to `peak` by `at` of the line, then a fall to `to`.
-double riseAndFall(double progress, double from, double peak, double at, double to) {
-  return progress < at ? from + (peak - from) * progress / at
-                       : peak + (to - peak) * (progress - at) / (1.0 - at);
-}
-
-// Playback rate over the line, which moves the pitch with it: chat settles at the end of a
-// remark, cries jump up and fall away, cheers climb, a moan sinks low and trembles, and a
-// falling cry slows and sinks.
-double rateAt(VoiceStyle style, bool shaped, double progress, double seconds) {
-  switch (style) {
-    case VoiceStyle::chat:
-      return 1.03 - 0.06 * progress;
-    case VoiceStyle::cry:
-      return shaped ? riseAndFall(progress, 0.95, 1.45, 0.3, 0.8)
-                    : riseAndFall(progress, 1.0, 1.25, 0.3, 0.9);
-    case VoiceStyle::sting:
-      return shaped ? riseAndFall(progress, 1.05, 1.55, 0.25, 0.85)
-                    : riseAndFall(progress, 1.05, 1.35, 0.25, 0.95);
-    case VoiceStyle::weak:
-      return (0.96 - 0.14 * progress) * (1.0 + 0.015 * std::sin(2.0 * kPi * 5.5 * seconds));
-    case VoiceStyle::fall:
-      return 1.12 - 0.37 * progress;
-    case VoiceStyle::cheer:
-      return 0.95 + 0.3 * progress;
-  }
-  return 1.0;
 }
 
 std::string trim(const std::string& text) {
@@ -83,8 +62,8 @@ std::string trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Resamples to 44.1 kHz with cubic interpolation while following the style's rate curve.
-Audio resample(const Audio& source, int sourceRate, VoiceStyle style, bool shaped) {
+// Resamples to 44.1 kHz with cubic interpolation.
+Audio resample(const Audio& source, int sourceRate) {
   const std::vector<float>& in = source.samples;
   const auto at = [&](long i) {
     return i < 0 || i >= static_cast<long>(in.size()) ? 0.0
@@ -93,7 +72,7 @@ Audio resample(const Audio& source, int sourceRate, VoiceStyle style, bool shape
   const double step = static_cast<double>(sourceRate) / kSampleRate;
   Audio out;
   Biquad antiImage1(Biquad::Kind::lowPass, 9500, 0.7), antiImage2(Biquad::Kind::lowPass, 9500, 0.7);
-  for (double position = 0.0; position < static_cast<double>(in.size());) {
+  for (double position = 0.0; position < static_cast<double>(in.size()); position += step) {
     const auto i = static_cast<long>(position);
     const double t = position - static_cast<double>(i);
     const double y0 = at(i - 1), y1 = at(i), y2 = at(i + 1), y3 = at(i + 2);
@@ -102,16 +81,56 @@ Audio resample(const Audio& source, int sourceRate, VoiceStyle style, bool shape
         0.5 * t *
             (y2 - y0 + t * (2.0 * y0 - 5.0 * y1 + 4.0 * y2 - y3 + t * (3.0 * (y1 - y2) + y3 - y0)));
     out.samples.push_back(antiImage2.process(antiImage1.process(static_cast<float>(value))));
-    position += step * rateAt(style, shaped, position / static_cast<double>(in.size()),
-                              secondsAt(out.samples.size()));
   }
   return out;
+}
+
+std::string escapeForMarkup(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '&')
+      escaped += "&amp;";
+    else if (c == '<')
+      escaped += "&lt;";
+    else if (c == '>')
+      escaped += "&gt;";
+    else
+      escaped += c;
+  }
+  return escaped;
+}
+
+// The synthesiser reads "Ow" as "owe"; the cry is the vowel of "out", gliding all the way home.
+std::string pronounced(const std::string& word) {
+  const std::size_t letters = word.find_first_of(",.!?");
+  const std::string bare = word.substr(0, letters);
+  if (bare != "Ow" && bare != "ow") return escapeForMarkup(word);
+  return "[['aUw]]" + (letters == std::string::npos ? "" : word.substr(letters));
+}
+
+// The line as speech markup: word by word, each with its step of the style's contour.
+std::string markup(const std::string& text, const StyleVoice& voice) {
+  std::vector<std::string> words;
+  std::istringstream split(text);
+  for (std::string word; split >> word;) words.push_back(word);
+  std::ostringstream out;
+  out << "<speak>";
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const double along =
+        words.size() == 1 ? 1.0 : static_cast<double>(i) / static_cast<double>(words.size() - 1);
+    const double pitch = voice.firstWord + (voice.lastWord - voice.firstWord) * along;
+    out << (i == 0 ? "" : " ") << std::showpos << "<prosody pitch=\"" << std::lround(pitch)
+        << "%\" range=\"" << std::lround(voice.wordRange) << "%\">" << std::noshowpos
+        << pronounced(words[i]) << "</prosody>";
+  }
+  out << "</speak>\n";
+  return out.str();
 }
 
 // Lifts the presence band, so the voice carries on a small speaker and over the music.
 void brighten(Audio& audio) {
   Biquad presence(Biquad::Kind::highPass, 2000, 0.7);
-  for (float& s : audio.samples) s += 0.8f * presence.process(s);
+  for (float& s : audio.samples) s += 1.0f * presence.process(s);
 }
 
 // Cuts the synthesiser's silence, leaving a short breath of room at each end.
@@ -155,30 +174,52 @@ std::vector<VoiceLine> readVoiceLines(const std::filesystem::path& path) {
   return lines;
 }
 
+SpeechTools prepareSpeech(const std::filesystem::path& espeak,
+                          const std::filesystem::path& installedData,
+                          const std::filesystem::path& workDir) {
+  const SpeechTools tools{.espeak = espeak, .dataRoot = workDir / "speech", .workDir = workDir};
+  const std::filesystem::path data = tools.dataRoot / "espeak-ng-data";
+  std::filesystem::remove_all(tools.dataRoot);
+  std::filesystem::create_directories(tools.dataRoot / kVoiceFolder);
+  for (const auto& entry : std::filesystem::directory_iterator(installedData)) {
+    if (entry.path().filename() != "voices")
+      std::filesystem::create_directory_symlink(entry.path(), data / entry.path().filename());
+  }
+  if (!std::filesystem::exists(data / "phontab"))
+    throw std::runtime_error("no speech synthesiser data in " + installedData.string());
+  return tools;
+}
+
 Audio speak(const VoiceLine& line, const SpeechTools& tools) {
   Rng rng(seedFrom(line.name));
   const StyleVoice voice = voiceOf(line.style);
-  const bool shaped = isShapedCry(line);
-  const auto pitch = std::lround(voice.pitch + rng.range(-2, 2));
-  const auto speed = shaped ? 80L : std::lround(rng.range(voice.speedLow, voice.speedHigh));
+  const double pitchScale = std::pow(2.0, rng.range(-1.0, 1.0) / 12.0);  // a semitone either way
+  const auto speed =
+      isShapedCry(line) ? 80L : std::lround(rng.range(voice.speedLow, voice.speedHigh));
 
   std::string stem = line.name;
   std::replace(stem.begin(), stem.end(), '/', '_');
-  const std::filesystem::path textPath = tools.workDir / (stem + ".txt");
+  std::replace(stem.begin(), stem.end(), '.', '_');
+  const std::string variant = "man_" + stem;
+  std::ofstream(tools.dataRoot / kVoiceFolder / variant)
+      << "language variant\nname " << variant << "\ngender male\npitch "
+      << std::lround(voice.basePitch * pitchScale) << ' '
+      << std::lround(voice.pitchRange * pitchScale) << "\nflutter " << voice.flutter
+      << "\nformant 1 96 97 100\nformant 2 96 97 100\nformant 3 96 103 100"
+      << "\nformant 4 95 103 100\nformant 5 95 103 100\n";
+  const std::filesystem::path textPath = tools.workDir / (stem + ".ssml");
   const std::filesystem::path wavPath = tools.workDir / (stem + ".speech.wav");
-  std::ofstream(textPath) << line.text << '\n';
+  std::ofstream(textPath) << markup(line.text, voice);
   // The text goes through a file so nothing in it can be read as an option.
-  runProgram({tools.espeak.string(), "-v", kManVoice, "-p", std::to_string(pitch), "-s",
-              std::to_string(speed), "-w", wavPath.string(), "-f", textPath.string()});
+  runProgram({tools.espeak.string(), "--path=" + tools.dataRoot.string(), "-v",
+              std::string(kLanguage) + "+" + variant, "-m", "-s", std::to_string(speed), "-w",
+              wavPath.string(), "-f", textPath.string()});
   const WavContents speech = readWav(wavPath);
   std::filesystem::remove(textPath);
   std::filesystem::remove(wavPath);
   if (speech.audio.channels != 1) throw std::runtime_error("expected mono speech for " + line.name);
 
-  // The contour runs over the spoken part, so the synthesiser's silence goes first.
-  Audio spoken = speech.audio;
-  trimSilence(spoken);
-  Audio audio = resample(spoken, speech.sampleRate, line.style, shaped);
+  Audio audio = resample(speech.audio, speech.sampleRate);
   brighten(audio);
   trimSilence(audio);
   return audio;

@@ -1,5 +1,6 @@
-// The man's spoken lines: read from the voice-line file (assets/voices/lines.txt),
-// spoken by the speech synthesiser in one male voice, then resampled, shaped and trimmed.
+// The man's spoken lines: read from the voice-line file (assets/voices/lines.txt), spoken by the
+// speech synthesiser in one male voice whose pitch, range and contour the line's style sets, then
+// brought to the generator's rate, brightened and trimmed.
 #pragma once
 
 #include <filesystem>
@@ -26,8 +27,16 @@ std::vector<VoiceLine> readVoiceLines(const std::filesystem::path& path);
 
 struct SpeechTools {
   std::filesystem::path espeak;
+  std::filesystem::path dataRoot;  // holds the synthesiser's data folder with the man's voices
   std::filesystem::path workDir;
 };
+
+/// Lays out a data folder for the synthesiser under `workDir`: the installed data folder's
+/// entries (`installedData`) linked in, beside a folder for the man's voices, which `speak`
+/// writes one for each line.
+SpeechTools prepareSpeech(const std::filesystem::path& espeak,
+                          const std::filesystem::path& installedData,
+                          const std::filesystem::path& workDir);
 
 /// Speaks one line; pitch and speed vary within the style's range, chosen from the
 /// line's name, so every line sounds a little different and always the same.

@@ -1,7 +1,8 @@
 // soundgen: makes the game's sound effects, music and voice lines at build time.
 //
 //   soundgen --list assets/sounds.txt --voices assets/voices/lines.txt --out RES_DIR
-//            --work WORK_DIR --espeak /usr/bin/espeak-ng --lame /usr/bin/lame [--jobs N]
+//            --work WORK_DIR --espeak /usr/bin/espeak-ng --espeak-data DATA_DIR
+//            --lame /usr/bin/lame [--jobs N]
 #include <chrono>
 #include <exception>
 #include <iostream>
@@ -19,7 +20,8 @@ soundgen::GenerationOptions parseArguments(int argc, char** argv) {
     const std::string flag = argv[i];
     if (flag.rfind("--", 0) != 0 || i + 1 >= argc)
       throw std::runtime_error(
-          "usage: soundgen --list F --voices F --out D --work D --espeak P --lame P [--jobs N]");
+          "usage: soundgen --list F --voices F --out D --work D --espeak P --espeak-data D "
+          "--lame P [--jobs N]");
     values[flag.substr(2)] = argv[i + 1];
   }
   const auto required = [&](const std::string& key) {
@@ -33,6 +35,7 @@ soundgen::GenerationOptions parseArguments(int argc, char** argv) {
           .outDir = required("out"),
           .workDir = required("work"),
           .espeak = required("espeak"),
+          .espeakData = required("espeak-data"),
           .lame = required("lame"),
           .jobs = values.contains("jobs") ? static_cast<unsigned>(std::stoul(values["jobs"]))
                                           : std::min(cores, 8u)};
