@@ -133,7 +133,7 @@ TEST_F(CoinPopupTest, ACoinIsScaledByKindAndFliesToTheCounterIn700Ms) {
 }
 
 TEST_F(CoinPopupTest, AFlightHoldsWhileTheRunIsPaused) {
-  const auto sprite = coins_.make(200, 300, "mosquito")->sprite();
+  const auto sprite = coins_.make(200, 300, BugKind::mosquito)->sprite();
   runFor(300);
   const double x = sprite->x;
   send({.name = "pause"});
