@@ -3,13 +3,14 @@
 // update alone (clock, timers, tweens, audio, tick listeners), and the whole
 // headless frame, which also builds the draw list (the headless renderer
 // draws nothing). Each iteration is one frame, so the reported time is the
-// cost of a frame.
+// cost of a frame; "allocations" counts the heap allocations of a frame.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "HeapCounter.h"
 #include "engine/Engine.h"
 #include "engine/Group.h"
 #include "engine/Shapes.h"
@@ -68,8 +69,12 @@ void updateWithRunningTweens(benchmark::State& state) {
 void headlessFrameWithRunningTweens(benchmark::State& state) {
   engine::Engine engine;
   const auto leaves = startScene(engine);
+  engine.stepFrame();  // the draw list's storage grows once
+  const std::uint64_t before = bench::heapAllocations();
   for (auto _ : state) benchmark::DoNotOptimize(engine.stepFrame());
   state.counters["objects"] = static_cast<double>(leaves.size());
+  state.counters["allocations"] = benchmark::Counter(
+      static_cast<double>(bench::heapAllocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(updateWithRunningTweens)->Unit(benchmark::kMicrosecond);

@@ -3,12 +3,13 @@
 // Loads files of 1,000, 10,000 and 100,000 plain and nested keys into a registry that
 // declared none of them (the worst case: every key is new) and prints the time of each and
 // the cost per key relative to the smallest file; a linear load keeps that ratio near 1.
-#include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "CpuClock.h"
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/Registry.h"
+#include "Usage.h"
 #include "engine/Files.h"
 
 namespace {
@@ -22,24 +23,34 @@ std::string dataFileOfKeys(int keys) {
   return text;
 }
 
-double loadMilliseconds(int keys) {
+struct Took {
+  double wallMs = 0;
+  double cpuMs = 0;
+};
+
+Took load(int keys) {
   engine::MemoryFiles files;
   files.writeDocument("data.txt", dataFileOfKeys(keys));
   const game::Printer printer({.simulator = false});
   game::Registry registry(files, printer);
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch stopwatch;
   if (!registry.Load()) std::fprintf(stderr, "the load failed\n");
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+  return {stopwatch.wall() * 1000, stopwatch.cpu() * 1000};
 }
 
 }  // namespace
 
-int main() {
-  const double base = loadMilliseconds(1000) / 1000;
+int main(int argc, char** argv) {
+  if (const auto exitCode = bench::answerUsage(argc, argv,
+                                               "Usage: bench_load\n"
+                                               "Prints the wall and CPU time of loading data files "
+                                               "of 1,000, 10,000 and 100,000 keys.\n"))
+    return *exitCode;
+  const double base = load(1000).wallMs / 1000;
   for (int keys : {1000, 10000, 100000}) {
-    const double ms = loadMilliseconds(keys);
-    std::printf("%7d keys  %9.1f ms   per key x%.2f of 1,000 keys\n", keys, ms, ms / keys / base);
+    const Took took = load(keys);
+    std::printf("%7d keys  %9.1f ms (CPU %9.1f ms)   per key x%.2f of 1,000 keys\n", keys,
+                took.wallMs, took.cpuMs, took.wallMs / keys / base);
   }
   return 0;
 }

@@ -2,18 +2,20 @@
 // clock: how many times faster than real time it plays without the render
 // step, the busiest frame of a long run with it (update and render, against
 // the 33 ms budget of a frame at 30 per second), and the peak resident
-// memory over both.
+// memory over both; each speed also per second of CPU time, which a loaded
+// machine cannot spoil.
 //   bench_player [--seed S] [--minutes M]    (simulated minutes of each run; 60)
 #include <sys/resource.h>
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "CpuClock.h"
 #include "ScriptedPlayer.h"
+#include "Usage.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr double kFrameBudget = 1000.0 / 30;  // milliseconds
 
 struct Played {
   double wallMs = 0;
+  double cpuMs = 0;
   player::ScriptedPlayer::FrameTimes frames;
   double simulatedMs = 0;
   std::size_t failures = 0;
@@ -29,11 +32,10 @@ struct Played {
 Played play(std::uint32_t seed, double minutes, bool render) {
   std::ostream discard(nullptr);
   player::ScriptedPlayer player({.seed = seed, .minutes = minutes, .render = render}, discard);
-  const auto start = std::chrono::steady_clock::now();
+  const bench::Stopwatch stopwatch;
   const auto failures = player.play();
-  const double wall =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  return {wall, player.frameTimes(), player.simulatedMs(), failures.size()};
+  return {stopwatch.wall() * 1000, stopwatch.cpu() * 1000, player.frameTimes(),
+          player.simulatedMs(), failures.size()};
 }
 
 double peakResidentMiB() {
@@ -47,6 +49,14 @@ double peakResidentMiB() {
 int main(int argc, char** argv) {
   std::uint32_t seed = 1;
   double minutes = 60;
+  if (const auto exitCode = bench::answerUsage(
+          argc, argv,
+          "Usage: bench_player [--seed S] [--minutes M]\n"
+          "Plays the game headless for M simulated minutes (60 unless set), without and with\n"
+          "the render step, and prints its speed (also per CPU second), its busiest frames and\n"
+          "its peak memory.\n",
+          {"--seed", "--minutes"}))
+    return *exitCode;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
     const std::string_view value = argv[i + 1];
@@ -57,15 +67,17 @@ int main(int argc, char** argv) {
   const Played bare = play(seed, minutes, false);
   std::printf(
       "without rendering: %.0f simulated s in %.2f wall s: %.0f x real time "
-      "(frames alone %.0f x)\n",
+      "(frames alone %.0f x); %.0f simulated s per CPU second\n",
       bare.simulatedMs / 1000, bare.wallMs / 1000, bare.simulatedMs / bare.wallMs,
-      bare.simulatedMs / bare.frames.totalMs);
+      bare.simulatedMs / bare.frames.totalMs, bare.simulatedMs / bare.cpuMs);
 
   const Played drawn = play(seed, minutes, true);
   const auto& frames = drawn.frames;
-  std::printf("with the render step: %.0f x real time, mean frame %.3f ms\n",
-              drawn.simulatedMs / drawn.wallMs,
-              frames.totalMs / (drawn.simulatedMs / kFrameBudget));
+  std::printf(
+      "with the render step: %.0f x real time, %.0f simulated s per CPU second, mean frame "
+      "%.3f ms\n",
+      drawn.simulatedMs / drawn.wallMs, drawn.simulatedMs / drawn.cpuMs,
+      frames.totalMs / (drawn.simulatedMs / kFrameBudget));
   std::printf("busiest frame in a run: %.2f ms at %.1f s (%.0f %% of the %.1f ms budget)\n",
               frames.busiestInRunMs, frames.busiestInRunAt / 1000,
               100 * frames.busiestInRunMs / kFrameBudget, kFrameBudget);

@@ -8,7 +8,8 @@
 //       xvfb-run -s "-screen 0 1280x1024x24" build/release/bench/bench_render --opengl
 //
 // Prints, for 50, 200 and 1,000 objects, the median and 99th-percentile frame
-// times of both sides and their ratio ours / bare.
+// times of both sides and their ratio ours / bare, and the CPU time of the
+// whole run against its wall time.
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,8 +18,10 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
+#include "CpuClock.h"
 #include "Letterbox.h"
 #include "SdlRenderer.h"
 #include "SdlVideo.h"
@@ -201,11 +204,21 @@ void measure(engine::sdl::SdlVideo& video, int objects) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr std::string_view usage =
+      "Usage: bench_render --software | --opengl\n"
+      "Draws 50, 200 and 1,000 moving objects through the display list and through bare SDL\n"
+      "calls on SDL's software renderer off screen or its OpenGL renderer in a window, and\n"
+      "prints the median and 99th-percentile frame times of both and the CPU time.\n";
   const bool opengl = argc > 1 && std::strcmp(argv[1], "--opengl") == 0;
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(usage.data(), stdout);
+    return 0;
+  }
   if (argc != 2 || (!opengl && std::strcmp(argv[1], "--software") != 0)) {
-    std::fprintf(stderr, "usage: bench_render --software | --opengl\n");
+    std::fputs(usage.data(), stderr);
     return 2;
   }
+  const bench::Stopwatch stopwatch;
   if (opengl) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   auto video = opengl ? std::make_unique<engine::sdl::SdlVideo>(
                             engine::sdl::WindowOptions{.width = kWidth, .height = kHeight})
@@ -217,5 +230,6 @@ int main(int argc, char** argv) {
               kMeasuredFrames);
   std::printf("objects  median ms: ours    bare  ratio  p99 ms: ours      bare  ratio\n");
   for (const int objects : {50, 200, 1000}) measure(*video, objects);
+  std::printf("CPU time %.1f s in %.1f s of wall time\n", stopwatch.cpu(), stopwatch.wall());
   return 0;
 }

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "CpuClock.h"
 #include "EntryModule.h"
 #include "QuarnelLib/DataFile.h"
 #include "QuarnelLib/Printer.h"
 #include "QuarnelLib/Registry.h"
+#include "Usage.h"
 #include "engine/Files.h"
 
 namespace {
@@ -61,7 +63,13 @@ double percentile(std::vector<double> values, double fraction) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto exitCode = bench::answerUsage(
+          argc, argv,
+          "Usage: bench_save\n"
+          "Prints p50 and p99 of saving the full data file against a bare atomic write, and the\n"
+          "CPU time against the wall time.\n"))
+    return *exitCode;
   std::string pattern =
       (std::filesystem::temp_directory_path() / "zumbrel-save-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
@@ -83,6 +91,7 @@ int main() {
     microseconds(bare);
   }
   std::vector<double> saveTimes, bareTimes;
+  const bench::Stopwatch stopwatch;
   for (int i = 0; i < samples; ++i) {
     saveTimes.push_back(microseconds(save));
     bareTimes.push_back(microseconds(bare));
@@ -95,6 +104,7 @@ int main() {
   std::printf("Save            p50 %9.1f us   p99 %9.1f us\n", saveP50, saveP99);
   std::printf("write + rename  p50 %9.1f us   p99 %9.1f us\n", bareP50, bareP99);
   std::printf("Save / bare     p50 %9.2f      p99 %9.2f\n", saveP50 / bareP50, saveP99 / bareP99);
+  std::printf("CPU time %.2f s in %.2f s of wall time\n", stopwatch.cpu(), stopwatch.wall());
 
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -97,10 +98,11 @@ int runHeadless(const engine::Settings& settings, int frames, const Arguments& a
                 const engine::Log& log, engine::CloseSignals& closeSignals) {
   const auto closeRequested = [&closeSignals] { return closeSignals.takeRequest(); };
   const auto& screenshot = arguments.screenshot;
-  if (!screenshot)
-    return game::App(settings, withDocumentsOnDisk({}, settings, log),
-                     {.randomSeed = arguments.seed})
-        .runFrames(frames, closeRequested);
+  if (!screenshot) {
+    game::App app(settings, withDocumentsOnDisk({}, settings, log), {.randomSeed = arguments.seed});
+    closeSignals.acceptRequests();
+    return app.runFrames(frames, closeRequested);
+  }
   engine::SdlBackend backend({.window = false,
                               .width = settings.windowWidth,
                               .height = settings.windowHeight,
@@ -108,6 +110,7 @@ int runHeadless(const engine::Settings& settings, int frames, const Arguments& a
                               .log = log});
   game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings, log),
                 {.randomSeed = arguments.seed});
+  closeSignals.acceptRequests();
   const int exitCode = app.runFrames(frames, closeRequested);
   return backend.saveScreenshot(*screenshot) ? exitCode : 1;
 }
@@ -122,12 +125,14 @@ int runWindowed(const engine::Settings& settings, int frames, const Arguments& a
   game::App app(settings, withDocumentsOnDisk(backend.takeEngineBackends(), settings, log),
                 {.randomSeed = arguments.seed});
   backend.connectInput(app.engine().keys(), app.engine().systemEvents(), app.engine().touch());
+  closeSignals.acceptRequests();
   app.start();
   for (int frame = 1; !backend.exitRequested(); ++frame) {
     if (closeSignals.takeRequest()) {
       app.engine().systemEvents().send("applicationExit");  // a signal ends as a close does
       return app.exitCode();
     }
+    if (screenshot && frame == frames) backend.redrawNextFrame();  // the picture must be drawn
     app.stepFrame();
     if (backend.takeScreenshotRequest() && !settings.documentsFolder.empty())
       backend.saveScreenshot(freeScreenshotName(settings.documentsFolder));
@@ -146,7 +151,12 @@ int runWindowed(const engine::Settings& settings, int frames, const Arguments& a
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::CloseSignals closeSignals;  // before any thread starts, so that every one inherits it
+  // Before any thread starts, so that every one inherits it; until the game is built, a close
+  // signal ends the process wherever the start-up waits.
+  engine::CloseSignals closeSignals;
+  // Past a file size limit (ulimit -f) a write then fails as on a full disk, and the save says
+  // so, instead of the signal ending the game unsaved and without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     const Arguments arguments = splitArguments(argc, argv);
     if (arguments.help || arguments.version) {

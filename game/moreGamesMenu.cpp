@@ -1,13 +1,18 @@
 #include "moreGamesMenu.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <variant>
 
+#include "QuarnelLib/SystemBrowser.h"
 #include "QuarnelLib/TextExtensions.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
+#include "engine/JsonText.h"
+#include "engine/ResourceName.h"
 #include "util/storeLink.h"
 #include "view/menuText.h"
 
@@ -23,17 +28,17 @@ constexpr double kWindowTop = 115;
 constexpr engine::Color kGrey{.r = 100, .g = 100, .b = 100};
 constexpr engine::Color kBlack{.r = 0, .g = 0, .b = 0};
 
-/// A picture path inside the web folder: relative, without "..", a scheme or a backslash.
-bool isFolderPath(std::string_view path) {
-  return !path.empty() && !path.starts_with('/') && path.find("..") == std::string_view::npos &&
-         path.find_first_of(":\\?#") == std::string_view::npos &&
-         std::none_of(path.begin(), path.end(),
-                      [](unsigned char c) { return std::iscntrl(c) != 0 || c == ' '; });
-}
+/// The documents' subfolder of the downloaded pictures, each under a name made from its address.
+constexpr std::string_view kPictureFolder = "moreGamesPictures/";
 
-std::string baseName(std::string_view path) {
-  const auto slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+/// "moreGamesPictures/" and the 64-bit FNV-1a hash of the address in hex: never a name the
+/// index chose, so no download can replace a save.
+std::string pictureDocument(std::string_view address) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : address) hash = (hash ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string(kPictureFolder) + hex + ".png";
 }
 
 std::string text(const nlohmann::json& object, const char* field) {
@@ -77,7 +82,12 @@ std::shared_ptr<engine::Group> MoreGamesMenu::init() {
 void MoreGamesMenu::indexArrived() {
   const auto file = lib_.engine.files().readDocument("index.json");
   if (!file) return;
-  const auto index = nlohmann::json::parse(*file, nullptr, false);
+  auto parsed = engine::parseJson(*file);
+  if (const auto* problem = std::get_if<engine::JsonProblem>(&parsed)) {
+    lib_.printer.console("index.json cannot be used: " + engine::describe(*problem) + ".");
+    return;
+  }
+  const nlohmann::json& index = std::get<nlohmann::json>(parsed);
   if (!index.is_array()) return;
 
   std::vector<std::optional<Entry>> entries;
@@ -162,28 +172,29 @@ void MoreGamesMenu::buildRow(const Entry& entry, std::size_t position, std::size
 }
 
 void MoreGamesMenu::requestPicture(const Entry& entry, const std::shared_ptr<engine::Group>& row) {
-  const std::string localName = baseName(entry.picture);
-  if (!isFolderPath(entry.picture) || !engine::isPlainFileName(localName)) {
+  const std::string address = webFolder() + entry.picture;
+  // A path inside the web folder, as a resource is named inside its folder, and a plain address.
+  if (!engine::isResourceName(entry.picture) || !isWebAddress(address)) {
     pictureDone();
     return;
   }
-  http_.get({.url = webFolder() + entry.picture},
-            [this, entry, weakRow = std::weak_ptr(row), localName](const auto& response) {
-              if (auto live = weakRow.lock()) pictureArrived(entry, live, localName, response);
-            });
+  http_.get({.url = address}, [this, entry, weakRow = std::weak_ptr(row),
+                               document = pictureDocument(address)](const auto& response) {
+    if (auto live = weakRow.lock()) pictureArrived(entry, live, document, response);
+  });
 }
 
 void MoreGamesMenu::pictureArrived(const Entry& entry, const std::shared_ptr<engine::Group>& row,
-                                   const std::string& localName,
+                                   const std::string& document,
                                    const engine::HttpResponse& response) {
   std::shared_ptr<const engine::Texture> texture;
-  if (!response.isError && lib_.engine.files().writeDocument(localName, response.body))
-    if (const auto bytes = lib_.engine.files().readDocument(localName))
-      texture = lib_.engine.textures().decode(localName, *bytes);
+  if (!response.isError && lib_.engine.files().writeDocument(document, response.body))
+    if (const auto bytes = lib_.engine.files().readDocument(document))
+      texture = lib_.engine.textures().decode(document, *bytes);
   if (texture) {
     auto picture = std::make_shared<engine::Image>(engine::Image::Options{.texture = texture});
     picture->setReferencePoint(engine::ReferencePoint::topLeft);
-    if (localName.ends_with("icon.png")) {
+    if (entry.picture.ends_with("icon.png")) {
       const double factor = kIconWidth / picture->width();
       picture->xScale = factor;
       picture->yScale = factor;

@@ -6,17 +6,19 @@
 // the documents folder; when it has arrived the rows are built from it in
 // index order: the featured entry as a banner above the list, every other
 // entry as a row of icon, name, tag and BUY at y = 60 x (position - 2). Each
-// row's picture is downloaded into the documents folder under its plain base
-// name. The list stays transparent until every picture has arrived or failed;
+// row's picture is downloaded into the documents' subfolder
+// "moreGamesPictures", under a name made from its address, never one the
+// index gives. The list stays transparent until every picture has arrived or failed;
 // then it is masked, framed and can be dragged, with a rubber band past
 // either end and a 250 ms spring back on release.
 //
 // The index is outside input: an entry that is no object, or a field of the
-// wrong type, is left out; a picture whose name is no plain file name is
-// never requested and counts as failed; BUY and a banner open the row's link
-// in the system browser only when it is a store link (util/storeLink.h). A list
-// that fits its window springs back to the top whichever way it is pulled.
-// The library, the HTTP client and the browser must outlive the menu.
+// wrong type, is left out; an index nested too deep is refused with a
+// message; a picture path that is no resource name (ResourceName.h) or makes
+// no plain web address is never requested and counts as failed; BUY and a banner open the row's
+// link in the system browser only when it is a store link (util/storeLink.h). A list that fits its
+// window springs back to the top whichever way it is pulled. The library, the HTTP client and the
+// browser must outlive the menu.
 #pragma once
 
 #include <memory>
@@ -73,7 +75,7 @@ class MoreGamesMenu {
   void buildRow(const Entry& entry, std::size_t position, std::size_t count);
   void requestPicture(const Entry& entry, const std::shared_ptr<engine::Group>& row);
   void pictureArrived(const Entry& entry, const std::shared_ptr<engine::Group>& row,
-                      const std::string& localName, const engine::HttpResponse& response);
+                      const std::string& document, const engine::HttpResponse& response);
   void pictureDone();
   void reveal();
   bool openLink(const std::string& link, engine::TouchPhase phase);

@@ -29,6 +29,35 @@ bool ownsShirt(const Registry& registry) {
   return registry.getVar("shirt").isSet();
 }
 
+std::vector<std::string> timelineNames(AnimationGroup group, const Registry& registry) {
+  const std::string_view w = ownsShirt(registry) ? "Shirt" : "";
+  switch (group) {
+    case AnimationGroup::title: {
+      auto names = withVariant({"timeline_guySitting", "timeline_guySittingTalking"}, w);
+      names.emplace_back("timeline_logo");
+      return names;
+    }
+    case AnimationGroup::bugs:
+      return withVariant(
+          {"timeline_toughMosquito", "timeline_toughMosquito2", "timeline_toughMosquito3",
+           "timeline_toughMosquitoBiting", "timeline_toughMosquito2Biting",
+           "timeline_toughMosquito3Biting", "timeline_malaria", "timeline_malariaBiting",
+           "timeline_malaria2", "timeline_malaria2Biting", "timeline_gasCloud"},
+          "");
+    case AnimationGroup::dude:
+      return withVariant({"timeline_guyWalking", "timeline_guyFalling", "timeline_guyDown"}, w);
+    case AnimationGroup::arms:
+      return withVariant({"timeline_guyDownRightArmRarUdu", "timeline_guyDownRightArm",
+                          "timeline_guyFallingRightArm", "timeline_guyFallingRightArmRarUdu",
+                          "timeline_guyFallingLeftArm", "timeline_guyFallingLeftArmBoost",
+                          "timeline_guyDownLeftArm", "timeline_guyDownLeftArmBoost",
+                          "timeline_guyWalkingRightArm", "timeline_guyWalkingRightArmRarUdu",
+                          "timeline_guyWalkingLeftArm", "timeline_guyWalkingLeftArmBoost"},
+                         "");
+  }
+  return {};
+}
+
 Timeline::Timeline(const Foundation& foundation)
     : lib_(foundation.lib), ledger_(foundation.ledger), bus_(foundation.bus) {
   lib_.animation.setOptions({.resolutionVariants = true});
@@ -43,25 +72,9 @@ void Timeline::listen() {
 }
 
 void Timeline::buildLists() {
-  const std::string_view w = ownsShirt(lib_.registry) ? "Shirt" : "";
-  lists_[index(AnimationGroup::title)] =
-      withVariant({"timeline_guySitting", "timeline_guySittingTalking"}, w);
-  lists_[index(AnimationGroup::title)].emplace_back("timeline_logo");
-  lists_[index(AnimationGroup::bugs)] =
-      withVariant({"timeline_toughMosquito", "timeline_toughMosquito2", "timeline_toughMosquito3",
-                   "timeline_toughMosquitoBiting", "timeline_toughMosquito2Biting",
-                   "timeline_toughMosquito3Biting", "timeline_malaria", "timeline_malariaBiting",
-                   "timeline_malaria2", "timeline_malaria2Biting", "timeline_gasCloud"},
-                  "");
-  lists_[index(AnimationGroup::dude)] =
-      withVariant({"timeline_guyWalking", "timeline_guyFalling", "timeline_guyDown"}, w);
-  lists_[index(AnimationGroup::arms)] = withVariant(
-      {"timeline_guyDownRightArmRarUdu", "timeline_guyDownRightArm", "timeline_guyFallingRightArm",
-       "timeline_guyFallingRightArmRarUdu", "timeline_guyFallingLeftArm",
-       "timeline_guyFallingLeftArmBoost", "timeline_guyDownLeftArm", "timeline_guyDownLeftArmBoost",
-       "timeline_guyWalkingRightArm", "timeline_guyWalkingRightArmRarUdu",
-       "timeline_guyWalkingLeftArm", "timeline_guyWalkingLeftArmBoost"},
-      "");
+  for (AnimationGroup group :
+       {AnimationGroup::title, AnimationGroup::bugs, AnimationGroup::dude, AnimationGroup::arms})
+    lists_[index(group)] = timelineNames(group, lib_.registry);
 }
 
 const std::vector<std::string>& Timeline::list(AnimationGroup group) const {

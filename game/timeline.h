@@ -42,6 +42,10 @@ enum class AnimationGroup { title, bugs, dude, arms };
 /// Whether the T-shirt is owned: the registry variable "shirt" is set.
 [[nodiscard]] bool ownsShirt(const Registry& registry);
 
+/// The group's timeline module names in list order, in the look the registry gives the man.
+[[nodiscard]] std::vector<std::string> timelineNames(AnimationGroup group,
+                                                     const Registry& registry);
+
 class Timeline {
  public:
   static constexpr engine::PlayType LOOP = engine::PlayType::loop;

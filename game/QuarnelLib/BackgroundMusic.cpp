@@ -7,6 +7,11 @@ namespace game {
 BackgroundMusic::BackgroundMusic(engine::Audio& audio, const Registry& registry)
     : audio_(audio), registry_(registry) {}
 
+void BackgroundMusic::prefetchBackground() {
+  const engine::Value stored = registry_.getVar("musicPath");
+  if (registry_.getVar("music").isSet() && stored.isSet()) audio_.prefetch(stored.toText());
+}
+
 CrossFade BackgroundMusic::crossFadeBackground(std::optional<std::string> path,
                                                CrossFadeOptions options) {
   if (!registry_.getVar("music").isSet()) return CrossFade::musicOff;

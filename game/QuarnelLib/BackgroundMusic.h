@@ -38,6 +38,10 @@ class BackgroundMusic {
   CrossFade crossFadeBackground(std::optional<std::string> path = std::nullopt,
                                 CrossFadeOptions options = {});
 
+  /// Lets the audio decode the registry's "musicPath" ahead of the cross-fade that plays it,
+  /// while "music" is set.
+  void prefetchBackground();
+
   /// The channel of the music now, 1 or 2; others fade the music through it.
   [[nodiscard]] int currentBackgroundChannel() const { return channel_; }
 

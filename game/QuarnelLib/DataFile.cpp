@@ -1,5 +1,6 @@
 #include "QuarnelLib/DataFile.h"
 
+#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -14,6 +15,17 @@ void writeEntry(std::string& out, const std::string& key, const engine::Value& v
   out += '=';
   out += value.toText();
   out += '~';
+}
+
+/// A number key in the format's 14-digit form, unless that form reads back as another number:
+/// then in the shortest form that reads back as itself, so that no two keys are written alike.
+std::string keyText(const engine::TableKey& key) {
+  if (!key.isNumber()) return key.text();
+  std::string usual = engine::formatNumber(key.number());
+  if (engine::parseNumber(usual) == key.number()) return usual;
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, key.number());
+  return error == std::errc() ? std::string(buffer, end) : usual;
 }
 
 engine::TableKey readKey(std::string_view text) {
@@ -43,12 +55,12 @@ std::string encodeDataFile(const engine::Table& table) {
   std::string out;
   for (const auto& [key, value] : table) {
     if (!value.isTable()) {
-      writeEntry(out, key.toText(), value);
+      writeEntry(out, keyText(key), value);
       continue;
     }
     for (const auto& [innerKey, innerValue] : value.table())
       if (!innerValue.isTable())
-        writeEntry(out, key.toText() + ":" + innerKey.toText(), innerValue);
+        writeEntry(out, keyText(key) + ":" + keyText(innerKey), innerValue);
   }
   return out;
 }

@@ -4,8 +4,11 @@
 // of entries, each closed by "~". A value that is not a table is written as
 // "key=value~"; a table writes "outer:inner=value~" for each of its entries.
 // Booleans are "true" and "false", texts are written as they are, numbers and
-// number keys in formatNumber() form. Texts holding "~", "=" or ":" do not
-// read back as they were, and a table nested in a table is not written.
+// number keys in formatNumber() form. A number key that form would round into
+// another (two keys that differ only past 14 digits) is written in the
+// shortest form that reads back as itself, so every key is written once and
+// reads back as it was. Texts holding "~", "=" or ":" do not read back as
+// they were, and a table nested in a table is not written.
 #pragma once
 
 #include <cstddef>

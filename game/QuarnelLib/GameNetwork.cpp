@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "QuarnelLib/KeptDocuments.h"
+#include "engine/JsonText.h"
 
 namespace game {
 
@@ -22,17 +24,25 @@ std::optional<LeaderboardsFile::StoredBoards> LeaderboardsFile::stored() {
     case engine::DocumentRead::Outcome::read:
       break;
   }
-  auto parsed = nlohmann::json::parse(found.bytes, nullptr, false);
-  if (parsed.is_object()) return StoredBoards{.boards = std::move(parsed)};
-  return StoredBoards{.damagedBytes = std::move(found.bytes)};
+  auto parsed = engine::parseJson(found.bytes);
+  if (const auto* problem = std::get_if<engine::JsonProblem>(&parsed))
+    return StoredBoards{.damagedBytes = std::move(found.bytes),
+                        .damage = engine::describe(*problem)};
+  auto& boards = std::get<nlohmann::json>(parsed);
+  if (!boards.is_object())
+    return StoredBoards{.damagedBytes = std::move(found.bytes),
+                        .damage = "it holds no record of boards"};
+  return StoredBoards{.boards = std::move(boards)};
 }
 
 void LeaderboardsFile::submitScore(std::string_view board, double score,
                                    std::string_view displayText) {
   std::optional<StoredBoards> found = stored();
   if (!found) return;
-  if (found->damagedBytes && !keepDamagedCopy(files_, printer_, fileName, *found->damagedBytes))
-    return;
+  if (found->damagedBytes) {
+    printer_.console(std::string(fileName) + " cannot be used: " + found->damage + ".");
+    if (!keepDamagedCopy(files_, printer_, fileName, *found->damagedBytes)) return;
+  }
   auto& scores = found->boards[std::string(board)];
   if (!scores.is_array()) scores = nlohmann::json::array();
   scores.push_back({{"score", score}, {"displayText", std::string(displayText)}});

@@ -14,7 +14,8 @@
 // each a list of {"score", "displayText"} in the order submitted. It keeps
 // neither the key nor the secret. A file that is there but cannot be read is
 // never written over in that run (said once on the console); one that does
-// not hold such an object is kept as "leaderboards.json.damaged" before the
+// not hold such an object (also one nested deeper than the JSON reader takes)
+// is kept as "leaderboards.json.damaged", with the reason said, before the
 // next score starts a fresh one. Its dashboard lists every board with its
 // scores, highest first, in a ScoreListOverlay. Its Game Center start reports
 // a logged-in player at once.
@@ -78,6 +79,7 @@ class LeaderboardsFile final : public GameNetworkService {
   struct StoredBoards {
     nlohmann::json boards = nlohmann::json::object();  ///< empty when missing or damaged
     std::optional<std::string> damagedBytes{};         ///< the file as read, when damaged
+    std::string damage{};                              ///< what is wrong with it, when damaged
   };
   /// What the file holds now; nullopt when it cannot be read (said once, then for the run).
   [[nodiscard]] std::optional<StoredBoards> stored();

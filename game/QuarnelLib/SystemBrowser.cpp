@@ -6,18 +6,46 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 
 extern char** environ;
 
 namespace game {
 
+namespace {
+
+bool isAsciiHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+/// A letter, a digit or one of the marks an address holds unescaped, less the quote, the
+/// dollar and the parentheses: no store link needs them, and the launcher is a shell script.
+bool isAddressCharacter(char c) {
+  constexpr std::string_view marks = "-._~:/?#[]@!&*+,;=%";
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         marks.find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
 bool isWebAddress(const std::string& url) {
   std::string lower = url;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const bool web = lower.starts_with("http://") || lower.starts_with("https://");
-  return web &&
-         std::none_of(url.begin(), url.end(), [](unsigned char c) { return std::iscntrl(c) != 0; });
+  const std::size_t schemeEnd = lower.starts_with("http://")    ? 7
+                                : lower.starts_with("https://") ? 8
+                                                                : 0;
+  // Absolute: a host follows the scheme at once.
+  if (schemeEnd == 0 || url.size() == schemeEnd ||
+      std::string_view("/?#").find(url[schemeEnd]) != std::string_view::npos)
+    return false;
+  for (std::size_t i = 0; i < url.size(); ++i) {
+    if (!isAddressCharacter(url[i])) return false;
+    if (url[i] == '%' &&
+        (i + 2 >= url.size() || !isAsciiHexDigit(url[i + 1]) || !isAsciiHexDigit(url[i + 2])))
+      return false;
+  }
+  return true;
 }
 
 SystemBrowser::~SystemBrowser() {

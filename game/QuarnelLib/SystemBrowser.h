@@ -2,8 +2,9 @@
 //
 // The address is handed to xdg-open as a single argument of its own, started
 // with posix_spawnp and no shell, so nothing in it is ever read as a command
-// or an option. Only http and https addresses are opened; anything else is
-// refused with a message. Finished browser launchers are reaped on the next
+// or an option. Only absolute http and https addresses of the characters an
+// address holds (isWebAddress) are opened; anything else is refused with a
+// message. Finished browser launchers are reaped on the next
 // open and when the object goes.
 #pragma once
 
@@ -23,8 +24,9 @@ class UrlOpener {
   virtual bool open(const std::string& url) = 0;
 };
 
-/// True for an address that starts with "http://" or "https://" (in any case) and holds no
-/// control characters.
+/// True for an absolute address: "http://" or "https://" (in any case) and a host, made only of
+/// letters, digits, "%" and two hex digits, and the marks - . _ ~ : / ? # [ ] @ ! & * + , ; =.
+/// Blanks, quotes, "$", parentheses, backticks, backslashes and control characters are refused.
 [[nodiscard]] bool isWebAddress(const std::string& url);
 
 class SystemBrowser final : public UrlOpener {

@@ -8,13 +8,9 @@ WebPopup::WebPopup(Options options) : options_(std::move(options)) {}
 
 void WebPopup::showWebPopup(const WebPopupOptions& params) {
   cancelWebPopup();
-  shown_ = true;
+  shown_ = params;
   if (usesBrowser()) {
-    if (params.urlRequest && !params.urlRequest({.url = params.url})) {
-      if (params.autoCancel) cancelWebPopup();
-      return;
-    }
-    options_.browser.open(params.url);
+    if (request(params.url)) options_.browser.open(params.url);
     return;
   }
   standIn_ = options_.display.newRect(
@@ -22,8 +18,17 @@ void WebPopup::showWebPopup(const WebPopupOptions& params) {
   setFillColor(*standIn_, Rgba{.red = 100, .green = 100, .blue = 100});
 }
 
+bool WebPopup::request(const std::string& url) {
+  if (!shown_) return false;
+  // The listener may show or cancel the pop-up itself, so it is called on a copy.
+  const auto listener = shown_->urlRequest;
+  if (!listener || listener({.url = url})) return true;
+  if (shown_ && shown_->autoCancel) cancelWebPopup();
+  return false;
+}
+
 void WebPopup::cancelWebPopup() {
-  shown_ = false;
+  shown_.reset();
   if (standIn_) std::exchange(standIn_, nullptr)->removeSelf();
 }
 

@@ -82,13 +82,27 @@ void TileStrip::recycle() {
   }
 }
 
+double TileStrip::pieceSize() {
+  const engine::DisplayObject& first = *pieces_.front();
+  scalesNow_.clear();
+  for (const engine::DisplayObject* object = &first; object; object = object->parent())
+    scalesNow_.insert(scalesNow_.end(), {object->xScale, object->yScale, object->rotation});
+  if (scalesNow_ != scalesMeasured_) {
+    scalesMeasured_.assign(scalesNow_.begin(), scalesNow_.end());
+    const engine::Bounds box = first.contentBounds();
+    pieceSize_ = {box.width(), box.height()};
+  }
+  return orientation_ == Orientation::horizontal ? pieceSize_.x : pieceSize_.y;
+}
+
 void TileStrip::recycleHorizontal() {
   const auto& first = pieces_.front();
   const auto& last = pieces_.back();
-  if (placedPoint(*first).x + first->contentWidth() < screen_.screenLeft) {
+  const double width = pieceSize();
+  if (placedPoint(*first).x + width < screen_.screenLeft) {
     first->x += totalWidth;
     std::rotate(pieces_.begin(), pieces_.begin() + 1, pieces_.end());
-  } else if (placedPoint(*last).x - first->contentWidth() > screen_.screenRight) {
+  } else if (placedPoint(*last).x - width > screen_.screenRight) {
     last->x -= totalWidth;
     std::rotate(pieces_.rbegin(), pieces_.rbegin() + 1, pieces_.rend());
   }
@@ -97,11 +111,12 @@ void TileStrip::recycleHorizontal() {
 void TileStrip::recycleVertical() {
   const auto& first = pieces_.front();
   const auto& last = pieces_.back();
-  if (placedPoint(*first).y < -first->contentHeight()) {
-    first->y = last->y + last->contentHeight();
+  const double height = pieceSize();
+  if (placedPoint(*first).y < -height) {
+    first->y = last->y + height;
     std::rotate(pieces_.begin(), pieces_.begin() + 1, pieces_.end());
-  } else if (placedPoint(*last).y > screen_.screenHeight + first->contentHeight()) {
-    last->y = first->y - last->contentHeight();
+  } else if (placedPoint(*last).y > screen_.screenHeight + height) {
+    last->y = first->y - height;
     std::rotate(pieces_.rbegin(), pieces_.rbegin() + 1, pieces_.rend());
   }
 }

@@ -60,10 +60,17 @@ class TileStrip final : public engine::Group {
   void makeVertical(const StripLayout& layout, const PieceMaker& makePiece);
   void recycleHorizontal();
   void recycleVertical();
+  /// The first piece's width (horizontal) or height on the stage. Pieces are all alike and keep
+  /// their shape, so it is measured again only when a scale or turn between the first piece and
+  /// the stage changed, as a zooming camera's do.
+  double pieceSize();
 
   Orientation orientation_;
   std::vector<std::shared_ptr<engine::DisplayObject>> pieces_;
   const ScreenMetrics& screen_;
+  engine::Point pieceSize_;
+  std::vector<double> scalesNow_;  ///< kept to be filled again without allocating
+  std::vector<double> scalesMeasured_;
 };
 
 }  // namespace game

@@ -67,6 +67,7 @@ void App::loadCoinMultiplier() {
 // The splash runs once the start has seeded the ledger; its hand-over builds the title scene.
 void App::loadSplash() {
   if (splash_) return;
+  titleArt_.emplace(lib_);
   splash_.emplace(SplashScreen::Options{.lib = lib_,
                                         .loadTitleScene = [this] { loadTitleModules(); },
                                         .variant = engine_.settings().splashVariant,

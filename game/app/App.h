@@ -7,11 +7,12 @@
 // Foundation every module receives), then the entry module, whose system
 // listener answers the four system events. The entry module's start runs two
 // steps App provides: loading the coin multiplier once the item counts are
-// seeded, then the splash. The game modules of the title scene are made by
-// loadTitleModules(), when the title scene first loads: all of them in the
-// load order, then their listeners in the bus order (see GameModules). Nothing else holds a
-// module: each is reached through App. Once the library is made, the engine's
-// log goes to the library's printer, which writes it to the console.
+// seeded, then the splash, with the prefetch of the title's art beside it. The
+// game modules of the title scene are made by loadTitleModules(), when the
+// title scene first loads: all of them in the load order, then their listeners
+// in the bus order (see GameModules). Nothing else holds a module: each is
+// reached through App. Once the library is made, the engine's log goes to the
+// library's printer, which writes it to the console.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "QuarnelLib/SystemBrowser.h"
 #include "VistraCamera/Camera.h"
 #include "app/GameModules.h"
+#include "app/TitleArtPrefetch.h"
 #include "controller/coinMultiplier.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
@@ -95,6 +97,7 @@ class App {
   Foundation foundation_;
   EntryModule entry_;
   std::optional<CoinMultiplier> coinMultiplier_;
+  std::optional<TitleArtPrefetch> titleArt_;
   std::optional<SplashScreen> splash_;
   std::optional<GameModules> modules_;
 };

@@ -8,13 +8,7 @@ HelpPanel::HelpPanel(QuarnelLib& lib) : group_(lib.display.newGroup()) {
   const ScreenMetrics& screen = lib.screen;
   const double cx = screen.centerX;
   const double cy = screen.centerY;
-  menuText(lib, {.parent = group_,
-                 .text = "HELP",
-                 .x = cx,
-                 .y = screen.screenHeight * 0.1,
-                 .font = "kingCool",
-                 .size = 60,
-                 .key = "tc"});
+  panelTitle(lib, group_, "HELP");
 
   const auto sprites = lib.animation.spriteFactory("spritesAnimations");
   auto flipbook = [&](const char* sequence, double x, double y) {
@@ -35,6 +29,7 @@ HelpPanel::HelpPanel(QuarnelLib& lib) : group_(lib.display.newGroup()) {
     noSign->x = cx + 94;
     noSign->y = cy - 5;
   }
+  labelBand(lib, group_, cy + 50);
   menuText(lib,
            {.parent = group_,
             .text = "SQUISH",

@@ -12,4 +12,44 @@ std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextOptions options,
   return text;
 }
 
+namespace {
+
+// The bands are 340 units wide for a 320-unit screen, so their ends lie off any screen.
+std::shared_ptr<engine::Image> band(QuarnelLib& lib, const std::shared_ptr<engine::Group>& parent,
+                                    const std::string& file, double height, double y) {
+  const ScreenMetrics& screen = lib.screen;
+  auto made = lib.display.newImageRect({.parent = parent,
+                                        .file = file,
+                                        .width = screen.screenWidth * 340 / 320,
+                                        .height = height,
+                                        .key = "c"});
+  if (made) {
+    made->x = screen.centerX;
+    made->y = y;
+  }
+  return made;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Text> panelTitle(QuarnelLib& lib,
+                                         const std::shared_ptr<engine::Group>& parent,
+                                         const std::string& title) {
+  const ScreenMetrics& screen = lib.screen;
+  auto ribbon = band(lib, parent, "png_titleRibbon.png", 64, 0);
+  auto text = menuText(lib, {.parent = parent,
+                             .text = title,
+                             .x = screen.centerX,
+                             .y = screen.screenHeight * 0.1,
+                             .font = "kingCool",
+                             .size = 60,
+                             .key = "tc"});
+  if (ribbon) ribbon->y = text->y + text->contentHeight() / 2;
+  return text;
+}
+
+void labelBand(QuarnelLib& lib, const std::shared_ptr<engine::Group>& parent, double y) {
+  band(lib, parent, "png_labelBand.png", 58, y);
+}
+
 }  // namespace game

@@ -18,4 +18,13 @@ inline constexpr engine::Color kMenuBlue{.r = 68, .g = 121, .b = 131};
 std::shared_ptr<engine::Text> menuText(QuarnelLib& lib, TextOptions options,
                                        std::optional<engine::Color> color = std::nullopt);
 
+/// A panel's white title, centred a tenth of the screen down, on a dark ribbon across the
+/// screen, so it reads on the light sky.
+std::shared_ptr<engine::Text> panelTitle(QuarnelLib& lib,
+                                         const std::shared_ptr<engine::Group>& parent,
+                                         const std::string& title);
+
+/// A pale band across the screen, centred at `y`, behind a row of coloured labels.
+void labelBand(QuarnelLib& lib, const std::shared_ptr<engine::Group>& parent, double y);
+
 }  // namespace game

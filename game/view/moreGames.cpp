@@ -28,6 +28,11 @@ MoreGamesPage::MoreGamesPage(Options options)
   if (lib_.connectivity.internet() != true) return;
   if (!lib_.platform.ios) {
     kind_ = Kind::popup;
+    // The pop-up's listener calls this page: a pop-up still shown must not outlive it.
+    closesPopup_ = engine::Subscription::ending([this] {
+      if (const WebPopupOptions* shown = lib_.webPopup.shown(); shown && shown->url == address_)
+        lib_.webPopup.cancelWebPopup();
+    });
     return;
   }
   // The desktop has no web view of its own: the panel is the page's stand-in.
@@ -40,12 +45,14 @@ MoreGamesPage::MoreGamesPage(Options options)
   webView_->y = screen.screenTop - screen.screenHeight;
 }
 
-WebPopupOptions MoreGamesPage::popupOptions() const {
+WebPopupOptions MoreGamesPage::popupOptions() {
   return {.x = lib_.screen.centerX - width_ / 2,
           .y = lib_.screen.screenTop,
           .width = width_,
           .height = height_,
-          .url = address_};
+          .url = address_,
+          .urlRequest = [this](const UrlRequest& request) { return urlRequested(request.url); },
+          .autoCancel = false};
 }
 
 void MoreGamesPage::show() {

@@ -13,8 +13,10 @@
 //                     opens the web pop-up and hide() closes it;
 //   otherwise:        no page for the application's life; show() and hide()
 //                     do nothing.
-// A page request for a store link opens it in the system browser instead and
-// reopens the pop-up on the page (10 ms to close, 20 ms to reopen).
+// The pop-up is opened with this page's URL-request listener and auto-cancel
+// off: a page request for a store link opens it in the system browser instead
+// and reopens the pop-up on the page (10 ms to close, 20 ms to reopen). A
+// pop-up this page opened is closed when the page goes.
 #pragma once
 
 #include <memory>
@@ -24,6 +26,7 @@
 #include "QuarnelLib/QuarnelLib.h"
 #include "engine/Group.h"
 #include "engine/Shapes.h"
+#include "engine/Subscription.h"
 
 namespace game {
 
@@ -60,7 +63,8 @@ class MoreGamesPage {
  private:
   enum class Kind { none, placeholder, webView, popup };
 
-  [[nodiscard]] WebPopupOptions popupOptions() const;
+  /// Where the pop-up opens and how; its URL-request listener is this page's.
+  [[nodiscard]] WebPopupOptions popupOptions();
   void openPopup();
 
   QuarnelLib& lib_;
@@ -71,6 +75,7 @@ class MoreGamesPage {
   Kind kind_ = Kind::none;
   std::shared_ptr<engine::Group> webView_;
   std::shared_ptr<engine::Rect> placeholder_;
+  engine::Subscription closesPopup_;
 };
 
 /// "android" or "ios", then "nook" for a Nook build and "amazon" for an Amazon build.

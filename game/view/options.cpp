@@ -8,13 +8,8 @@ OptionsPanel::OptionsPanel(const Options& options)
     : lib_(options.lib), loop_(options.loop), group_(lib_.display.newGroup()) {
   const ScreenMetrics& screen = lib_.screen;
   const double row = screen.centerY + 20;
-  menuText(lib_, {.parent = group_,
-                  .text = "Options",
-                  .x = screen.centerX,
-                  .y = screen.screenHeight * 0.1,
-                  .font = "kingCool",
-                  .size = 60,
-                  .key = "tc"});
+  panelTitle(lib_, group_, "Options");
+  labelBand(lib_, group_, row);
   menuText(lib_,
            {.parent = group_,
             .text = "Music",

@@ -103,6 +103,9 @@ class PauseMenu {
   [[nodiscard]] const std::shared_ptr<engine::Text>& coinCount() const {
     return results_.coinCount();
   }
+  [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& coinIcon() const {
+    return results_.coinIcon();
+  }
   [[nodiscard]] const std::shared_ptr<engine::Text>& distance() const {
     return results_.distance();
   }

@@ -133,7 +133,8 @@ bool ResultsScreen::build(const std::string& distanceText, const std::string& co
   count_ = countFace;
   countCoin_ = sheet_->grabSprite("coin", true);
   countGroup_->insert(countCoin_);
-  place(*countCoin_, ReferencePoint::center, count_->x + 12, count_->y + (android() ? 16 : 12));
+  place(*countCoin_, ReferencePoint::center, count_->x + iconClearance(*countCoin_, 12),
+        count_->y + (android() ? 16 : 12));
 
   Registry& registry = foundation_.lib.registry;
   if (numberOf(registry.getVar("bestScore")) < distance)
@@ -243,7 +244,7 @@ void ResultsScreen::celebrate(double distance) {
 void ResultsScreen::landBonusCoin(int i) {
   foundation_.ledger.addToInventory("coins", 100);
   for (const auto& text : countTexts_) text->setText(commaGroup(runCoins_ + i * 100.0));
-  countCoin_->x = count_->x + 12;
+  countCoin_->x = count_->x + iconClearance(*countCoin_, 12);
   centreCountGroup();
   if (!bonusCoins_.empty()) {
     bonusCoins_.front()->removeSelf();

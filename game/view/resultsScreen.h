@@ -56,6 +56,9 @@ class ResultsScreen {
   }
   /// The run coins and best-distance texts (the white faces).
   [[nodiscard]] const std::shared_ptr<engine::Text>& coinCount() const { return count_; }
+  [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& coinIcon() const {
+    return countCoin_;
+  }
   [[nodiscard]] const std::shared_ptr<engine::Text>& distance() const { return distance_; }
   [[nodiscard]] const std::shared_ptr<engine::Text>& best() const { return best_; }
   [[nodiscard]] std::size_t bonusCoinsFlying() const { return bonusCoins_.size(); }

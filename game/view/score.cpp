@@ -1,8 +1,10 @@
 #include "view/score.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "events/EventNames.h"
+#include "view/place.h"
 
 namespace game {
 
@@ -74,8 +76,7 @@ void Score::build() {
   icon->xScale *= 0.7;
   icon->yScale *= 0.7;
   // The icon keeps its place on Android, where the texts sit higher.
-  const auto& coins = display_->coinText;
-  icon->x = coins->x + coins->contentWidth() + 9;
+  placeCoinIcon(9);
   icon->y = screen.screenTop + 24 + 7;
 
   start_ = foundation_.camera.getStage(1)->x;
@@ -99,15 +100,16 @@ void Score::countDistance() {
   const auto layer = foundation_.camera.getStage(1);
   if (!layer) return;
   const auto distance = static_cast<long long>(std::floor((start_ - layer->x) * kFeetPerUnit));
+  const long long shown = furthest_.value_or(0);
   if (!furthest_)
     furthest_ = 0;
   else if (distance > *furthest_)
     furthest_ = distance;
-  if (*furthest_ <= 0) return;
+  if (*furthest_ <= 0 || *furthest_ == shown) return;  // the texts already show it
 
-  const std::string shown = zeroPadded(*furthest_, 5) + " ft";
-  display_->distanceText->setText(shown);
-  display_->distanceShadow->setText(shown);
+  const std::string text = zeroPadded(*furthest_, 5) + " ft";
+  display_->distanceText->setText(text);
+  display_->distanceShadow->setText(text);
   if (*furthest_ > 99999) {
     const double left = foundation_.lib.screen.screenLeft;
     display_->distanceText->x = left + 5;
@@ -121,13 +123,23 @@ void Score::showCoins(double score) {
   ScoreDisplay& display = *display_;
   display.coinText->setText(shown);
   display.coinShadow->setText(shown);
-  if (coins <= 999) return;
+  if (coins <= 999) {
+    placeCoinIcon(9);
+    return;
+  }
   const double left = foundation_.lib.screen.screenLeft;
   const bool fiveDigits = coins > 9999;
   display.coinText->x = left + (fiveDigits ? 12 : 8);
   display.coinShadow->x = left + (fiveDigits ? 13 : 9);
-  display.coinIcon->x =
-      display.coinText->x + display.coinText->contentWidth() + (fiveDigits ? 2 : 6);
+  placeCoinIcon(fiveDigits ? 2 : 6);
+}
+
+// The icon's centre stands `gap` right of the count's right edge, and never so close that the
+// icon covers the count's last digit, whatever the width of the face's digits.
+void Score::placeCoinIcon(double gap) {
+  const ScoreDisplay& display = *display_;
+  display.coinIcon->x = display.coinText->x + display.coinText->contentWidth() +
+                        iconClearance(*display.coinIcon, gap);
 }
 
 }  // namespace game

@@ -58,6 +58,7 @@ class Score {
   void teardown();
   void countDistance();
   void showCoins(double score);
+  void placeCoinIcon(double gap);
 
   const Foundation foundation_;
   std::shared_ptr<SheetHandle> sheet_;

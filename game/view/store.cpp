@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "QuarnelLib/TextExtensions.h"
@@ -40,32 +41,35 @@ StoreScreen::StoreScreen(const Foundation& foundation, PurchaseDelegate& delegat
       onDisplay_(engine::removedWhenDropped(group_)) {
   const Registry& registry = foundation_.lib.registry;
   buildBackground();
-  buildRows(
-      "coins",
-      {{"duplicator", "duplicatorID", "DUPLICATOR", "Permanently DOUBLE all your earnings.",
-        [&registry] { return notSet(registry, "duplicator"); }},
-       {"quadrilator", "quadralatorID", "QUADRALATOR", "Permanently QUADRUPLE all your earnings.",
-        [&registry] { return notSet(registry, "quadralator"); }}});
+  const std::vector<RowContent> coins{
+      {"duplicator", "duplicatorID", "DUPLICATOR", "Permanently DOUBLE all your earnings.",
+       [&registry] { return notSet(registry, "duplicator"); }},
+      {"quadrilator", "quadralatorID", "QUADRALATOR", "Permanently QUADRUPLE all your earnings.",
+       [&registry] { return notSet(registry, "quadralator"); }}};
   const auto always = [] { return true; };
-  buildRows(
-      "items",
-      {{"medkit", "medKit1ID", "MED KIT (SINGLE USE)",
-        "This disposable item can be used to regain 50% health.", always},
-       {"medkit5", "medKit5ID", "MED KIT (5 PACK)", "Keep your energy up with 5 med kits.", always},
-       {"bugBomb", "bugBomb1ID", "BUG BOMB (SINGLE USE)",
-        "This disposable item clears the screen of all those pesky skeeters.", always},
-       {"bugBomb5", "bugBomb5ID", "BUG BOMB (5 PACK)", "It's time to go to war!", always},
-       {"voruzBoost", "boostID", "VORUZ BOOST (SINGLE USE)",
-        "This drink will give a kick in the pants. Run Voruz! Run!", always},
-       {"defib", "defibrillator1ID", "DEFIBRILLATOR (Single Use)",
-        "This disposable item brings you back from the dead.", always},
-       {"defib", "defibrillator3ID", "DEFIBRILLATOR (3 Pack)",
-        "Nothing will be able to stop you. You are a machine.", always}});
-  buildRows("clothing", {{"rarUdu", "rarUduID", "BEE MIT", "Squash 3 bees without getting stung.",
-                          [&registry] { return noneLeft(registry, "rarudu"); }},
-                         {"shirt", "shirtID", "T-SHIRT",
-                          "Skeeter bites don't hurt as bad when you're wearing a shirt.",
-                          [&registry] { return notSet(registry, "shirt"); }}});
+  const std::vector<RowContent> items{
+      {"medkit", "medKit1ID", "MED KIT (SINGLE USE)",
+       "This disposable item can be used to regain 50% health.", always},
+      {"medkit5", "medKit5ID", "MED KIT (5 PACK)", "Keep your energy up with 5 med kits.", always},
+      {"bugBomb", "bugBomb1ID", "BUG BOMB (SINGLE USE)",
+       "This disposable item clears the screen of all those pesky skeeters.", always},
+      {"bugBomb5", "bugBomb5ID", "BUG BOMB (5 PACK)", "It's time to go to war!", always},
+      {"voruzBoost", "boostID", "VORUZ BOOST (SINGLE USE)",
+       "This drink will give a kick in the pants. Run Voruz! Run!", always},
+      {"defib", "defibrillator1ID", "DEFIBRILLATOR (Single Use)",
+       "This disposable item brings you back from the dead.", always},
+      {"defib", "defibrillator3ID", "DEFIBRILLATOR (3 Pack)",
+       "Nothing will be able to stop you. You are a machine.", always}};
+  const std::vector<RowContent> clothing{
+      {"rarUdu", "rarUduID", "BEE MIT", "Squash 3 bees without getting stung.",
+       [&registry] { return noneLeft(registry, "rarudu"); }},
+      {"shirt", "shirtID", "T-SHIRT",
+       "Skeeter bites don't hurt as bad when you're wearing a shirt.",
+       [&registry] { return notSet(registry, "shirt"); }}};
+  descriptionSize_ = descriptionSize({&coins, &items, &clothing});
+  buildRows("coins", coins);
+  buildRows("items", items);
+  buildRows("clothing", clothing);
   fitRowsToScreen();
   buildHeader();
 }
@@ -150,17 +154,30 @@ void StoreScreen::buildRows(const std::string& tab, const std::vector<RowContent
 
 // A row is laid out wider than a portrait screen (its icon hangs left of its origin, its buy
 // button ends beyond 300): every row shrinks by one factor, so that the widest fits between the
-// screen's edges, and each tab's rows stand centred on the screen.
+// screen's edges with room for the side shadows. Then every row of every tab moves so that its
+// buy button starts in one column, the rows of all tabs together centred on the screen, so the
+// column stands still from tab to tab.
 void StoreScreen::fitRowsToScreen() {
+  constexpr double kRowMargin = 12;
   double widest = 0;
   for (const Tab& tab : tabs_)
     for (const auto& row : tab.rows->children()) widest = std::max(widest, row->contentWidth());
   const double fit =
-      widest > 0 ? std::min(1.0, (screen_.screenWidth - 2 * kFitMargin) / widest) : 1;
+      widest > 0 ? std::min(1.0, (screen_.screenWidth - 2 * kRowMargin) / widest) : 1;
   for (const Tab& tab : tabs_) {
     for (const auto& row : tab.rows->children()) row->xScale = row->yScale = fit;
-    place(*tab.rows, ReferencePoint::topCenter, screen_.centerX, screen_.screenBottom + 130);
+    place(*tab.rows, ReferencePoint::topLeft, 0, screen_.screenBottom + 130);
   }
+  double left = std::numeric_limits<double>::max();
+  double right = std::numeric_limits<double>::lowest();
+  for (const auto& [id, entry] : rows_) {
+    engine::DisplayObject& row = *entry.buy->parent();
+    row.x -= entry.buy->contentBounds().xMin;
+    left = std::min(left, row.contentBounds().xMin);
+    right = std::max(right, row.contentBounds().xMax);
+  }
+  const double shift = screen_.centerX - (left + right) / 2;
+  for (const auto& [id, entry] : rows_) entry.buy->parent()->x += shift;
 }
 
 std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) {
@@ -174,7 +191,7 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) 
                    .font = font("kingCool"),
                    .size = 24,
                    .key = "tl"});
-  auto description = buildDescription(content.description);
+  auto description = buildDescription(content.description, descriptionSize_);
   row->insert(description);
   description->x = 10;
   description->y = android() ? 28 : 33;
@@ -192,9 +209,11 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) 
 
   Row entry{.buy = buy, .available = content.available};
   hideBuy(entry);
+  // The price ends 12 units left of the coin's centre, or further where the coin is so wide that
+  // it would touch the price.
   auto coin = grab("coin", row);
   place(*coin, ReferencePoint::center, 302, 21);
-  place(*priceText, ReferencePoint::topRight, coin->x - 12, priceText->y);
+  place(*priceText, ReferencePoint::topRight, coin->x - iconClearance(*coin, 12), priceText->y);
 
   listeners_.add(
       buy->addTouchListener([this, id = std::string(content.id)](const engine::TouchEvent& event) {
@@ -212,18 +231,40 @@ std::shared_ptr<engine::Group> StoreScreen::buildRow(const RowContent& content) 
 
 // Lines of up to 37 characters, fewer where the text face is too wide for them to end left of
 // the buy button (which starts at 244 in the row, the description at 10).
-std::shared_ptr<Paragraph> StoreScreen::buildDescription(const char* text) const {
+std::shared_ptr<Paragraph> StoreScreen::buildDescription(const char* text, double size) const {
   constexpr double buyButtonLeft = 244;
   constexpr double descriptionLeft = 10;
   constexpr double widest = buyButtonLeft - descriptionLeft - kFitMargin;
   const ParagraphOptions options{
-      .size = 17, .font = font("din"), .lineHeight = 1.2, .align = "left"};
+      .size = size, .font = font("din"), .lineHeight = 1.2, .align = "left"};
   Display& display = foundation_.lib.display;
   for (std::size_t characters = 37;; --characters) {
     auto description = display.newParagraph(text, characters, options);
     if (description->contentWidth() <= widest || characters <= 20) return description;
     description->removeSelf();
   }
+}
+
+// Every description is set at one size: the 17 asked, or less where the text face is so wide
+// that a description would take a third line and hang below its row's light stripe.
+double StoreScreen::descriptionSize(
+    std::initializer_list<const std::vector<RowContent>*> tabs) const {
+  constexpr double asked = 17;
+  constexpr double smallest = 11;
+  const auto fits = [&](double size) {
+    for (const auto* rows : tabs) {
+      for (const RowContent& row : *rows) {
+        const auto description = buildDescription(row.description, size);
+        const bool twoLines = description->numChildren() <= 2;
+        description->removeSelf();
+        if (!twoLines) return false;
+      }
+    }
+    return true;
+  };
+  double size = asked;
+  while (size > smallest && !fits(size)) size -= 0.5;
+  return size;
 }
 
 void StoreScreen::hideBuy(const Row& row) const {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,7 +110,9 @@ class StoreScreen {
   void buildRows(const std::string& tab, const std::vector<RowContent>& rows);
   std::shared_ptr<engine::Group> buildRow(const RowContent& content);
   void fitRowsToScreen();
-  [[nodiscard]] std::shared_ptr<Paragraph> buildDescription(const char* text) const;
+  [[nodiscard]] std::shared_ptr<Paragraph> buildDescription(const char* text, double size) const;
+  [[nodiscard]] double descriptionSize(
+      std::initializer_list<const std::vector<RowContent>*> tabs) const;
   void hideBuy(const Row& row) const;
   void buildHeader();
   void buildTab(const std::string& name, double x, double y);
@@ -130,6 +133,7 @@ class StoreScreen {
   std::shared_ptr<SheetHandle> sheet_;
   std::shared_ptr<engine::Group> group_;
   std::vector<std::shared_ptr<engine::DisplayObject>> stripes_;
+  double descriptionSize_ = 17;
   std::vector<Tab> tabs_;
   std::map<std::string, Row, std::less<>> rows_;
   std::string activeTab_;

@@ -27,6 +27,15 @@ TitleMenu::TitleMenu(Options options)
       sheet_(options.foundation.sheets.grabSheet("spritesBg" + lib_.screen.suffix)),
       group_(lib_.display.newGroup()) {
   const ScreenMetrics& screen = lib_.screen;
+  // A shade on the lawn where the words stand, so the white words read on the light grass.
+  if (auto shade = lib_.display.newImageRect({.parent = group_,
+                                              .file = "png_lawnShade.png",
+                                              .width = 170,
+                                              .height = 150,
+                                              .key = "bl"})) {
+    shade->x = screen.screenLeft;
+    shade->y = screen.screenBottom;
+  }
   auto word = [&](const char* text, const char* name, double above) {
     listen(menuText(lib_, {.parent = group_,
                            .text = text,

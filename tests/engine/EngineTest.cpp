@@ -113,13 +113,13 @@ TEST(EngineTest, EveryMessageGoesThroughTheLogItIsGiven) {
   Engine engine({}, {.log = log});
   EXPECT_EQ(engine.textures().load("missing.png"), nullptr);
   EXPECT_EQ(engine.audio().loadSound("../outside.mp3"), nullptr);
-  EXPECT_FALSE(engine.files().writeDocument("a/b.txt", "x"));
+  EXPECT_FALSE(engine.files().writeDocument("a/b/c.txt", "x"));
   EXPECT_EQ(engine.audio().play(nullptr), 0);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_THAT(lines[0], ::testing::HasSubstr("cannot load image \"missing.png\""));
   EXPECT_EQ(lines[1], "refused resource name '../outside.mp3'");
   EXPECT_EQ(lines[2], "could not load sound '../outside.mp3'");
-  EXPECT_EQ(lines[3], "could not save a/b.txt: the name is not a plain file name");
+  EXPECT_EQ(lines[3], "could not save a/b/c.txt: the name is not a document name");
   EXPECT_EQ(lines[4], "cannot play a sound that is not loaded");
 
   routed.cancel();  // back to standard error

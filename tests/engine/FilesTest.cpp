@@ -33,6 +33,10 @@ TEST(FileNameTest, OnlyPlainNamesAreAccepted) {
   EXPECT_TRUE(isPlainFileName(".hidden"));
   for (const char* name : {"", ".", "..", "../data.json", "a/b", "/etc/passwd", "a\\b", "x..y"})
     EXPECT_FALSE(isPlainFileName(name)) << name;
+  EXPECT_TRUE(isDocumentName("data.json"));
+  EXPECT_TRUE(isDocumentName("pictures/1f.png"));
+  for (const char* name : {"", "a/b/c", "/a", "a/", "/", "../a", "a/..", "./a", "a\\b/c"})
+    EXPECT_FALSE(isDocumentName(name)) << name;
 }
 
 TEST_F(DiskFilesTest, WriteCreatesTheFolderAndReadsBack) {
@@ -42,6 +46,16 @@ TEST_F(DiskFilesTest, WriteCreatesTheFolderAndReadsBack) {
   ASSERT_TRUE(files.writeDocument("data.json", "two"));
   EXPECT_EQ(files.readDocument("data.json"), "two");
   EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "nested"), fs::directory_iterator()), 1);
+}
+
+TEST_F(DiskFilesTest, ASubfolderIsMadeByItsFirstWrite) {
+  DiskFiles files(root_);
+  ASSERT_TRUE(files.writeDocument("pictures/a.png", "one"));
+  ASSERT_TRUE(files.writeDocument("pictures/a.png", "two"));
+  EXPECT_EQ(files.readDocument("pictures/a.png"), "two");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "pictures"), fs::directory_iterator()), 1);
+  EXPECT_FALSE(files.writeDocument("pictures/deeper/a.png", "x"));
+  EXPECT_FALSE(fs::exists(root_ / "pictures/deeper"));
 }
 
 TEST_F(DiskFilesTest, ASaveGetsTheUsualPermissionsOfANewFile) {

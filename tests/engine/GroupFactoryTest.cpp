@@ -51,6 +51,16 @@ TEST_F(GroupFactoryTest, AMissingModuleFailsTheBuildWithTheLoadersError) {
   EXPECT_THROW(player.groupFactory({.sheet = "sheet", .timelines = {}}), std::runtime_error);
 }
 
+TEST_F(GroupFactoryTest, PrefetchedTimelinesBuildAlikeAndAMissingOneFailsAlike) {
+  player.prefetchTimelines({"timeline_a", "timeline_b", "timeline_x"});
+  auto group = build();
+  EXPECT_EQ(group->timeline("timeline_a")->frameCount, 10);
+  EXPECT_EQ(group->timeline("timeline_b")->frameCount, 5);
+  EXPECT_NE(group->library().sequence("bee"), nullptr);
+  EXPECT_THROW(player.groupFactory({.sheet = "sheet", .timelines = {"timeline_x"}}), ArtDataError);
+  EXPECT_EQ(build()->timeline("timeline_b")->frameCount, 5) << "read again once taken";
+}
+
 TEST_F(GroupFactoryTest, RemovingAViewMidPlayTakesItOutOfTheUpdates) {
   auto group = build();
   auto kept = group->newView();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -73,6 +74,16 @@ std::optional<HttpResponse> await(HttpClient& client, std::optional<HttpResponse
   return answer;
 }
 
+/// A local port that nothing listens on any more: a server's, once its one connection is used.
+int closedLocalPort() {
+  LoopbackServer server(std::string("HTTP/1.1 200 OK\r\n\r\n"));
+  CurlHttpClient client;
+  std::optional<HttpResponse> answer;
+  client.get({.url = server.url()}, [&](const HttpResponse& r) { answer = r; });
+  await(client, answer);
+  return server.port();
+}
+
 TEST(CurlHttpClient, AnswersWithThePageOnDeliver) {
   LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
   CurlHttpClient client;
@@ -86,16 +97,7 @@ TEST(CurlHttpClient, AnswersWithThePageOnDeliver) {
 }
 
 TEST(CurlHttpClient, FailuresAnswerWithAnError) {
-  int closedPort = 0;
-  {
-    LoopbackServer server(std::string("HTTP/1.1 200 OK\r\n\r\n"));
-    closedPort = server.port();
-    // Let the server's one connection be used up so the port closes with it.
-    CurlHttpClient client;
-    std::optional<HttpResponse> answer;
-    client.get({.url = server.url()}, [&](const HttpResponse& r) { answer = r; });
-    await(client, answer);
-  }
+  const int closedPort = closedLocalPort();
   for (const std::string& url : {std::string(), std::string("file:///etc/hostname"),
                                  "http://127.0.0.1:" + std::to_string(closedPort) + "/"}) {
     CurlHttpClient client;
@@ -107,6 +109,47 @@ TEST(CurlHttpClient, FailuresAnswerWithAnError) {
     EXPECT_TRUE(response->isError) << url;
     EXPECT_FALSE(response->error.empty()) << url;
   }
+}
+
+TEST(CurlHttpClient, AnAnswerLargerThanItsRequestTakesIsAbortedWithAnError) {
+  struct Case {
+    std::string headers;
+    std::size_t bodyBytes;
+    bool fits;
+  };
+  for (const Case& c : {Case{"Content-Length: 5000\r\n", 5000, false},
+                        Case{"", 5000, false},  // no length told: caught as it comes
+                        Case{"Content-Length: 1000\r\n", 1000, true}}) {
+    SCOPED_TRACE(c.headers + std::to_string(c.bodyBytes));
+    LoopbackServer server("HTTP/1.1 200 OK\r\n" + c.headers + "Connection: close\r\n\r\n" +
+                          std::string(c.bodyBytes, 'x'));
+    CurlHttpClient client;
+    std::optional<HttpResponse> answer;
+    client.get({.url = server.url(), .maxBytes = 1000}, [&](const HttpResponse& r) { answer = r; });
+    auto response = await(client, answer);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->isError, !c.fits);
+    EXPECT_EQ(response->error, c.fits ? "" : "the answer is larger than 1000 bytes");
+    EXPECT_EQ(response->body.size(), c.fits ? 1000u : 0u);
+  }
+}
+
+TEST(CurlHttpClient, AtMostFourRequestsRunAtOnceAndTheRestWaitTheirTurn) {
+  const int closedPort = closedLocalPort();
+  CurlHttpClient client;
+  std::vector<int> answered;
+  for (int i = 0; i < 12; ++i)
+    client.get({.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/" + std::to_string(i)},
+               [&answered, i](const HttpResponse&) { answered.push_back(i); });
+  EXPECT_EQ(client.running(), CurlHttpClient::maxRunningRequests);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (answered.size() < 12 && std::chrono::steady_clock::now() < deadline) {
+    client.deliver();
+    ASSERT_LE(client.running(), CurlHttpClient::maxRunningRequests);
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(answered.size(), 12u);
+  EXPECT_EQ(client.running(), 0u);
 }
 
 TEST(CurlHttpClient, ACompletionThatThrowsLosesNoOtherAnswer) {

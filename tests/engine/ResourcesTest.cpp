@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
@@ -57,6 +59,14 @@ TEST(ResourcesTest, ArtModulesAndFilesAreFoundUnderTheSameRule) {
   EXPECT_FALSE(resources.contains("../outside.json"));
   EXPECT_THROW((void)resources.readArtModule("../outside"), ArtDataError);
   EXPECT_THROW((void)resources.readArtModule("missing"), ArtDataError);
+  ASSERT_EQ(::mkfifo((folder.path() / "title/fifo.json").c_str(), 0600), 0);
+  try {
+    (void)resources.readArtModule("fifo");  // must not block
+    ADD_FAILURE() << "a FIFO was read";
+  } catch (const ArtDataError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("fifo.json: cannot be read (it is not a "
+                                                   "regular file)"));
+  }
   EXPECT_FALSE(resources.resolve("../outside.json"));
   EXPECT_EQ(logged, std::vector<std::string>{"refused resource name '../outside.json'"});
 }

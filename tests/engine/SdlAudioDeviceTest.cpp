@@ -2,6 +2,7 @@
 // whose audio thread plays sounds out in real time.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -98,11 +99,22 @@ TEST_F(SdlAudioDeviceTest, StoppedAndReplacedSoundsReportNothing) {
   EXPECT_TRUE(device.takeFinished().empty());
 }
 
-TEST_F(SdlAudioDeviceTest, LoadingAMissingOrBrokenFileFails) {
-  SdlAudioDevice device;
+TEST_F(SdlAudioDeviceTest, LoadingAMissingBrokenOrIrregularFileFailsPrefetchedOrNot) {
   std::ofstream(folder_ / "broken.wav") << "not a sound";
-  EXPECT_FALSE(device.load(folder_ / "missing.wav", SoundKind::sound).has_value());
-  EXPECT_FALSE(device.load(folder_ / "broken.wav", SoundKind::sound).has_value());
+  ASSERT_EQ(::mkfifo((folder_ / "fifo.wav").c_str(), 0600), 0);  // opening it must not block
+  for (bool prefetch : {false, true}) {
+    SdlAudioDevice device;
+    if (prefetch)
+      for (const char* name : {"missing.wav", "broken.wav", "fifo.wav", "short.wav"})
+        device.prefetch(folder_ / name);
+    for (const char* name : {"missing.wav", "broken.wav", "fifo.wav"})
+      EXPECT_FALSE(device.load(folder_ / name, SoundKind::sound).has_value())
+          << name << " " << prefetch;
+    const auto id = device.load(folder_ / "short.wav", SoundKind::sound);
+    ASSERT_TRUE(id.has_value()) << prefetch;
+    device.play(3, *id, 0, 1);
+    EXPECT_EQ(waitForFinished(device), std::vector<std::uint64_t>{1}) << prefetch;
+  }
 }
 
 TEST_F(SdlAudioDeviceTest, TheChannelModelHearsTheCompletionInItsFrame) {

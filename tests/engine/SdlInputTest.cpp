@@ -88,12 +88,14 @@ class SdlInputTest : public ::testing::Test {
   Keys keys_;
   SystemEvents systemEvents_;
   int screenshots_ = 0;
+  int eventsTaken_ = 0;
   // A 1000 x 720 window: the content is 480 x 720 pixels with 260-pixel bars at the sides.
   SdlInput input_{{.keys = keys_,
                    .systemEvents = systemEvents_,
                    .touches = touches_,
                    .windowLetterbox = [] { return Letterbox::fit(1000, 720); },
-                   .screenshot = [this] { ++screenshots_; }}};
+                   .screenshot = [this] { ++screenshots_; },
+                   .eventTaken = [this] { ++eventsTaken_; }}};
   std::vector<TouchEvent> heard_;
   std::vector<KeyEvent> keysHeard_;
   std::vector<std::string> systemHeard_;
@@ -164,6 +166,14 @@ TEST_F(SdlInputTest, TheWindowSuspendsResumesAndExits) {
   frameWith({quit});
   EXPECT_TRUE(input_.exitRequested());
   EXPECT_EQ(systemHeard_.back(), "applicationExit");
+}
+
+// Each may change the picture, so the backend draws the next frame after any of them.
+TEST_F(SdlInputTest, EveryEventTakenIsToldWhateverItIs) {
+  frameWith({mouseMotion(300, 300), mouseButton(SDL_MOUSEBUTTONDOWN, 290, 150),
+             finger(SDL_FINGERDOWN, 77, 0.5F, 0.5F), key(SDL_KEYDOWN, SDLK_a),
+             window(SDL_WINDOWEVENT_SIZE_CHANGED), window(SDL_WINDOWEVENT_EXPOSED)});
+  EXPECT_EQ(eventsTaken_, 6);
 }
 
 }  // namespace

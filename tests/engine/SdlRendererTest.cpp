@@ -81,13 +81,14 @@ struct Scene {
     masked->setMask(twoHalves(2, 40, 40, kWhite, kWhite));
     stage->insert(masked);
 
-    auto text = std::make_shared<Text>(Text::Options{.text = "Zumbrel", .font = fonts.get("", 30)});
+    text = std::make_shared<Text>(Text::Options{.text = "Zumbrel", .font = fonts.get("", 30)});
     text->x = 160;
     text->y = 420;
     stage->insert(text);
   }
 
   std::shared_ptr<Stage> stage = std::make_shared<Stage>();
+  std::shared_ptr<Text> text;
 };
 
 class SdlRendererTest : public ::testing::Test {
@@ -112,6 +113,9 @@ class SdlRendererTest : public ::testing::Test {
   /// Renders the scene, writes it as a PNG, reads the file back and checks its pixels.
   void renderAndCheck(SdlVideo& video) {
     SdlRenderer renderer(video);
+    renderAndCheck(video, renderer);
+  }
+  void renderAndCheck(SdlVideo& video, SdlRenderer& renderer) {
     renderer.render(builder_.build(*scene_.stage));
     ASSERT_TRUE(video.saveScreenshot(file_));
     SDL_Surface* png = IMG_Load(file_.c_str());
@@ -167,6 +171,16 @@ TEST_F(SdlRendererTest, TheSceneLandsInThePngWhereItWasPlaced) {
   renderAndCheck(video);
 }
 
+// Texts wholly off the content area are not rasterised; one that comes on is drawn at once.
+TEST_F(SdlRendererTest, ATextThatComesOnTheContentAreaIsDrawn) {
+  SdlVideo video(OffscreenOptions{.width = 480, .height = 720});
+  SdlRenderer renderer(video);
+  scene_.text->x = -400;
+  renderer.render(builder_.build(*scene_.stage));
+  scene_.text->x = 160;
+  renderAndCheck(video, renderer);
+}
+
 // Runs where SDL has an accelerated renderer, such as OpenGL under Xvfb with
 // SDL_VIDEODRIVER=x11; there masks take the custom blend modes instead of the CPU.
 // With ZUMBREL_REQUIRE_ACCELERATED set (scripts/test-accelerated), a missing one fails.
@@ -198,9 +212,10 @@ TEST_F(SdlRendererTest, ASoftwareWindowDrawsTheSamePixelsAsOffScreen) {
   SdlVideo offscreen(OffscreenOptions{.width = 480, .height = 720});
   SdlRenderer inWindow(window);
   SdlRenderer offScreen(offscreen);
-  const DrawList& list = builder_.build(*scene_.stage);
-  inWindow.render(list);
-  offScreen.render(list);
+  inWindow.render(builder_.build(*scene_.stage));
+  // A texture's pixels go once one renderer has them: the other draws a scene of its own.
+  const Scene same{fonts_};
+  offScreen.render(builder_.build(*same.stage));
   EXPECT_TRUE(samePicture(window.renderer(), offscreen.renderer(), 480, 720));
 }
 

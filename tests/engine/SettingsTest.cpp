@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -126,6 +128,17 @@ TEST_F(SettingsTest, ANumberOutOfRangeAnywhereIsReportedWithItsPlaceAndTheDefaul
   const std::string output = ::testing::internal::GetCapturedStderr();
   EXPECT_THAT(output, HasSubstr((resources_ / "settings.json").string() +
                                 ", line 2, column 26: a number is out of range"));
+  EXPECT_EQ(settings.model, "desktop");
+}
+
+TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsReportedUnreadAndTheDefaultsStand) {
+  fs::create_directories(resources_);
+  ASSERT_EQ(::mkfifo((resources_ / "settings.json").c_str(), 0600), 0);  // must not block
+  ::testing::internal::CaptureStderr();
+  const Settings settings = load();
+  const std::string output = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(output, HasSubstr((resources_ / "settings.json").string() +
+                                " cannot be read (it is not a regular file); the defaults stand"));
   EXPECT_EQ(settings.model, "desktop");
 }
 

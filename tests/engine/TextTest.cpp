@@ -103,6 +103,20 @@ TEST_F(TextTest, ChangingTheTextKeepsTheReferencePointWhereItIs) {
   EXPECT_DOUBLE_EQ(left.contentBounds().xMin, 10);
 }
 
+TEST_F(TextTest, SettingTheShownTextAgainKeepsItsRevisionAndAnotherLaysItOutAgain) {
+  Text text({.text = "00120 ft", .font = fonts.get("", 20)});
+  const auto revision = text.revision();
+  const double width = text.contentWidth();
+  text.setText(std::string("00120 ft"));
+  EXPECT_EQ(text.revision(), revision);
+  text.setText("00121 ft\nmore");
+  EXPECT_NE(text.revision(), revision);
+  EXPECT_THAT(text.lines(), ElementsAre("00121 ft", "more"));
+  text.setText("00120 ft");
+  EXPECT_DOUBLE_EQ(text.contentWidth(), width);
+  EXPECT_THAT(text.lines(), ElementsAre("00120 ft"));
+}
+
 TEST_F(TextTest, WrapsWordsInsideTheWrapWidthAndBreaksAtLineBreaks) {
   const auto font = fonts.get("", 20);
   Text one({.text = "one", .font = font});

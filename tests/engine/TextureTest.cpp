@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "TextureFixture.h"
 #include "engine/Image.h"
@@ -89,6 +92,39 @@ TEST(Textures, ADamagedOrHostileFileIsRefusedBeforeDecodingWithOneMessage) {
     EXPECT_THAT(messages, HasSubstr(problem)) << name;
     EXPECT_EQ(messages.find("Textures:"), messages.rfind("Textures:")) << messages;
   }
+}
+
+TEST(Textures, PrefetchedImagesLoadAsTheyWouldWithoutWithTheSameMessages) {
+  TextureFolder folder;
+  folder.writePng("bg.png", 10, 20);
+  folder.writePng("bg@2x.png", 20, 40, 100);
+  std::ofstream(folder.path() / "notPng.png", std::ios::binary) << "GIF89a";
+  const Resources resources(folder.path());
+  Textures plain({.resources = resources, .variantSuffix = "@2x"});
+  Textures prefetched({.resources = resources, .variantSuffix = "@2x"});
+
+  EXPECT_EQ(prefetched.prefetchVariants({"bg.png", "notPng.png", "missing.png"}),
+            (std::vector<std::string>{"bg@2x.png", "notPng.png", "missing.png"}));
+  const auto expected = plain.load("bg@2x.png");
+  const auto texture = prefetched.load("bg@2x.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_FALSE(prefetched.decoding("bg@2x.png"));
+  EXPECT_EQ(texture->width(), 20);
+  const SDL_Surface& a = *expected->surface();
+  const SDL_Surface& b = *texture->surface();
+  ASSERT_EQ(a.pitch, b.pitch);
+  EXPECT_EQ(std::memcmp(a.pixels, b.pixels, static_cast<std::size_t>(a.pitch * a.h)), 0);
+  for (const char* name : {"notPng.png", "missing.png"}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(prefetched.load(name), nullptr);
+    EXPECT_EQ(prefetched.load(name), nullptr);
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(messages, HasSubstr(std::string(name) + "\" from ")) << name;
+    EXPECT_EQ(messages.find("Textures:"), messages.rfind("Textures:")) << messages;
+  }
+
+  Textures leftUnloaded({.resources = resources});
+  leftUnloaded.prefetch({"bg.png", "bg@2x.png"});  // its workers stop as it goes
 }
 
 TEST(Textures, ImageShowsAtItsContentSizeWhateverTheVariant) {

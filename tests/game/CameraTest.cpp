@@ -227,6 +227,30 @@ TEST_F(CameraTest, AStripHasTwoMorePiecesThanItTakesToSpanTheScreenMirroredInTur
   EXPECT_DOUBLE_EQ(blurry->pieces()[1]->contentWidth(), 64);
 }
 
+TEST_F(CameraTest, AZoomedLayersStripRecyclesByThePiecesZoomedWidth) {
+  struct Case {
+    double zoom;
+    double rightEdge;  ///< of the first piece, from the screen's left edge
+    bool recycled;
+  };
+  // Zoomed in, the first piece is 932 wide and still shows; zoomed out, it is 233 wide and gone.
+  for (const Case& c : {Case{2, 1, false}, Case{0.5, -1, true}}) {
+    SCOPED_TRACE(c.zoom);
+    const auto grass = strip("grass", 466, 0);
+    const auto layer = camera_.getStage(0.75);
+    engine_->stepFrame();  // measured at the layer's own scale
+    const auto first = grass->pieces().front();
+    layer->xScale = layer->yScale = c.zoom;
+    layer->x += screen_.screenLeft + c.rightEdge - first->contentBounds().xMax;
+    const double x = first->x;
+    engine_->stepFrame();
+    EXPECT_EQ(first->x, c.recycled ? x + grass->totalWidth : x);
+    grass->removeSelf();
+    layer->xScale = layer->yScale = 1;
+    layer->x = 0;
+  }
+}
+
 TEST_F(CameraTest, StripsRecycleOnePiecePerStepPastEitherEdgeWithoutAnActor) {
   const auto grass = strip("grass", 466, 0);
   const auto pieces = grass->pieces();

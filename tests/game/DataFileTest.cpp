@@ -64,5 +64,18 @@ TEST(EncodeDataFile, RoundTripOfWhatSaveWrites) {
   EXPECT_EQ(decodeDataFile(encodeDataFile(table)).table, table);
 }
 
+TEST(EncodeDataFile, KeysThatDifferOnlyPastFourteenDigitsAreEachWrittenOnce) {
+  const Table table{{111111111111111.0, 3},
+                    {111111111111114.0, 1},
+                    {"o", Table{{0.1 + 0.2, "a"}, {0.3, "b"}}},
+                    {1e15, "usual"}};
+  const std::string written = encodeDataFile(table);
+  EXPECT_EQ(written,
+            "111111111111111=3~111111111111114=1~o:0.30000000000000004=a~o:0.3=b~1e+15=usual~");
+  const DataFileContents again = decodeDataFile(written);
+  EXPECT_EQ(again.table, table);
+  EXPECT_EQ(encodeDataFile(again.table), written);
+}
+
 }  // namespace
 }  // namespace game

@@ -99,7 +99,9 @@ TEST_F(GameNetworkTest, AScoreFileThatCannotBeReadIsNeverWrittenOverInThatRun) {
 }
 
 TEST_F(GameNetworkTest, ADamagedScoreFileIsKeptBeforeAFreshOneIsStarted) {
-  for (const char* damaged : {"{\"123456\": [", "[1, 2]", "not json"}) {
+  for (const std::string& damaged :
+       {std::string("{\"123456\": ["), std::string("[1, 2]"), std::string("not json"),
+        "{\"123456\": " + std::string(100, '[') + std::string(100, ']') + "}"}) {
     SCOPED_TRACE(damaged);
     files.writeDocument(LeaderboardsFile::fileName, damaged);
     stand_in.submitScore("123456", 40, "40 ft");
@@ -107,6 +109,8 @@ TEST_F(GameNetworkTest, ADamagedScoreFileIsKeptBeforeAFreshOneIsStarted) {
     EXPECT_EQ(boards()["123456"][0]["score"], 40);
     EXPECT_THAT(out, HasSubstr("kept as it was in leaderboards.json.damaged"));
   }
+  EXPECT_THAT(out, HasSubstr("leaderboards.json cannot be used: line 1, column 75: nests deeper "
+                             "than 64."));
   files.writeDocument(LeaderboardsFile::fileName, "{");
   files.failNextWrite();
   stand_in.submitScore("123456", 50, "50 ft");

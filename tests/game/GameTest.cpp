@@ -213,6 +213,18 @@ TEST_F(GameTest, DeathKeepsTheBestDistanceSubmitsBothBoardsAndBanksTheRun) {
   EXPECT_EQ(var("bestScore"), 250);
 }
 
+TEST_F(GameTest, ADeathWithAScoreFileNestedTooDeepBanksTheRunAndKeepsTheFile) {
+  const std::string deep = "{\"1\": " + std::string(300000, '[') + std::string(300000, ']') + "}";
+  files_->writeDocument("leaderboards.json", deep);
+  begin();
+  ledger_.score(70);
+  distance_ = "00042 ft";
+  send({.name = "dead"});
+  EXPECT_EQ(coins(), 70);
+  EXPECT_EQ(files_->readDocument("leaderboards.json.damaged"), deep);
+  EXPECT_THAT(board("3812932"), ElementsAre(42)) << "a fresh file";
+}
+
 TEST_F(GameTest, ADeathAfterARevivePaysOnlyWhatWasEarnedSinceTheFirst) {
   begin();
   ledger_.score(100);

@@ -1,7 +1,7 @@
 #include "moreGamesMenu.h"
 
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -84,6 +84,14 @@ class MoreGamesMenuTest : public TitleFixture {
     engine_->stepFrame();
   }
 
+  /// The names of the pictures saved in the documents folder.
+  [[nodiscard]] std::vector<std::string> pictures() const {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files_->documents())
+      if (name.starts_with("moreGamesPictures/")) names.push_back(name);
+    return names;
+  }
+
   MoreGamesMenu menu_{{.lib = *lib_,
                        .http = http_,
                        .browser = browser_,
@@ -115,8 +123,7 @@ TEST_F(MoreGamesMenuTest, RowsStandByTheirPlaceInTheIndexAndBadEntriesAreLeftOut
   answerAll(kIndex);
   EXPECT_TRUE(menu_.revealed()) << "the failed picture counts as done";
   EXPECT_EQ(menu_.list()->alpha, 1);
-  EXPECT_TRUE(files_->readDocument("oneicon.png"));
-  EXPECT_FALSE(files_->readDocument("twoicon.png"));
+  EXPECT_EQ(pictures().size(), 3u) << "the banner and two icons";
 
   // Rows at 60 x (place - 2): "One" at 0, "Two" at 120, "Three" at 180.
   std::vector<double> rowYs;
@@ -141,6 +148,38 @@ TEST_F(MoreGamesMenuTest, BuyOpensTheRowsLinkOnlyWhenItIsAStoreLink) {
       EXPECT_TRUE(buy->touchListeners().dispatchAnyTrue(engine::TouchEvent{.phase = phase}));
   EXPECT_EQ(browser_.opened, (std::vector<std::string>{"http://market.android.com/1",
                                                        "http://market.android.com/3"}));
+}
+
+TEST_F(MoreGamesMenuTest, APictureIsSavedUnderANameOfItsOwnAndNeverReplacesASave) {
+  files_->writeDocument("data.txt", "coins=5~");
+  files_->writeDocument("leaderboards.json", "{}");
+  start();
+  answerAll(R"([
+    {"icon": "data.txt", "title": "A", "tag": "", "url": {}},
+    {"icon": "leaderboards.json", "title": "B", "tag": "", "url": {}},
+    {"icon": "img/a b.png", "title": "C", "tag": "", "url": {}},
+    {"icon": "img/$(x)icon.png", "title": "D", "tag": "", "url": {}},
+    {"icon": "/etc/icon.png", "title": "E", "tag": "", "url": {}}
+  ])");
+  ASSERT_EQ(http_.requests().size(), first_ + 3) << "the index and the two plain paths";
+  answerAll("");
+  EXPECT_TRUE(menu_.revealed());
+  EXPECT_EQ(files_->readDocument("data.txt"), "coins=5~");
+  EXPECT_EQ(files_->readDocument("leaderboards.json"), "{}");
+  const std::vector<std::string> saved = pictures();
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_NE(saved[0], saved[1]);
+  for (const std::string& name : saved)
+    EXPECT_THAT(name, ::testing::MatchesRegex("moreGamesPictures/[0-9a-f]{16}\\.png"));
+}
+
+TEST_F(MoreGamesMenuTest, AnIndexNestedTooDeepIsRefusedWithAMessage) {
+  const auto root = start();
+  answerAll("[{\"title\": " + std::string(100, '[') + std::string(100, ']') + "}]");
+  EXPECT_FALSE(menu_.list());
+  EXPECT_EQ(root->numChildren(), 1u);
+  EXPECT_THAT(out_, ::testing::HasSubstr("index.json cannot be used: line 1, column 74: nests "
+                                         "deeper than 64."));
 }
 
 TEST_F(MoreGamesMenuTest, AFailedIndexLeavesTheRootGroupEmpty) {
@@ -247,7 +286,7 @@ TEST_F(MoreGamesMenuTest, BuildsTheListFromARealServer) {
     std::this_thread::yield();
   }
   ASSERT_TRUE(menu.revealed());
-  EXPECT_TRUE(files_->readDocument("threeicon.png"));
+  EXPECT_EQ(pictures().size(), 3u);
   EXPECT_EQ(menu.list()->alpha, 1);
 }
 

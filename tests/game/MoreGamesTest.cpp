@@ -80,16 +80,25 @@ TEST_F(MoreGamesTest, WithoutAConnectionAtLoadThereIsNoPageAndShowAndHideDoNothi
   EXPECT_TRUE(browser_.opened.empty());
 }
 
-TEST_F(MoreGamesTest, AStoreLinkOpensInTheBrowserAndThePopupComesBackOnThePage) {
+TEST_F(MoreGamesTest, ThePopupAsksThePageAndAStoreLinkOpensInTheBrowserThenThePageComesBack) {
   auto& page = make(true);
   ASSERT_TRUE(page.hasPage());
   page.show();
-  EXPECT_TRUE(page.urlRequested("http://games.example/moreGamesMenu/next"));
-  EXPECT_TRUE(page.urlRequested("http://itunes.apple.com.evil.example/app/1"));
-  EXPECT_TRUE(page.urlRequested("http://itunes.apple.com/app/1"));
+  const WebPopupOptions* shown = lib_->webPopup.shown();
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->autoCancel);
+  WebPopup& popup = lib_->webPopup;
+  EXPECT_TRUE(popup.request("http://games.example/moreGamesMenu/next"));
+  EXPECT_TRUE(popup.request("http://itunes.apple.com.evil.example/app/1"));
+  EXPECT_TRUE(popup.request("http://itunes.apple.com/app/1"));
+  EXPECT_TRUE(popup.isShown());
   runFor(100);
+  EXPECT_TRUE(popup.isShown()) << "closed, then open again on the page";
+  EXPECT_EQ(popup.shown()->url, page.address());
   EXPECT_EQ(browser_.opened, (std::vector<std::string>{
                                  page.address(), "http://itunes.apple.com/app/1", page.address()}));
+  page_.reset();
+  EXPECT_FALSE(popup.isShown()) << "the page's pop-up goes with it";
 }
 
 class MoreGamesInSimulatorTest : public MoreGamesTest {

@@ -193,13 +193,18 @@ TEST_F(PauseMenuTest, NewBestPaysABonusCoinPerThousandFeet) {
   distance_ = "03500 ft";
   coins_ = "070";
   die();
+  const auto iconClearOfCount = [this] {
+    return menu_.coinIcon()->contentBounds().xMin > menu_.coinCount()->contentBounds().xMax;
+  };
   runFor(1000);
   EXPECT_EQ(lib_->registry.getVar("bestScore"), Value(3500));
   EXPECT_EQ(menu_.bonusCoinsFlying(), 3u);
+  EXPECT_TRUE(iconClearOfCount());
   runFor(1300 + 100 + 100 + 300 + 40);  // coin 1 has landed
   EXPECT_EQ(menu_.coinCount()->text(), "170");
   runFor(400);
   EXPECT_EQ(menu_.coinCount()->text(), "370");
+  EXPECT_TRUE(iconClearOfCount());
   EXPECT_EQ(ledger_.getInventory("coins"), Value(350));
   EXPECT_EQ(menu_.bonusCoinsFlying(), 0u);
 }

@@ -60,6 +60,7 @@ TEST_F(ScoreTest, TheDistanceCountsFeetOfTravelAndNeverGoesBack) {
   EXPECT_DOUBLE_EQ(display().distanceText->x, screen().screenLeft + 5);
 }
 
+// The icon stands clear right of the count's last digit at every width of the count.
 TEST_F(ScoreTest, CoinsShowTheRunScorePaddedAndMoveOverWithMoreDigits) {
   begin();
   struct Case {
@@ -74,6 +75,8 @@ TEST_F(ScoreTest, CoinsShowTheRunScorePaddedAndMoveOverWithMoreDigits) {
     EXPECT_EQ(display().coinShadow->text(), c.shown);
     EXPECT_DOUBLE_EQ(display().coinText->x, screen().screenLeft + c.textX) << c.shown;
     EXPECT_DOUBLE_EQ(display().coinShadow->x, screen().screenLeft + c.textX + 1) << c.shown;
+    EXPECT_GT(display().coinIcon->contentBounds().xMin, display().coinText->contentBounds().xMax)
+        << c.shown;
   }
 }
 

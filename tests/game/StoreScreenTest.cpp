@@ -65,6 +65,25 @@ TEST_F(StoreScreenTest, BuildsWithItemsActiveAndTheBalanceLine) {
               screen().screenRight + screen().screenLeft - 60, 0.01);
 }
 
+// In the text faces the game is set in: every tab's buy buttons stand in one column inside the
+// screen, each description keeps to two lines, and no price runs under its coin.
+TEST_F(StoreScreenTest, RowsLineUpAcrossTabsAndKeepTheirTextsApart) {
+  const double column = store_->buyButton("medKit1ID")->contentBounds().xMin;
+  for (const char* id :
+       {"duplicatorID", "quadralatorID", "rarUduID", "shirtID", "defibrillator3ID"})
+    EXPECT_NEAR(store_->buyButton(id)->contentBounds().xMin, column, 0.01) << id;
+  for (const char* tab : {"items", "clothing", "coins"}) {
+    for (const auto& row : store_->rowGroup(tab)->children()) {
+      const auto& parts = static_cast<const engine::Group&>(*row).children();
+      ASSERT_EQ(parts.size(), 6U);  // icon, title, description, price, buy button, coin
+      EXPECT_GE(row->contentBounds().xMin, screen().screenLeft) << tab;
+      EXPECT_LE(row->contentBounds().xMax, screen().screenRight) << tab;
+      EXPECT_LE(static_cast<const engine::Group&>(*parts[2]).numChildren(), 2U) << tab;
+      EXPECT_LT(parts[3]->contentBounds().xMax, parts[5]->contentBounds().xMin) << tab;
+    }
+  }
+}
+
 TEST_F(StoreScreenTest, TabsSwitchOnTouchAndKeepTheScrollOffset) {
   open();
   store_->group()->y = -600;

@@ -10,10 +10,30 @@ TEST(SystemBrowser, OnlyWebAddressesAreOpened) {
     const char* url;
     bool web;
   };
-  for (const Case& c : {Case{"http://games.example/moreGamesMenu/?platform=android", true},
-                        Case{"HTTPS://games.example/", true}, Case{"file:///etc/passwd", false},
-                        Case{"--help", false}, Case{"javascript:alert(1)", false},
-                        Case{"http://a.example/\nrm -rf ~", false}, Case{"", false}}) {
+  for (const Case& c : {
+           Case{"http://games.example/moreGamesMenu/?platform=android", true},
+           Case{"HTTPS://games.example/", true},
+           Case{"https://a.example:8080/p/a-b_c.d~e?q=1&r=%2F;s=[x]*+,!@#frag", true},
+           Case{"http://user@a.example", true},
+           Case{"file:///etc/passwd", false},
+           Case{"--help", false},
+           Case{"javascript:alert(1)", false},
+           Case{"http://a.example/\nrm -rf ~", false},
+           Case{"http://a.example/a b", false},
+           Case{"http://a.example/\"x\"", false},
+           Case{"http://a.example/'x'", false},
+           Case{"http://a.example/$(reboot)", false},
+           Case{"http://a.example/`reboot`", false},
+           Case{"http://a.example\\b/", false},
+           Case{"http://a.example/<b>|{c}^", false},
+           Case{"http://a.example/%zz", false},
+           Case{"http://a.example/%2", false},
+           Case{"http://a.example/\xc3\xa9", false},
+           Case{"http:///path", false},
+           Case{"https://", false},
+           Case{"http:/a.example", false},
+           Case{"", false},
+       }) {
     EXPECT_EQ(isWebAddress(c.url), c.web) << c.url;
   }
   std::string out;

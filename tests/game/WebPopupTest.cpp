@@ -77,6 +77,13 @@ TEST_F(DevicePopup, TheUrlRequestListenerDecidesWhetherTheAddressLoads) {
   showAnswering(false, true);
   EXPECT_FALSE(lib_->webPopup.isShown()) << "auto-cancel closes it";
   EXPECT_EQ(asked.size(), 3u);
+  EXPECT_FALSE(lib_->webPopup.request("http://games.example/next")) << "no pop-up to ask";
+  EXPECT_EQ(asked.size(), 3u);
+
+  showAnswering(true, true);
+  EXPECT_TRUE(lib_->webPopup.request("http://games.example/next"));
+  EXPECT_EQ(asked.back(), "http://games.example/next");
+  EXPECT_EQ(browser_.opened.size(), 2u) << "a page's own request loads in the page";
 }
 
 }  // namespace

@@ -40,6 +40,17 @@ case $case in
     "$zumbrel" --headless --frames 5 --documents "$docs"
     rc=$?
     [ $rc -eq 1 ] || fail "a run whose save failed exited $rc" ;;
+  file_size_limit)
+    out=$( (ulimit -f 0; exec "$zumbrel" --headless --frames 5 --documents "$docs") 2>&1 )
+    rc=$?
+    [ $rc -eq 1 ] || fail "a run past the file size limit exited $rc: $out"
+    grep -q 'could not save .*data.txt' <<<"$out" || fail "the failed save was not said: $out" ;;
+  fifo_settings)
+    mkdir res && ln -s "$(dirname "$zumbrel")"/res/* res/ && rm -f res/settings.json
+    mkfifo res/settings.json
+    out=$(timeout 60 "$zumbrel" --headless --frames 5 --resources "$scratch/res" \
+          --documents "$docs" 2>&1) || fail "exit $?: $out"
+    grep -q 'settings.json cannot be read (it is not a regular file)' <<<"$out" || fail "$out" ;;
   unfinished_saves_removed)
     mkdir -p "$docs" && touch "$docs/.data.txt.AbC123" "$docs/.data.txt.keep"
     "$zumbrel" --headless --frames 1 --documents "$docs" || fail "exit $?"

@@ -10,9 +10,10 @@ namespace {
 struct BugStyle {
   const char* body;
   const char* detail;
-  double slim;    ///< abdomen height factor
-  double length;  ///< abdomen half length
-  double thorax;  ///< thorax radius
+  const char* rim;  ///< the light edge inside the outline, so each bug of a pile reads as one
+  double slim;      ///< abdomen height factor
+  double length;    ///< abdomen half length
+  double thorax;    ///< thorax radius
 };
 
 // The tough mosquito is the bulky one: a long, deep, armoured abdomen on a big thorax. The
@@ -20,15 +21,15 @@ struct BugStyle {
 BugStyle styleOf(BugKind kind) {
   switch (kind) {
     case BugKind::tough:
-      return {"tough", "toughPlate", 1.4, 19, 11.5};
+      return {"tough", "toughPlate", "toughRim", 1.4, 19, 11.5};
     case BugKind::malaria:
-      return {"malaria", "malariaSpot", 0.8, 15, 8.5};
+      return {"malaria", "malariaSpot", "malariaRim", 0.8, 15, 8.5};
     case BugKind::mosquito:
-      return {"mosquito", "mosquitoBelly", 0.7, 16, 9.5};
+      return {"mosquito", "mosquitoBelly", "mosquitoRim", 0.7, 16, 9.5};
     case BugKind::bee:
-      return {"bee", "beeStripe", 1.15, 16, 9.5};
+      return {"bee", "beeStripe", "beeRim", 1.15, 16, 9.5};
   }
-  return {"mosquito", "mosquitoBelly", 1, 16, 9.5};
+  return {"mosquito", "mosquitoBelly", "mosquitoRim", 1, 16, 9.5};
 }
 
 // A sticking plaster across (x, y), turned by `angle` degrees: big enough to read at game size.
@@ -43,11 +44,15 @@ void plaster(Kit& kit, double x, double y, double angle) {
   kit.flat(kit["pink"]);
 }
 
+// The width of a bug's rim, in content units.
+constexpr double kRim = 1.3;
+
 // Thorax centred on the origin, abdomen trailing to the left.
 void drawBody(Kit& kit, BugKind kind, int damage, double swell) {
   const BugStyle style = styleOf(kind);
   const double ry = 8.5 * style.slim * (1 + swell * 0.55);
   const double rx = style.length * (1 + swell * 0.12);
+  const Color rim = kit[style.rim];
   Color belly = kit[style.body];
   if (swell > 0 && kind != BugKind::bee) {
     belly = {belly.r + (0.75 - belly.r) * swell * 0.7, belly.g * (1 - swell * 0.5),
@@ -58,7 +63,7 @@ void drawBody(Kit& kit, BugKind kind, int damage, double swell) {
     kit.translate(-style.length - 1, 4);
     kit.rotate(-12);
     kit.ellipse(0, 0, rx, ry);
-    kit.paint(belly, 3);
+    kit.paintRimmed(belly, rim, kRim, 3);
     if (kind == BugKind::bee) {
       kit.blob({{-17, 0}, {-24, 1}, {-17, 3}});
       kit.paint(kit["outline"], 0);
@@ -102,7 +107,7 @@ void drawBody(Kit& kit, BugKind kind, int damage, double swell) {
     }
   }
   kit.ellipse(0, 0, style.thorax + 0.5, style.thorax);
-  kit.paint(kit[style.body], 3);
+  kit.paintRimmed(kit[style.body], rim, kRim, 3);
   if (kind == BugKind::tough) {
     kit.roundedRect(-8, -10, 16, 9, 4);
     kit.paint(kit[style.detail], 1.5);
@@ -122,7 +127,7 @@ void drawHead(Kit& kit, BugKind kind, bool biting, bool withSucker) {
     kit.stroke(2.4);
   }
   kit.circle(8, 0, 8);
-  kit.paint(kit[style.body], 2.5);
+  kit.paintRimmed(kit[style.body], kit[style.rim], kRim, 2.5);
   kit.ellipse(10, -1.5, 5, 5.5);
   kit.paint(kit[kind == BugKind::malaria ? "yellow" : "bugEye"], 1.5);
   if (kind == BugKind::bee) {

@@ -1,6 +1,7 @@
 #include "ArtIcons.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "ArtLettering.h"
@@ -298,22 +299,60 @@ Picture bestSign() {
   });
 }
 
+// A wet splash in a bright juice red, lighter than any bug and far from the yard's greens and
+// creams: a lobed body, drips running down from it and flung drops, all under one thin dark
+// outline (every shape is stroked first and filled after, so the outline runs round their
+// union), and a lighter wet sheen with glints on top. Each variant turns and spaces its lobes,
+// drips and drops its own way.
 Picture splat(int variant) {
   return centred(41, 39, [variant](Kit& kit) {
-    std::vector<Point> shape;
-    const int spikes = 7 + variant;
-    for (int i = 0; i < spikes * 2; ++i) {
-      const double angle = i * std::numbers::pi / spikes + variant;
-      const double r = (i % 2 ? 8.0 : 16.5) - (i * variant % 3);
-      shape.push_back({20.5 + r * std::cos(angle), 19.5 + r * std::sin(angle)});
+    const double cx = 20.5, cy = 17;
+    const double turn = variant * 0.9;
+    std::vector<Point> body;
+    const int lobes = 8 + variant;
+    for (int i = 0; i < lobes * 2; ++i) {
+      const double angle = i * std::numbers::pi / lobes + turn;
+      const double r = i % 2 ? 8.5 : 12.5 - (i * variant % 3);
+      body.push_back({cx + r * std::cos(angle), cy + r * 0.9 * std::sin(angle)});
     }
-    kit.setOutline(1.6);
-    kit.blob(shape);
-    kit.paint(kit["splat"], 2);
-    kit.circle(17, 16, 3.5);
+    struct Drip {
+      double x, length;
+    };
+    const Drip drips[] = {{cx - 6 + variant, 11 + variant * 2.0},
+                          {cx + 5 - variant, 8.0 + variant}};
+    std::vector<std::pair<Point, double>> drops;
+    for (int i = 0; i < 5; ++i) {
+      const double angle = turn * 1.7 + i * 1.23 + 0.4;
+      const double r = 14.5 + (i + variant) % 3;
+      drops.push_back({{cx + r * std::cos(angle), cy + r * 0.85 * std::sin(angle)},
+                       1.2 + ((i + variant) % 3) * 0.45});
+    }
+    const auto shapes = [&](const std::function<void()>& finish) {
+      kit.blob(body);
+      finish();
+      for (const Drip& drip : drips) {
+        kit.roundedRect(drip.x - 1.6, cy, 3.2, drip.length, 1.6);
+        finish();
+        kit.circle(drip.x, cy + drip.length, 2.3);
+        finish();
+      }
+      for (const auto& [at, r] : drops) {
+        kit.circle(at.x, at.y, r);
+        finish();
+      }
+    };
+    shapes([&] { kit.stroke(2.2, kit["splatOutline"]); });
+    shapes([&] { kit.flat(kit["splat"]); });
+    kit.ellipse(cx - 3, cy - 3.5, 4.5, 3);
     kit.flat(kit["splatLight"]);
-    kit.circle(20.5 + 17 * std::cos(variant * 2.0), 19.5 + 17 * std::sin(variant * 2.0), 2);
-    kit.flat(kit["splat"]);
+    kit.ellipse(cx - 4.5, cy - 4.5, 2.6, 1.6);
+    kit.flat(kit["white"].withAlpha(0.9));
+    kit.circle(cx + 3, cy - 5.5, 1);
+    kit.flat(kit["white"].withAlpha(0.9));
+    for (const Drip& drip : drips) {
+      kit.circle(drip.x - 0.7, cy + drip.length - 0.8, 0.7);
+      kit.flat(kit["white"].withAlpha(0.8));
+    }
   });
 }
 
@@ -378,6 +417,52 @@ Picture maskImage(double width, double height, double corner) {
     kit.roundedRect(4, 4, width - 8, height - 8, corner);
     kit.flat(kit["white"]);
   });
+}
+
+// A band 340 units wide, wider than a portrait screen, whose edges wave gently: its ends are
+// joints, so only the waves are outlined.
+void band(Kit& kit, double height, Color fill, double wave) {
+  constexpr double width = 340;
+  std::vector<Point> top, bottom;
+  constexpr int steps = 68;
+  for (int i = -1; i <= steps + 1; ++i) {
+    const double x = i * width / steps, t = i * 17.0 / steps;
+    top.push_back({x, 3 + wave * (1 + std::sin(t * 1.3))});
+    bottom.push_back({width - x, height - 3 - wave * (1 + std::cos(t * 1.1))});
+  }
+  std::vector<Point> outline = top;
+  outline.insert(outline.end(), bottom.begin(), bottom.end());
+  kit.polygon(outline);
+  kit.shadeFill(fill, 3);
+  kit.polyline(top);
+  kit.stroke(kit.outline());
+  kit.polyline(bottom);
+  kit.stroke(kit.outline());
+}
+
+Picture titleRibbon() {
+  return centred(340, 64, [](Kit& kit) { band(kit, 64, kit["ribbon"], 1.5); });
+}
+
+Picture labelBand() {
+  return centred(340, 58, [](Kit& kit) {
+    kit.setOutline(1.8);
+    band(kit, 58, kit["paper"], 1.5);
+  });
+}
+
+// Layers of a faint dark green, each a little smaller than the last, make a flat shade in the
+// middle that fades out over its last 18 units. It ends above the words and below the house
+// that stands behind them.
+Picture lawnShade() {
+  return {170, 150, {0, 150}, [](Kit& kit) {
+            constexpr int layers = 7;
+            for (int i = 0; i < layers; ++i) {
+              const double in = i * 3.0;
+              kit.roundedRect(-60, in, 230 - in, 200, 70 - in);
+              kit.flat(kit["lawnShade"].withAlpha(0.08));
+            }
+          }};
 }
 
 }  // namespace artgen

@@ -35,5 +35,12 @@ Picture buttonBack();
 Picture labelButton(const std::string& label, double width, double height);
 Picture star();
 Picture maskImage(double width, double height, double corner);
+/// A ribbon across the screen behind a panel's white title: deep teal, so white reads on it.
+Picture titleRibbon();
+/// A pale band across the screen behind a panel's coloured labels, lighter than the sky.
+Picture labelBand();
+/// Soft shade on the lawn where the title menu's white words stand; it runs off the screen's
+/// left and bottom edges.
+Picture lawnShade();
 
 }  // namespace artgen

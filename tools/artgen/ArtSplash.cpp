@@ -83,12 +83,15 @@ Picture coMakerCard() {
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
 
+    // The head and each ear are filled on their own: one path of opposite windings would cut
+    // the overlap of an ear and the head out of the silhouette.
     const Color black = kit["black"];
     kit.circle(482, 296, 104);
+    kit.flat(black);
     for (const double side : {-1.0, 1.0}) {
       kit.polygon({{482 + side * 30, 214}, {482 + side * 78, 146}, {482 + side * 92, 250}});
+      kit.flat(black);
     }
-    kit.flat(black);
     for (const double x : {462.0, 502.0}) {
       kit.ellipse(x, 274, 14, 16);
       kit.flat(kit["yellow"]);

@@ -327,23 +327,29 @@ Picture house(const char* wall, double width, double height, int storeys) {
 Picture lightDirt() {
   return centred(534, 121, [](Kit& kit) {
     cairo_rectangle(kit.cairo(), 0, 0, 534, 121);
-    kit.flat(kit["dirtLight"]);
+    kit.flat(kit["storeBand"]);
     for (int i = 0; i < 40; ++i) {
       const double x = std::fmod(i * 97.3, 530), y = 8 + std::fmod(i * 53.7, 105);
       kit.ellipse(x, y, 4 + i % 3, 2 + i % 2);
-      kit.flat(kit["dirt"].withAlpha(0.6));
+      kit.flat(kit["dirt"].darker(0.8).withAlpha(0.6));
     }
   });
 }
 
+// Two pieces stand end to end across the store's top, so only the blades are outlined: the
+// zigzag runs on past both ends and the pieces meet without a seam.
 Picture grassDirt() {
   return centred(256, 40, [](Kit& kit) {
     cairo_rectangle(kit.cairo(), 0, 14, 256, 26);
     kit.flat(kit["dirt"]);
-    std::vector<Point> edge{{256, 22}, {0, 22}};
-    for (int i = 0; i <= 32; ++i) edge.push_back({i * 8.0, i % 2 ? 2.0 : 10.0});
-    kit.polygon(edge);
-    kit.paint(kit["grass"], 3);
+    std::vector<Point> blades;
+    for (int i = -1; i <= 33; ++i) blades.push_back({i * 8.0, i % 2 ? 2.0 : 10.0});
+    std::vector<Point> grass{{264, 22}, {-8, 22}};
+    grass.insert(grass.end(), blades.begin(), blades.end());
+    kit.polygon(grass);
+    kit.shadeFill(kit["grass"], 3);
+    kit.polyline(blades);
+    kit.stroke(kit.outline());
   });
 }
 

@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace artgen {
@@ -11,6 +12,26 @@ Bitmap::Bitmap(int width, int height)
     throw std::runtime_error("cannot make a bitmap of " + std::to_string(width) + " x " +
                              std::to_string(height));
   }
+}
+
+Bitmap Bitmap::readPng(const std::filesystem::path& file) {
+  std::unique_ptr<cairo_surface_t, Release> image(
+      cairo_image_surface_create_from_png(file.c_str()));
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot read " + file.string());
+  cairo_surface_flush(image.get());
+  return Bitmap(std::move(image));
+}
+
+Color Bitmap::at(int x, int y) const {
+  const unsigned char* row =
+      cairo_image_surface_get_data(surface_.get()) +
+      static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_.get());
+  const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+  const double alpha = (pixel >> 24) / 255.0;
+  if (alpha == 0) return {0, 0, 0, 0};
+  const auto channel = [&](int shift) { return ((pixel >> shift) & 0xff) / 255.0 / alpha; };
+  return {channel(16), channel(8), channel(0), alpha};
 }
 
 Rect Bitmap::alphaBounds() const {

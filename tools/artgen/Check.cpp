@@ -1,6 +1,6 @@
 // The catalogue's checker on the output, and what only the generator knows besides: every file
-// a game module loads exists, and every library item a timeline names is a sequence of its
-// group's sheet.
+// a game module loads exists, every library item a timeline names is a sequence of its group's
+// sheet, no ink is cut off by its frame, and no picture has a hole or a seam (PictureFaults.h).
 #include <artcheck/Catalogue.h>
 #include <artcheck/Check.h>
 #include <engine/FrameListData.h>
@@ -15,6 +15,7 @@
 #include "EdgeInk.h"
 #include "Generator.h"
 #include "LooseImages.h"
+#include "PictureFaults.h"
 
 namespace artgen {
 namespace {
@@ -60,6 +61,7 @@ bool checkOutput(const std::filesystem::path& out) {
   if (faults.none()) {
     try {
       for (const std::string& problem : edgeInkFaults(out)) faults.add(problem);
+      for (const std::string& problem : pictureFaults(out)) faults.add(problem);
     } catch (const std::exception& error) {
       faults.add(error.what());
     }

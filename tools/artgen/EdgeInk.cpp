@@ -7,10 +7,10 @@
 #include <engine/SequenceSheetData.h>
 
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 
+#include "Bitmap.h"
 #include "InkedEdges.h"
 #include "LooseImages.h"
 
@@ -34,6 +34,10 @@ const std::map<std::string, unsigned, std::less<>>& joints() {
       {"png_pinkHouse", bottom},
       {"png_greenHouse", bottom},
       {"png_yellowHouse", bottom},
+      // bands across the screen behind the panels' texts
+      {"png_titleRibbon", left | right},
+      {"png_labelBand", left | right},
+      {"png_lawnShade", left | bottom},
       // the man's parts that run on under the part they join
       {"arm_side", top},
       {"paleArmSide", top},
@@ -64,33 +68,9 @@ const std::map<std::string, unsigned, std::less<>>& joints() {
   return kJoints;
 }
 
-struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-
-Surface readPng(const std::filesystem::path& file) {
-  Surface image(cairo_image_surface_create_from_png(file.c_str()));
-  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot read " + file.string());
-  cairo_surface_flush(image.get());
-  return image;
-}
-
-class Texture {
- public:
-  explicit Texture(const std::filesystem::path& file) : image_(readPng(file)) {}
-  int width() const { return cairo_image_surface_get_width(image_.get()); }
-  int height() const { return cairo_image_surface_get_height(image_.get()); }
-  cairo_surface_t* surface() const { return image_.get(); }
-
- private:
-  Surface image_;
-};
-
 class EdgeRule {
  public:
-  void check(const Texture& texture, const std::string& where, std::string_view name,
+  void check(const Bitmap& texture, const std::string& where, std::string_view name,
              const FramePlacement& placed) {
     const auto joint = joints().find(name);
     const unsigned allowed = joint == joints().end() ? 0 : joint->second;
@@ -117,7 +97,7 @@ std::vector<std::string> edgeInkFaults(const std::filesystem::path& out) {
     for (const auto& resolution : engine::kResolutionVariants) {
       const std::string module = std::string(sheet.name) + std::string(resolution.sheetSuffix);
       const auto data = engine::readSequenceSheet(engine::readArtFile(out, module), module);
-      const Texture texture(out / data.texture);
+      const Bitmap texture = Bitmap::readPng(out / data.texture);
       for (const auto& sequence : data.sequences) {
         for (const auto& frame : sequence.frames) {
           rule.check(texture, module, sequence.name,
@@ -134,7 +114,7 @@ std::vector<std::string> edgeInkFaults(const std::filesystem::path& out) {
     for (const auto& resolution : engine::kResolutionVariants) {
       const std::string module = std::string(sheet.name) + std::string(resolution.imageSuffix);
       const auto data = engine::readFrameList(engine::readArtFile(out, module), module);
-      const Texture texture(out / data.texture);
+      const Bitmap texture = Bitmap::readPng(out / data.texture);
       for (const auto& frame : data.frames) {
         rule.check(texture, module, frame.name,
                    {frame.textureRect,
@@ -144,7 +124,7 @@ std::vector<std::string> edgeInkFaults(const std::filesystem::path& out) {
     }
   }
   for (const LooseImage& image : looseImages()) {
-    const Texture texture(out / image.file);
+    const Bitmap texture = Bitmap::readPng(out / image.file);
     // Every resolution of an image shares its joints: "png_splat1@2x.png" is "png_splat1".
     const std::string name = image.file.string();
     rule.check(

@@ -62,6 +62,10 @@ void Kit::blob(const std::vector<Point>& points) {
 }
 
 void Kit::polyline(std::initializer_list<Point> points) {
+  polyline(std::vector<Point>(points));
+}
+
+void Kit::polyline(const std::vector<Point>& points) {
   bool first = true;
   for (const Point& p : points) {
     if (first)
@@ -80,6 +84,21 @@ void Kit::curve(Point from, Point control1, Point control2, Point to) {
 void Kit::paint(Color fill, double shade) {
   cairo_path_t* path = cairo_copy_path(cr_);
   shadeFill(fill, shade);
+  cairo_append_path(cr_, path);
+  cairo_path_destroy(path);
+  stroke(outline_);
+}
+
+void Kit::paintRimmed(Color fill, Color rim, double width, double shade) {
+  cairo_path_t* path = cairo_copy_path(cr_);
+  shadeFill(fill, shade);
+  cairo_save(cr_);
+  cairo_append_path(cr_, path);
+  cairo_clip_preserve(cr_);
+  setColor(rim);
+  cairo_set_line_width(cr_, outline_ + 2 * width);
+  cairo_stroke(cr_);
+  cairo_restore(cr_);
   cairo_append_path(cr_, path);
   cairo_path_destroy(path);
   stroke(outline_);

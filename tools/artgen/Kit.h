@@ -38,11 +38,15 @@ class Kit {
   void blob(const std::vector<Point>& points);
   /// An open path of straight segments, for strokes.
   void polyline(std::initializer_list<Point> points);
+  void polyline(const std::vector<Point>& points);
   void curve(Point from, Point control1, Point control2, Point to);
 
   /// Fills the current path flat, shades its lower right with a darker tone shifted by `shade`
   /// units, outlines it, and clears the path.
   void paint(Color fill, double shade = 3);
+  /// Paints the current path as `paint` does, with a band of `rim` `width` units wide just inside
+  /// the outline, so the shape keeps an edge of its own where it lies over another dark outline.
+  void paintRimmed(Color fill, Color rim, double width, double shade = 3);
   /// Fills the current path as `paint` does, without the outline, and clears it.
   void shadeFill(Color fill, double shade = 3);
   /// Fills the current path flat without shade or outline, and clears it.

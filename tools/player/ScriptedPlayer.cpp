@@ -74,12 +74,16 @@ ScriptedPlayer::ScriptedPlayer(Options options, std::ostream& out)
     files = std::make_unique<ReportingFiles>(options_.documents, out);
   clock_ = clock.get();
   files_ = files.get();
-  auto audio = std::make_unique<TimedAudioDevice>(*clock);
+  std::unique_ptr<engine::AudioDevice> audio = options_.makeAudioDevice
+                                                   ? options_.makeAudioDevice()
+                                                   : std::make_unique<TimedAudioDevice>(*clock);
   app_ = std::make_unique<game::App>(
       std::move(settings),
       engine::Backends{.clock = std::move(clock),
                        .audioDevice = std::move(audio),
                        .files = std::move(files),
+                       .renderer = options_.renderer,
+                       .contentScale = options_.contentScale,
                        .render = options_.render},
       game::AppOptions{.http = std::make_unique<engine::FakeHttpClient>(),
                        .randomSeed = options_.seed});
@@ -140,8 +144,10 @@ std::vector<std::string> ScriptedPlayer::play() {
 }
 
 void ScriptedPlayer::stepFrame() {
+  if (options_.watch != nullptr) options_.watch->frameStarts();
   const auto start = std::chrono::steady_clock::now();
   app_->stepFrame();
+  if (options_.watch != nullptr) options_.watch->frameEnded(running_);
   const double took =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   frameTimes_.totalMs += took;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -26,7 +27,20 @@
 #include "engine/Engine.h"
 #include "engine/Point.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace player {
+
+/// Told around every frame the App runs, for a benchmark to measure it.
+class FrameWatch {
+ public:
+  virtual ~FrameWatch() = default;
+  virtual void frameStarts() = 0;
+  /// inRun: a run was on during the frame.
+  virtual void frameEnded(bool inRun) = 0;
+};
 
 /// What one run (or the whole play) did.
 struct Tally {
@@ -58,6 +72,14 @@ class ScriptedPlayer {
     double speed = 0;
     /// False leaves the render step out of every frame, to measure the simulation alone.
     bool render = true;
+    /// Draws the frames here (a window) at this content scale instead of headless; the
+    /// renderer must outlive the player.
+    engine::Renderer* renderer = nullptr;
+    std::optional<double> contentScale{};
+    /// Told around every frame; must outlive the player.
+    FrameWatch* watch = nullptr;
+    /// Makes the audio device instead of one that times the sounds on the fake clock.
+    std::function<std::unique_ptr<engine::AudioDevice>()> makeAudioDevice{};
   };
 
   /// The wall time the frames took.

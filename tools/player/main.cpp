@@ -31,7 +31,22 @@ T parse(std::string_view flag, std::string_view text) {
   return value;
 }
 
+constexpr std::string_view usage =
+    "Usage: zumbrel-player [--seed S] [--minutes M] [--documents DIR] [--real-time | --speed X]\n"
+    "       zumbrel-player --check-data DIR\n"
+    "Plays the game headless on the fake clock for M simulated minutes and fails when an\n"
+    "invariant breaks.\n"
+    "\n"
+    "  --seed S          fix the random numbers\n"
+    "  --minutes M       simulated minutes to play\n"
+    "  --documents DIR   keep the data file in DIR and tell every save of it\n"
+    "  --real-time       pace the frames at the wall clock's speed\n"
+    "  --speed X         pace the frames at X times the wall clock's speed\n"
+    "  --check-data DIR  print the coins of DIR's data file when it is whole, else fail\n"
+    "  --help            print this and exit\n";
+
 struct Arguments {
+  bool help = false;
   player::ScriptedPlayer::Options play;
   std::string checkData;
 };
@@ -40,16 +55,18 @@ Arguments parseArguments(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--help") {
+      arguments.help = true;
+      continue;
+    }
     if (flag == "--real-time") {
       arguments.play.speed = 1;
       continue;
     }
     if (flag != "--seed" && flag != "--minutes" && flag != "--documents" && flag != "--speed" &&
         flag != "--check-data")
-      throw std::runtime_error(
-          "unknown argument \"" + std::string(flag) +
-          "\"; use --seed S --minutes M [--documents DIR] [--real-time | --speed X], "
-          "or --check-data DIR");
+      throw std::runtime_error("unknown argument \"" + std::string(flag) +
+                               "\"; see zumbrel-player --help");
     if (i + 1 >= argc) throw std::runtime_error(std::string(flag) + " needs a value");
     const std::string_view value = argv[++i];
     if (flag == "--seed")
@@ -84,6 +101,10 @@ int checkData(const std::string& folder) {
 int main(int argc, char** argv) {
   try {
     const Arguments arguments = parseArguments(argc, argv);
+    if (arguments.help) {
+      std::cout << usage;
+      return 0;
+    }
     if (!arguments.checkData.empty()) return checkData(arguments.checkData);
     player::ScriptedPlayer player(arguments.play, std::cout);
     const auto failures = player.play();

@@ -1,8 +1,8 @@
 #include "engine/ArtData.h"
 
 #include <fstream>
-#include <sstream>
 
+#include "engine/RegularFile.h"
 #include "engine/ResourceName.h"
 
 namespace engine {
@@ -16,11 +16,16 @@ std::string artFileName(std::string_view moduleName) {
 
 std::string readArtFile(const std::filesystem::path& folder, std::string_view moduleName) {
   auto path = folder / artFileName(moduleName);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  if (in) bytes << in.rdbuf();
-  if (!in || in.bad()) throw ArtDataError(path.string() + ": cannot be read");
-  return std::move(bytes).str();
+  DocumentRead file = readRegularFile(path, maxArtFileBytes);
+  switch (file.outcome) {
+    case DocumentRead::Outcome::read:
+      return std::move(file.bytes);
+    case DocumentRead::Outcome::missing:
+      throw ArtDataError(path.string() + ": cannot be read (there is no such file)");
+    case DocumentRead::Outcome::unreadable:
+      break;
+  }
+  throw ArtDataError(path.string() + ": cannot be read (" + file.problem + ")");
 }
 
 void writeArtFile(const std::filesystem::path& folder, std::string_view moduleName,

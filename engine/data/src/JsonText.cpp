@@ -1,6 +1,7 @@
 #include "engine/JsonText.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -8,6 +9,20 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+
+/// The problem with its line and column set to those of the byte at place.
+JsonProblem placed(JsonProblem found, std::string_view text, std::size_t place) {
+  const std::size_t end = std::min(place, text.size());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n') {
+      ++found.line;
+      found.column = 1;
+    } else {
+      ++found.column;
+    }
+  }
+  return found;
+}
 
 /// Follows the parse only to say where it failed: the place and the path of the open value.
 class ProblemLocator final : public nlohmann::json_sax<json> {
@@ -37,18 +52,26 @@ class ProblemLocator final : public nlohmann::json_sax<json> {
   }
 
   [[nodiscard]] JsonProblem problem(std::string_view text) const {
-    JsonProblem found{.path = path(),
-                      .what = outOfRange_ ? "a number is out of range" : "does not parse"};
-    const std::size_t end = std::min(place_, text.size());
-    for (std::size_t i = 0; i < end; ++i) {
-      if (text[i] == '\n') {
-        ++found.line;
-        found.column = 1;
+    return placed(
+        {.path = path(), .what = outOfRange_ ? "a number is out of range" : "does not parse"}, text,
+        place_);
+  }
+
+  /// The value being read when the parse stopped: in a list, the one after the last begun,
+  /// unless the last is itself still open.
+  [[nodiscard]] std::string path() const {
+    std::string text;
+    for (std::size_t i = 0; i < open_.size(); ++i) {
+      const Open& at = open_[i];
+      if (!at.array) {
+        text += (text.empty() ? "" : ".") + at.key;
       } else {
-        ++found.column;
+        const bool last = i + 1 == open_.size();
+        const std::size_t index = last ? at.items : at.items - 1;
+        text += "[" + std::to_string(index) + "]";
       }
     }
-    return found;
+    return text;
   }
 
  private:
@@ -72,31 +95,48 @@ class ProblemLocator final : public nlohmann::json_sax<json> {
     return true;
   }
 
-  // The value being read when the parse stopped: in a list, the one after the last begun,
-  // unless the last is itself still open.
-  [[nodiscard]] std::string path() const {
-    std::string text;
-    for (std::size_t i = 0; i < open_.size(); ++i) {
-      const Open& at = open_[i];
-      if (!at.array) {
-        text += (text.empty() ? "" : ".") + at.key;
-      } else {
-        const bool last = i + 1 == open_.size();
-        const std::size_t index = last ? at.items : at.items - 1;
-        text += "[" + std::to_string(index) + "]";
-      }
-    }
-    return text;
-  }
-
   std::vector<Open> open_;
   std::size_t place_ = 0;  ///< the byte where the problem lies
   bool outOfRange_ = false;
 };
 
+/// The byte that opens the first list or record nested deeper than maxJsonDepth, if any.
+std::optional<std::size_t> tooDeepAt(std::string_view text) {
+  std::size_t depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxJsonDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<json, JsonProblem> parseJson(std::string_view text) {
+  if (const auto at = tooDeepAt(text)) {
+    // The text up to the refused list or record is followed only to name its path.
+    ProblemLocator locator;
+    json::sax_parse(text.substr(0, *at), &locator);
+    return placed(
+        {.path = locator.path(), .what = "nests deeper than " + std::to_string(maxJsonDepth)}, text,
+        *at);
+  }
   try {
     return json::parse(text);
   } catch (const json::exception&) {
@@ -104,6 +144,11 @@ std::variant<json, JsonProblem> parseJson(std::string_view text) {
     json::sax_parse(text, &locator);
     return locator.problem(text);
   }
+}
+
+std::string describe(const JsonProblem& problem) {
+  return "line " + std::to_string(problem.line) + ", column " + std::to_string(problem.column) +
+         ": " + problem.what;
 }
 
 }  // namespace engine

@@ -22,8 +22,10 @@
 
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/FrameEvent.h"
 #include "engine/GroupFactory.h"
@@ -64,6 +66,9 @@ class AnimationPlayer {
     track(sprite);
     return sprite;
   }
+  /// Starts reading the timeline modules on a worker thread, for the group factories made later
+  /// to take instead of reading them then; what they get, or throw, is the same.
+  void prefetchTimelines(const std::vector<std::string>& names);
   /// Builds sheets of frame-list modules over the engine's textures.
   TextureSheetFactory& sheets();
   /// The Engine's resolution variant, or the base one without resolution variants.

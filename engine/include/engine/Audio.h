@@ -82,6 +82,8 @@ class Audio {
   /// Resource names; a missing file prints why and gives a null handle.
   SoundHandle loadSound(std::string_view name);
   SoundHandle loadStream(std::string_view name);
+  /// Lets the device decode the file ahead of its load, off the main thread where it can.
+  void prefetch(std::string_view name);
   /// Stops every channel playing the sound, then releases it; a second call does nothing.
   void dispose(const SoundHandle& sound);
 

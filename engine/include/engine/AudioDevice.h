@@ -10,7 +10,9 @@
 // (not by stop()) since the last call. Each play() carries a playback number
 // that is never reused, so a late report about a sound already replaced on
 // its channel cannot be mistaken for the new one. The model never unloads a
-// file that is still playing. HeadlessAudioDevice records
+// file that is still playing. A backend may also decode a file ahead of its
+// load() when asked to prefetch() it (the SDL one does, on a worker thread);
+// what the load gives is the same either way. HeadlessAudioDevice records
 // every call as a line of text and lets a test end the sound on a channel.
 #pragma once
 
@@ -33,6 +35,7 @@ class AudioDevice {
 
   /// An id for the loaded file, or nullopt when it cannot be loaded.
   virtual std::optional<int> load(const std::filesystem::path& path, SoundKind kind) = 0;
+  virtual void prefetch(const std::filesystem::path& /*path*/) {}
   virtual void unload(int id) = 0;
   virtual void play(int channel, int id, int loops, std::uint64_t playback) = 0;
   virtual void stop(int channel) = 0;

@@ -19,11 +19,14 @@
 //
 // Pointers in the list point into the display objects and textures; the list
 // is valid until the display list next changes. DrawListBuilder reuses its
-// storage, so a frame of the same shape allocates nothing.
+// storage, so a frame of the same shape allocates nothing. DrawnListRecord
+// keeps what a list drew by value, so that a backend can tell whether the
+// next list would draw anything else.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/Color.h"
@@ -41,6 +44,8 @@ struct Vertex {
   Color color;
   float u = 0;  ///< texture coordinates, 0..1
   float v = 0;
+
+  friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 struct DrawCommand {
@@ -70,6 +75,59 @@ struct DrawList {
     commands.clear();
     masks.clear();
   }
+};
+
+/// True when the vertices that `indices` name all lie beyond one edge of `area` (content units):
+/// the triangles they make draw nothing inside it.
+[[nodiscard]] bool liesOutside(const DrawList& list, std::span<const int> indices,
+                               const Bounds& area);
+
+/// What one list drew inside the visible area, with texture ids and text revisions in place of
+/// the pointers, so that it stays comparable after the objects are gone. A later list that
+/// matches it draws the same picture on an output of the same size. Triangles wholly outside the
+/// area draw nothing seen and are left out, so an object moved between two places off screen
+/// changes nothing.
+class DrawnListRecord {
+ public:
+  /// `visible`: the area the output shows, in content units.
+  explicit DrawnListRecord(Bounds visible) : visible_(visible) {}
+
+  /// Keeps what `list` draws in place of what was kept before; true when the two differ, or
+  /// nothing was kept. Reuses its storage, so a list of the same shape allocates nothing.
+  bool keep(const DrawList& list);
+
+ private:
+  struct Command {
+    std::uint64_t texture = 0;  ///< Texture::id(), 0 for none
+    std::uint64_t text = 0;     ///< Text::revision(), 0 for none
+    int mask = -1;
+    std::size_t vertexCount = 0;  ///< of its triangles that may show
+
+    friend bool operator==(const Command&, const Command&) = default;
+  };
+  struct Mask {
+    std::uint64_t texture = 0;
+    std::array<Vertex, 4> corners{};
+    int parent = -1;
+
+    friend bool operator==(const Mask&, const Mask&) = default;
+  };
+  struct Recorded {
+    std::vector<Vertex> vertices;  ///< of the triangles that may show, three each, in order
+    std::vector<Command> commands;
+    std::vector<Mask> masks;
+
+    friend bool operator==(const Recorded&, const Recorded&) = default;
+  };
+
+  [[nodiscard]] static Command recordOf(const DrawCommand& command);
+  [[nodiscard]] static Mask recordOf(const DrawMask& mask);
+  void record(const DrawList& list, Recorded& into) const;
+
+  Bounds visible_;
+  bool kept_ = false;
+  Recorded shown_;
+  Recorded next_;  ///< the storage of the one before, reused
 };
 
 class DrawListBuilder {

@@ -1,15 +1,14 @@
 // Files: the documents folder, where the game keeps what it saves.
 //
-// Names are plain file names inside the folder; a name with a path separator
-// or ".." is refused. Writes are atomic: the new bytes go to a temporary file
-// in the same folder, which is flushed, synced and renamed over the old file,
-// so a failed write leaves the old file as it was. Reads take only regular
-// files of at most maxDocumentBytes, and tell a file that is not there from
-// one that is there but cannot be read, which a caller must never write over
-// unread. Two backends: DiskFiles (the folder is created on the first write;
-// an empty folder means there is none, and every read and write is refused)
-// and MemoryFiles for tests, which can be told to fail the next write or to
-// find a document unreadable.
+// A name is a plain file name inside the folder, or the plain name of a
+// subfolder, "/" and a plain file name ("pictures/1f2e.png"); any other name
+// (deeper, absolute, with a backslash or "..") is refused. Writes are atomic: the new bytes go to a
+// temporary file in the same folder, which is flushed, synced and renamed over the old file, so a
+// failed write leaves the old file as it was. Reads take only regular files of at most
+// maxDocumentBytes, and tell a file that is not there from one that is there but cannot be read,
+// which a caller must never write over unread. Two backends: DiskFiles (the folder is created on
+// the first write; an empty folder means there is none, and every read and write is refused) and
+// MemoryFiles for tests, which can be told to fail the next write or to find a document unreadable.
 #pragma once
 
 #include <cstddef>
@@ -21,18 +20,12 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
 /// Far above any document the game writes; a larger file is refused unread.
 inline constexpr std::size_t maxDocumentBytes = std::size_t{16} << 20;
-
-struct DocumentRead {
-  enum class Outcome { read, missing, unreadable };
-  Outcome outcome = Outcome::missing;
-  std::string bytes;    ///< the whole file, when read
-  std::string problem;  ///< why it could not be read, when unreadable
-};
 
 class Files {
  public:
@@ -45,7 +38,8 @@ class Files {
   /// The whole file, or nullopt when it is missing or cannot be read.
   [[nodiscard]] std::optional<std::string> readDocument(std::string_view name) const;
 
-  /// Replaces the file atomically. On failure logs why, keeps the old file and returns false.
+  /// Replaces the file atomically, making its subfolder when it has one. On failure logs why,
+  /// keeps the old file and returns false.
   virtual bool writeDocument(std::string_view name, std::string_view bytes) = 0;
 
   /// Where failures are reported; the Engine hands its own log to the files it uses.
@@ -60,6 +54,10 @@ class Files {
 
 /// True for a plain file name: not empty, no path separator, not "." or "..", no "..".
 [[nodiscard]] bool isPlainFileName(std::string_view name);
+
+/// True for a name the documents folder takes: a plain file name, or a plain subfolder name,
+/// "/" and a plain file name.
+[[nodiscard]] bool isDocumentName(std::string_view name);
 
 class DiskFiles final : public Files {
  public:

@@ -4,11 +4,13 @@
 // which the owner calls once a frame on the main thread, so a completion runs
 // inside the frame like every other callback. Every request answers exactly
 // once: with the page, or with isError set when the address is empty, not an
-// http or https address, unreachable, or silent past the timeout. An HTTP
-// status is an answer, not an error. Two backends: CurlHttpClient (libcurl,
-// one worker thread per request; destroying it aborts and joins them, and
-// drops answers not yet delivered) and FakeHttpClient for tests, which
-// records requests and answers them when a test says so.
+// http or https address, unreachable, silent past the timeout, or larger than
+// the request's maxBytes (the download is then aborted). An HTTP status is an
+// answer, not an error. Two backends: CurlHttpClient (libcurl, one worker
+// thread per running request, at most maxRunningRequests at once, the others
+// waiting in order; destroying it aborts and joins them, and drops answers not
+// yet delivered and requests not yet started) and FakeHttpClient for tests,
+// which records requests and answers them when a test says so.
 #pragma once
 
 #include <cstddef>
@@ -19,9 +21,13 @@
 
 namespace engine {
 
+/// Far above the more-games index or any of its pictures.
+inline constexpr std::size_t defaultMaxHttpBytes = std::size_t{4} << 20;
+
 struct HttpRequest {
   std::string url;
-  double timeout = 15000;  ///< milliseconds for the whole request
+  double timeout = 15000;                      ///< milliseconds for the whole request
+  std::size_t maxBytes = defaultMaxHttpBytes;  ///< of the body; a larger answer is an error
 };
 
 struct HttpResponse {
@@ -44,15 +50,22 @@ class HttpClient {
 
 class CurlHttpClient final : public HttpClient {
  public:
+  static constexpr std::size_t maxRunningRequests = 4;
+
   CurlHttpClient();
   ~CurlHttpClient() override;
   CurlHttpClient(const CurlHttpClient&) = delete;
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
   void get(HttpRequest request, Completion completion) override;
+  /// Also starts waiting requests in the places that answered ones leave.
   void deliver() override;
+  /// Requests started and not yet delivered: at most maxRunningRequests.
+  [[nodiscard]] std::size_t running() const;
 
  private:
+  void startWaiting();
+
   struct Shared;
   std::unique_ptr<Shared> shared_;
 };

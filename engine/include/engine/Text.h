@@ -4,14 +4,17 @@
 // in the wrapped form). Changing the text keeps the reference point where it
 // is: the box grows and shrinks around it. Texts made without a colour are
 // white. The backend rasterises lines() at the device's pixel density; it
-// can cache the picture until revision() changes. Made at the origin with its
-// centre as reference point.
+// can cache the picture until revision() changes, which setting the same text
+// again leaves alone. A revision is never given twice, to this text or any
+// other, so it names one text's lines. Made at the origin with its centre as
+// reference point.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Color.h"
@@ -32,7 +35,8 @@ class Text final : public DisplayObject {
 
   explicit Text(Options options);
 
-  void setText(std::string text);
+  /// Lays the text out again only when it differs from the one shown.
+  void setText(std::string_view text);
   [[nodiscard]] const std::string& text() const { return text_; }
   void setTextColor(Color color) { color_ = color; }
   [[nodiscard]] Color textColor() const { return color_; }
@@ -42,6 +46,7 @@ class Text final : public DisplayObject {
   [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
  private:
+  void layOut();
   [[nodiscard]] Bounds shapeBounds() const override;
   void draw(DrawContext& context) const override;
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/RegularFile.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kMusicChannels = 2;
+/// Far above any sound of the game; a larger file is refused unread.
+constexpr std::size_t maxSoundFileBytes = std::size_t{64} << 20;
 
 bool isChannel(int channel) {
   return channel >= 1 && channel <= kChannelCount;
@@ -32,6 +36,7 @@ SdlAudioDevice::SdlAudioDevice(Log log) : log_(std::move(log)) {
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   Mix_AllocateChannels(kChannelCount);
   Mix_ReserveChannels(kMusicChannels);
+  prefetched_ = std::make_unique<Prefetcher<Decoded>>();
   open_ = true;
 }
 
@@ -39,6 +44,7 @@ SdlAudioDevice::~SdlAudioDevice() {
   if (open_) {
     for (auto& playback : playing_) playback = 0;
     Mix_HaltChannel(-1);
+    prefetched_.reset();
     chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -53,16 +59,35 @@ std::optional<int> SdlAudioDevice::load(const std::filesystem::path& path, Sound
     chunks_.emplace(nextId_, nullptr);
     return nextId_++;
   }
-  // The file is closed here: the mixer leaks it when it cannot read the sound.
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
-  if (file != nullptr) SDL_RWclose(file);
-  if (chunk == nullptr) {
-    log_.write("audio: cannot load " + path.string() + ": " + Mix_GetError());
+  std::optional<Decoded> prefetched = prefetched_->take(path.native());
+  Decoded decoded = prefetched ? std::move(*prefetched) : decode(path);
+  if (!decoded.chunk) {
+    log_.write("audio: cannot load " + path.string() + ": " + decoded.problem);
     return std::nullopt;
   }
-  chunks_.emplace(nextId_, chunk);
+  chunks_.emplace(nextId_, std::move(decoded.chunk));
   return nextId_++;
+}
+
+void SdlAudioDevice::prefetch(const std::filesystem::path& path) {
+  if (!open_) return;
+  prefetched_->add({{.name = path.native(), .work = [path] { return decode(path); }}});
+}
+
+SdlAudioDevice::Decoded SdlAudioDevice::decode(const std::filesystem::path& path) {
+  // Read as every resource is, so that a FIFO or a device in the file's place cannot block.
+  const DocumentRead file = readRegularFile(path, maxSoundFileBytes);
+  if (file.outcome != DocumentRead::Outcome::read)
+    return {.chunk = nullptr,
+            .problem = file.problem.empty() ? "there is no such file" : file.problem};
+  // The stream is closed here: the mixer leaks it when it cannot read the sound.
+  SDL_RWops* stream = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+  Decoded decoded{.chunk = ChunkPointer(stream != nullptr ? Mix_LoadWAV_RW(stream, 0) : nullptr),
+                  .problem = {}};
+  if (stream != nullptr) SDL_RWclose(stream);
+  // SDL keeps its error text per thread, so a worker's reason is read on the worker.
+  if (!decoded.chunk) decoded.problem = Mix_GetError();
+  return decoded;
 }
 
 void SdlAudioDevice::unload(int id) {

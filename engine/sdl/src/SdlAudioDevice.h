@@ -17,9 +17,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "engine/AudioDevice.h"
 #include "engine/Log.h"
+#include "engine/Prefetcher.h"
 
 namespace engine::sdl {
 
@@ -31,6 +33,8 @@ class SdlAudioDevice final : public AudioDevice {
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
   std::optional<int> load(const std::filesystem::path& path, SoundKind kind) override;
+  /// Decodes the file on a worker thread for its load() to take.
+  void prefetch(const std::filesystem::path& path) override;
   void unload(int id) override;
   void play(int channel, int id, int loops, std::uint64_t playback) override;
   void stop(int channel) override;
@@ -47,11 +51,21 @@ class SdlAudioDevice final : public AudioDevice {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
   };
 
+  using ChunkPointer = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+  /// A decoded file, or null with the mixer's reason.
+  struct Decoded {
+    ChunkPointer chunk;
+    std::string problem;
+  };
+  static Decoded decode(const std::filesystem::path& path);
+
   static void onChannelDone(int mixerChannel, void* self);
   void reportEnded(int mixerChannel);
 
   bool open_ = false;
-  std::map<int, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
+  std::map<int, ChunkPointer> chunks_;
+  /// Made when the device opens; gone before it closes, with what no load took.
+  std::unique_ptr<Prefetcher<Decoded>> prefetched_;
   int nextId_ = 1;
   /// The playback on each mixer channel, 0 when idle or stopped by us; read by the audio thread.
   std::array<std::atomic<std::uint64_t>, kChannelCount> playing_{};

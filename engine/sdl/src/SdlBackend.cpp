@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -46,7 +47,9 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     : video_(openVideo(options)),
       renderer_(std::make_unique<sdl::SdlRenderer>(*video_, options.log)),
       window_(options.window),
-      log_(options.log) {
+      log_(options.log),
+      shown_({.xMax = static_cast<double>(options.content.width),
+              .yMax = static_cast<double>(options.content.height)}) {
   const sdl::SdlClock realTime;
   pacer_ = std::make_unique<sdl::FramePacer>(sdl::FramePacerOptions{
       .framesPerSecond = framesPerSecond(options.content),
@@ -83,7 +86,8 @@ void SdlBackend::connectInput(Keys& keys, SystemEvents& systemEvents, TouchInput
                            .systemEvents = systemEvents,
                            .touches = touches,
                            .windowLetterbox = [this] { return video_->windowLetterbox(); },
-                           .screenshot = [this] { screenshotRequested_ = true; }});
+                           .screenshot = [this] { screenshotRequested_ = true; },
+                           .eventTaken = [this] { redraw_ = true; }});
 }
 
 double SdlBackend::contentScale() const {
@@ -91,7 +95,15 @@ double SdlBackend::contentScale() const {
 }
 
 void SdlBackend::render(const DrawList& list) {
+  const bool changed = shown_.keep(list);
+  if (!changed && !redraw_) return;
   renderer_->render(list);
+  redraw_ = false;
+  drawn_ = true;
+}
+
+void SdlBackend::prepare(const Texture& texture) {
+  renderer_->prepare(texture);
 }
 
 bool SdlBackend::saveScreenshot(const std::filesystem::path& file) const {
@@ -100,8 +112,10 @@ bool SdlBackend::saveScreenshot(const std::filesystem::path& file) const {
   return false;
 }
 
-void SdlBackend::present() {
+bool SdlBackend::present() {
+  if (!std::exchange(drawn_, false)) return false;
   video_->present();
+  return true;
 }
 
 void SdlBackend::waitForNextFrame() {

@@ -25,11 +25,17 @@ bool isQuarterTurned(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex&
   return uAlongX + vAlongY < 1e-4F * (uAlongY + vAlongX);
 }
 
+float mean(float x, float y, float z) {
+  return (x + y + z) / 3;
+}
+
+SDL_FPoint centreOf(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
+  return {mean(a.x, b.x, c.x), mean(a.y, b.y, c.y)};
+}
+
 SDL_Vertex centreOf(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-  auto mean = [](float x, float y, float z) { return (x + y + z) / 3; };
   auto meanByte = [](Uint8 x, Uint8 y, Uint8 z) { return static_cast<Uint8>((x + y + z + 1) / 3); };
-  return {.position = {mean(a.position.x, b.position.x, c.position.x),
-                       mean(a.position.y, b.position.y, c.position.y)},
+  return {.position = centreOf(a.position, b.position, c.position),
           .color = {meanByte(a.color.r, b.color.r, c.color.r),
                     meanByte(a.color.g, b.color.g, c.color.g),
                     meanByte(a.color.b, b.color.b, c.color.b),
@@ -49,6 +55,8 @@ SdlGeometry::SdlGeometry(SDL_Renderer* renderer) : renderer_(renderer) {
 void SdlGeometry::begin(const Letterbox& letterbox, std::span<const Vertex> vertices) {
   letterbox_ = letterbox;
   texture_ = nullptr;
+  origin_ = {0, 0};
+  outputPositions_.clear();
   vertices_.clear();
   indices_.clear();
   append(vertices);
@@ -58,11 +66,21 @@ int SdlGeometry::append(std::span<const Vertex> vertices) {
   const int first = static_cast<int>(vertices_.size());
   for (const Vertex& v : vertices) {
     const Point output = letterbox_.toOutput({v.x, v.y});
-    vertices_.push_back({.position = {static_cast<float>(output.x), static_cast<float>(output.y)},
+    const SDL_FPoint position{static_cast<float>(output.x), static_cast<float>(output.y)};
+    outputPositions_.push_back(position);
+    vertices_.push_back({.position = {position.x - origin_.x, position.y - origin_.y},
                          .color = {v.color.r, v.color.g, v.color.b, v.color.a},
                          .tex_coord = {v.u, v.v}});
   }
   return first;
+}
+
+void SdlGeometry::setOrigin(SDL_Point origin) {
+  const SDL_FPoint moved{static_cast<float>(origin.x), static_cast<float>(origin.y)};
+  if (moved.x == origin_.x && moved.y == origin_.y) return;
+  origin_ = moved;
+  for (std::size_t i = 0; i < vertices_.size(); ++i)
+    vertices_[i].position = {outputPositions_[i].x - origin_.x, outputPositions_[i].y - origin_.y};
 }
 
 void SdlGeometry::draw(SDL_Texture* texture, std::span<const int> indices) {
@@ -87,7 +105,13 @@ void SdlGeometry::drawSplittingQuarterTurns(std::span<const int> indices) {
       continue;
     }
     const int centre = static_cast<int>(vertices_.size());
-    vertices_.push_back(centreOf(vertex(a), vertex(b), vertex(c)));
+    SDL_Vertex made = centreOf(vertex(a), vertex(b), vertex(c));
+    const SDL_FPoint output = centreOf(outputPositions_[static_cast<std::size_t>(a)],
+                                       outputPositions_[static_cast<std::size_t>(b)],
+                                       outputPositions_[static_cast<std::size_t>(c)]);
+    made.position = {output.x - origin_.x, output.y - origin_.y};
+    outputPositions_.push_back(output);
+    vertices_.push_back(made);
     indices_.insert(indices_.end(), {a, b, centre, b, c, centre, c, a, centre});
   }
 }

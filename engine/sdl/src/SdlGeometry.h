@@ -29,9 +29,15 @@ class SdlGeometry {
   void begin(const Letterbox& letterbox, std::span<const Vertex> vertices);
   /// Appends vertices after the frame's; returns the index of the first.
   int append(std::span<const Vertex> vertices);
+  /// A vertex as measured from the origin.
   [[nodiscard]] const SDL_Vertex& vertex(int index) const {
     return vertices_[static_cast<std::size_t>(index)];
   }
+
+  /// Measures every vertex from this point of the output (the corner of a target that lies
+  /// elsewhere) until the next call; only between flush() and the next draw(). begin() measures
+  /// from the output's corner.
+  void setOrigin(SDL_Point origin);
 
   /// Draws the triangles of indices into this frame's vertices.
   void draw(SDL_Texture* texture, std::span<const int> indices);
@@ -44,6 +50,8 @@ class SdlGeometry {
   SDL_Renderer* renderer_;
   Letterbox letterbox_;
   SDL_Texture* texture_ = nullptr;
+  SDL_FPoint origin_{};
+  std::vector<SDL_FPoint> outputPositions_;  ///< the vertices' positions from the output's corner
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

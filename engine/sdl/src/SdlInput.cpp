@@ -30,6 +30,7 @@ void SdlInput::poll() {
 }
 
 void SdlInput::handle(const SDL_Event& event) {
+  targets_.eventTaken();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

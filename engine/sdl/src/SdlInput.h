@@ -8,7 +8,9 @@
 // others their lower-case SDL name; repeats are dropped); F12 asks for a
 // screenshot instead. Minimising the window queues "applicationSuspend",
 // restoring it "applicationResume", closing it "applicationExit", after
-// which exitRequested() is true. The targets must outlive the input.
+// which exitRequested() is true. Every event taken, whatever it is, is first
+// told to `eventTaken`: input and window events (a resize, an uncovered
+// window) may change the picture. The targets must outlive the input.
 #pragma once
 
 #include <SDL.h>
@@ -30,6 +32,7 @@ struct SdlInputTargets {
   TouchInput& touches;
   std::function<Letterbox()> windowLetterbox;  ///< in window coordinates, the mouse's
   std::function<void()> screenshot = [] {};
+  std::function<void()> eventTaken = [] {};
 };
 
 class SdlInput final : public InputSource {

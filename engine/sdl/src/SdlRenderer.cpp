@@ -48,11 +48,16 @@ void SdlRenderer::render(const DrawList& list) {
   for (const DrawMask& mask : list.masks) geometry_.append(coverageQuad(mask));
 
   const std::span<const int> indices(list.indices);
+  const Bounds content{.xMax = letterbox.width / letterbox.scale,
+                       .yMax = letterbox.height / letterbox.scale};
   for (const DrawCommand& command : list.commands) {
+    const auto drawn = indices.subspan(command.firstIndex, command.indexCount);
+    // A text wholly off the content area would be clipped away: it is rasterised once it shows.
+    if (command.text != nullptr && liesOutside(list, drawn, content)) continue;
     enterMask(list, command.mask);
     SDL_Texture* texture = textureFor(command);
     if (texture == nullptr && (command.texture != nullptr || command.text != nullptr)) continue;
-    geometry_.draw(texture, indices.subspan(command.firstIndex, command.indexCount));
+    geometry_.draw(texture, drawn);
   }
   enterMask(list, -1);
   geometry_.flush();
@@ -75,23 +80,22 @@ SDL_Texture* SdlRenderer::textureFor(const DrawCommand& command) {
 
 void SdlRenderer::enterMask(const DrawList& list, int mask) {
   while (!openMasks_.empty() && !isSelfOrInside(list, mask, openMasks_.back()))
-    closeInnermostMask(list);
+    closeInnermostMask();
   const int innermost = openMasks_.empty() ? -1 : openMasks_.back();
   masksToOpen_.clear();
   for (int m = mask; m >= 0 && m != innermost; m = list.masks[static_cast<std::size_t>(m)].parent)
     masksToOpen_.push_back(m);
   for (auto m = masksToOpen_.rbegin(); m != masksToOpen_.rend(); ++m) {
-    masks_.begin();
+    const Texture* texture = list.masks[static_cast<std::size_t>(*m)].texture;
+    masks_.begin(texture != nullptr ? textures_.maskCoverage(*texture) : MaskCoverage{},
+                 firstMaskCorner_ + 4 * *m);
     openMasks_.push_back(*m);
   }
 }
 
-void SdlRenderer::closeInnermostMask(const DrawList& list) {
-  const int mask = openMasks_.back();
+void SdlRenderer::closeInnermostMask() {
   openMasks_.pop_back();
-  const Texture* texture = list.masks[static_cast<std::size_t>(mask)].texture;
-  masks_.end(texture != nullptr ? textures_.maskCoverage(*texture) : nullptr,
-             firstMaskCorner_ + 4 * mask);
+  masks_.end();
 }
 
 }  // namespace engine::sdl

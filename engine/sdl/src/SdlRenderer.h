@@ -1,7 +1,8 @@
 // SdlRenderer: draws a frame's draw list on an SdlVideo, in the list's order.
 //
 // Images come from the texture cache, texts from the text cache (rasterised
-// at the output's pixels per content unit), plain triangles go untextured;
+// at the output's pixels per content unit, and only once they are on the
+// content area), plain triangles go untextured;
 // runs of commands inside masks are drawn through the mask layers. render()
 // leaves the frame drawn but not presented, so a screenshot can read it.
 // The video must outlive the renderer.
@@ -24,11 +25,13 @@ class SdlRenderer {
   explicit SdlRenderer(SdlVideo& video, const Log& log = {});
 
   void render(const DrawList& list);
+  /// Uploads the texture ahead of its first draw.
+  void prepare(const Texture& texture) { textures_.image(texture); }
 
  private:
   SDL_Texture* textureFor(const DrawCommand& command);
   void enterMask(const DrawList& list, int mask);
-  void closeInnermostMask(const DrawList& list);
+  void closeInnermostMask();
 
   SdlVideo& video_;
   SdlGeometry geometry_;

@@ -40,19 +40,20 @@ void SdlTextCache::beginFrame(double pixelsPerUnit) {
   pixelsPerUnit_ = pixelsPerUnit;
 }
 
-TTF_Font* SdlTextCache::font(const std::filesystem::path& file, int pixelSize) {
-  key_.assign(file.native());
+TTF_Font* SdlTextCache::font(std::string_view file, int pixelSize) {
+  key_.assign(file);
   key_.push_back('\n');
   appendNumber(key_, pixelSize);
   if (const auto found = fonts_.find(std::string_view(key_)); found != fonts_.end()) {
     found->second.lastUsed = frame_;
     return found->second.font;
   }
-  if (unopenable_.contains(file.native())) return nullptr;
-  TTF_Font* opened = TTF_OpenFont(file.c_str(), pixelSize);
+  if (unopenable_.contains(file)) return nullptr;
+  const std::string path(file);
+  TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
   if (opened == nullptr) {
-    log_.write("text: cannot open font " + file.string() + ": " + TTF_GetError());
-    unopenable_.insert(file.native());
+    log_.write("text: cannot open font " + path + ": " + TTF_GetError());
+    unopenable_.insert(path);
     return nullptr;
   }
   fonts_.emplace(key_, OpenFont{opened, frame_});

@@ -17,7 +17,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,7 +30,7 @@ namespace engine::sdl {
 
 struct TextRequest {
   std::string_view text;
-  std::filesystem::path fontFile;
+  std::string_view fontFile;
   int pixelSize = 12;
 };
 
@@ -75,7 +74,7 @@ class SdlTextCache {
   template <typename Value>
   using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
-  TTF_Font* font(const std::filesystem::path& file, int pixelSize);
+  TTF_Font* font(std::string_view file, int pixelSize);
   Entry rasterise(const TextRequest& request, TTF_Font* font);
   void dropLeastRecentlyUsed();
   void clear();

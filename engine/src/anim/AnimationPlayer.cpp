@@ -40,6 +40,10 @@ void AnimationPlayer::track(const std::shared_ptr<SheetSprite>& sprite) {
   core_->track(sprite);
 }
 
+void AnimationPlayer::prefetchTimelines(const std::vector<std::string>& names) {
+  core_->prefetchTimelines(names);
+}
+
 TextureSheetFactory& AnimationPlayer::sheets() {
   return core_->sheetFactory();
 }

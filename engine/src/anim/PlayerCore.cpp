@@ -46,9 +46,20 @@ std::shared_ptr<LoadedSheet> PlayerCore::sheet(std::string_view sheetName) {
   return loaded;
 }
 
-std::shared_ptr<const TimelineData> PlayerCore::readTimelineModule(std::string_view name) const {
+std::shared_ptr<const TimelineData> PlayerCore::readTimelineModule(std::string_view name) {
+  if (auto prefetched = timelines_.take(name)) return *std::move(prefetched);
   return std::make_shared<const TimelineData>(
       readTimeline(resources_.readArtModule(name), artFileName(name)));
+}
+
+void PlayerCore::prefetchTimelines(const std::vector<std::string>& names) {
+  std::vector<Prefetcher<std::shared_ptr<const TimelineData>>::Job> jobs;
+  for (const std::string& name : names)
+    jobs.push_back({.name = name, .work = [folder = resources_.folder(), name] {
+                      return std::make_shared<const TimelineData>(
+                          readTimeline(readArtFile(folder, name), artFileName(name)));
+                    }});
+  timelines_.add(std::move(jobs));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/AnimationPlayer.h"
+#include "engine/Prefetcher.h"
 #include "engine/Resources.h"
 #include "engine/SequenceSheet.h"
 #include "engine/SpriteSheets.h"
@@ -52,7 +53,9 @@ class PlayerCore {
   /// not exist), loaded on first use and shared while anyone holds it.
   std::shared_ptr<LoadedSheet> sheet(std::string_view sheetName);
   /// Throws ArtDataError when the module cannot be read.
-  [[nodiscard]] std::shared_ptr<const TimelineData> readTimelineModule(std::string_view name) const;
+  [[nodiscard]] std::shared_ptr<const TimelineData> readTimelineModule(std::string_view name);
+  /// Starts reading the timeline modules on a worker thread; readTimelineModule() takes them.
+  void prefetchTimelines(const std::vector<std::string>& names);
 
   void track(std::weak_ptr<SheetSprite> sprite) { sprites_.push_back(std::move(sprite)); }
   void track(std::weak_ptr<AnimationView> view) { views_.push_back(std::move(view)); }
@@ -67,6 +70,7 @@ class PlayerCore {
   std::map<std::string, std::weak_ptr<LoadedSheet>, std::less<>> sheets_;
   std::vector<std::weak_ptr<SheetSprite>> sprites_;
   std::vector<std::weak_ptr<AnimationView>> views_;
+  Prefetcher<std::shared_ptr<const TimelineData>> timelines_;  ///< last: its workers stop first
 };
 
 }  // namespace engine

@@ -28,6 +28,10 @@ SoundHandle Audio::loadStream(std::string_view name) {
   return load(name, SoundKind::stream);
 }
 
+void Audio::prefetch(std::string_view name) {
+  if (auto path = resources_.resolve(name)) device_.prefetch(*path);
+}
+
 SoundHandle Audio::load(std::string_view name, SoundKind kind) {
   const std::string text(name);
   auto path = resources_.resolve(name);

@@ -9,8 +9,8 @@
 #include <string>
 #include <system_error>
 
-#include "core/RegularFile.h"
 #include "engine/Files.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -57,7 +57,7 @@ DocumentRead DiskFiles::read(std::string_view name) const {
                         .problem = std::move(problem)};
   };
   if (folder_.empty()) return refused(std::string(noFolder));
-  if (!isPlainFileName(name)) return refused("the name is not a plain file name");
+  if (!isDocumentName(name)) return refused("the name is not a document name");
   return readRegularFile(folder_ / std::string(name), maxDocumentBytes);
 }
 
@@ -77,13 +77,14 @@ int DiskFiles::removeUnfinishedSaves() {
 bool DiskFiles::writeDocument(std::string_view name, std::string_view bytes) {
   const std::filesystem::path target = folder_ / std::string(name);
   if (folder_.empty()) return fail(log(), std::string(name), std::string(noFolder));
-  if (!isPlainFileName(name)) return fail(log(), target, "the name is not a plain file name");
+  if (!isDocumentName(name)) return fail(log(), target, "the name is not a document name");
 
+  const std::filesystem::path folder = target.parent_path();
   std::error_code error;
-  std::filesystem::create_directories(folder_, error);
+  std::filesystem::create_directories(folder, error);
   if (error) return fail(log(), target, error.message());
 
-  std::string temp = (folder_ / ("." + std::string(name) + ".XXXXXX")).string();
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return fail(log(), target, std::strerror(errno));
 
@@ -106,7 +107,7 @@ bool DiskFiles::writeDocument(std::string_view name, std::string_view bytes) {
   }
   // The rename itself is durable only once the folder is synced; the new file is in place either
   // way.
-  if (int folderFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY); folderFd >= 0) {
+  if (int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); folderFd >= 0) {
     ::fsync(folderFd);
     ::close(folderFd);
   }

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -18,6 +20,7 @@ struct CurlHttpClient::Shared {
   std::vector<std::pair<std::uint64_t, HttpResponse>> answered;  ///< guarded by mutex
   std::map<std::uint64_t, Completion> completions;               ///< main thread only
   std::map<std::uint64_t, std::thread> workers;                  ///< main thread only
+  std::deque<std::pair<std::uint64_t, HttpRequest>> waiting;     ///< main thread only
   std::uint64_t nextId = 1;
 
   void finish(std::uint64_t id, HttpResponse response) {
@@ -28,9 +31,28 @@ struct CurlHttpClient::Shared {
 
 namespace {
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
+struct Body {
+  std::string& bytes;
+  std::size_t maxBytes;
+  bool tooLarge = false;
+};
+
+std::string tooLargeText(std::size_t maxBytes) {
+  return maxBytes >= (std::size_t{1} << 20) && maxBytes % (std::size_t{1} << 20) == 0
+             ? "the answer is larger than " + std::to_string(maxBytes >> 20) + " MiB"
+             : "the answer is larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+/// Taking less than was given makes libcurl abort the transfer.
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
+  auto& body = *static_cast<Body*>(target);
+  const std::size_t length = size * count;
+  if (length > body.maxBytes - body.bytes.size()) {
+    body.tooLarge = true;
+    return 0;
+  }
+  body.bytes.append(data, length);
+  return length;
 }
 
 int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -47,8 +69,11 @@ HttpResponse fetch(const HttpRequest& request, std::atomic<bool>& stopping) {
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout));
+  Body body{.bytes = response.body, .maxBytes = request.maxBytes};
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  // A length announced beyond the cap is refused before any of it comes.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
@@ -56,6 +81,8 @@ HttpResponse fetch(const HttpRequest& request, std::atomic<bool>& stopping) {
   const CURLcode code = curl_easy_perform(curl);
   if (code == CURLE_OK) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+  } else if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    response = {.isError = true, .error = tooLargeText(request.maxBytes)};
   } else {
     response = {.isError = true, .error = error[0] ? error : curl_easy_strerror(code)};
   }
@@ -71,6 +98,7 @@ CurlHttpClient::CurlHttpClient() : shared_(std::make_unique<Shared>()) {
 
 CurlHttpClient::~CurlHttpClient() {
   shared_->stopping = true;
+  shared_->waiting.clear();
   for (auto& [id, worker] : shared_->workers) worker.join();
   curl_global_cleanup();
 }
@@ -82,14 +110,28 @@ void CurlHttpClient::get(HttpRequest request, Completion completion) {
     shared_->finish(id, {.isError = true, .error = "no address"});
     return;
   }
-  try {
-    shared_->workers.emplace(
-        id, std::thread([shared = shared_.get(), id, request = std::move(request)] {
-          shared->finish(id, fetch(request, shared->stopping));
-        }));
-  } catch (const std::system_error& error) {
-    shared_->finish(id, {.isError = true, .error = error.what()});  // no thread: answer anyway
+  shared_->waiting.emplace_back(id, std::move(request));
+  startWaiting();
+}
+
+void CurlHttpClient::startWaiting() {
+  while (!shared_->waiting.empty() && shared_->workers.size() < maxRunningRequests) {
+    const std::uint64_t id = shared_->waiting.front().first;
+    HttpRequest request = std::move(shared_->waiting.front().second);
+    shared_->waiting.pop_front();
+    try {
+      shared_->workers.emplace(
+          id, std::thread([shared = shared_.get(), id, request = std::move(request)] {
+            shared->finish(id, fetch(request, shared->stopping));
+          }));
+    } catch (const std::system_error& error) {
+      shared_->finish(id, {.isError = true, .error = error.what()});  // no thread: answer anyway
+    }
   }
+}
+
+std::size_t CurlHttpClient::running() const {
+  return shared_->workers.size();
 }
 
 void CurlHttpClient::deliver() {
@@ -103,6 +145,7 @@ void CurlHttpClient::deliver() {
     if (auto worker = shared_->workers.find(id); worker != shared_->workers.end()) {
       worker->second.join();
       shared_->workers.erase(worker);
+      startWaiting();
     }
     auto completion = shared_->completions.extract(id);
     try {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
@@ -15,6 +13,7 @@
 
 #include "core/SettingsFile.h"
 #include "engine/JsonText.h"
+#include "engine/RegularFile.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -22,6 +21,9 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+
+/// Far above any settings file; a larger one is refused unread.
+constexpr std::size_t maxSettingsFileBytes = std::size_t{1} << 20;
 
 struct Field {
   const char* name;
@@ -162,11 +164,14 @@ std::vector<Field> fields() {
 void readSettingsFile(const Resources& resources, Settings& settings, const Log& log) {
   const std::optional<std::filesystem::path> path = resources.resolve("settings.json");
   if (!path) return;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  applySettingsText(std::move(buffer).str(), *path, settings, log);
+  DocumentRead file = readRegularFile(*path, maxSettingsFileBytes);
+  if (file.outcome == DocumentRead::Outcome::missing) return;
+  if (file.outcome == DocumentRead::Outcome::unreadable) {
+    log.write("settings file " + path->string() + " cannot be read (" + file.problem +
+              "); the defaults stand");
+    return;
+  }
+  applySettingsText(file.bytes, *path, settings, log);
 }
 
 /// Empty, with a message, when neither variable names an absolute folder: a relative one would
@@ -196,8 +201,7 @@ void applySettingsText(std::string_view text, const std::filesystem::path& path,
   auto parsed = parseJson(text);
   if (const auto* problem = std::get_if<JsonProblem>(&parsed)) {
     // Only the place is printed: the text there may be a secret.
-    log.write("settings file " + path.string() + ", line " + std::to_string(problem->line) +
-              ", column " + std::to_string(problem->column) + ": " + problem->what +
+    log.write("settings file " + path.string() + ", " + describe(*problem) +
               "; the defaults stand");
     return;
   }

@@ -34,8 +34,10 @@ struct Affine {
 
   static Affine translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
   static Affine scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
-  /// Clockwise on screen, since y grows downward.
+  /// Clockwise on screen, since y grows downward. Unturned objects, nearly all of them, skip the
+  /// sine and cosine.
   static Affine rotationDegrees(double degrees) {
+    if (degrees == 0) return {};
     const double radians = degrees * std::numbers::pi / 180.0;
     const double cs = std::cos(radians), sn = std::sin(radians);
     return {cs, sn, -sn, cs, 0, 0};

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/RegularFile.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 

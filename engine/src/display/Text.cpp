@@ -1,21 +1,35 @@
 #include "engine/Text.h"
 
+#include <atomic>
+
 #include "DrawContext.h"
 
 namespace engine {
 
+namespace {
+
+std::atomic<std::uint64_t> lastRevision{0};  ///< of every text
+
+}  // namespace
+
 Text::Text(Options options)
-    : font_(std::move(options.font)),
+    : text_(std::move(options.text)),
+      font_(std::move(options.font)),
       wrapWidth_(options.wrapWidth),
       boxHeight_(options.boxHeight),
       color_(options.color) {
-  setText(std::move(options.text));
+  layOut();
 }
 
-void Text::setText(std::string text) {
-  text_ = std::move(text);
+void Text::setText(std::string_view text) {
+  if (text == text_) return;  // the layout and the backend's picture still hold
+  text_.assign(text);
+  layOut();
+}
+
+void Text::layOut() {
   layout_ = font_ ? font_->layout(text_, wrapWidth_) : TextLayout{.lines = {text_}};
-  ++revision_;
+  revision_ = ++lastRevision;
 }
 
 Bounds Text::shapeBounds() const {

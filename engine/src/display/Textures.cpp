@@ -1,22 +1,25 @@
 #include "engine/Textures.h"
 
 #include "display/ImageFile.h"
+#include "engine/Prefetcher.h"
 
 namespace engine {
 
 Texture::Texture(std::uint64_t id, std::string fileName, SDL_Surface* surface)
-    : id_(id), fileName_(std::move(fileName)), surface_(surface) {}
+    : id_(id),
+      fileName_(std::move(fileName)),
+      surface_(surface),
+      width_(surface->w),
+      height_(surface->h),
+      bytes_(static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h)) {}
 
 Texture::~Texture() {
+  releasePixels();
+}
+
+void Texture::releasePixels() const {
   SDL_FreeSurface(surface_);
-}
-
-int Texture::width() const {
-  return surface_->w;
-}
-
-int Texture::height() const {
-  return surface_->h;
+  surface_ = nullptr;
 }
 
 std::string variantFileName(std::string_view fileName, std::string_view suffix) {
@@ -32,14 +35,19 @@ std::string variantFileName(std::string_view fileName, std::string_view suffix) 
 Textures::Textures(Options options)
     : resources_(std::move(options.resources)),
       log_(std::move(options.log)),
-      suffix_(std::move(options.variantSuffix)) {}
+      suffix_(std::move(options.variantSuffix)),
+      prefetcher_(std::make_unique<Prefetcher<DecodedImage>>()) {}
+
+Textures::~Textures() = default;
 
 std::shared_ptr<const Texture> Textures::load(std::string_view fileName) {
   if (auto it = cache_.find(fileName); it != cache_.end()) return it->second;
   if (failed_.contains(fileName)) return nullptr;
   const auto path = resources_.resolve(fileName);
-  DecodedImage image =
-      path ? loadPngFile(*path) : DecodedImage{.problem = "the name leaves the folder"};
+  std::optional<DecodedImage> prefetched = prefetcher_->take(fileName);
+  DecodedImage image = prefetched ? std::move(*prefetched)
+                       : path     ? loadPngFile(*path)
+                                  : DecodedImage{.problem = "the name leaves the folder"};
   if (!image.pixels) {
     log_.write("Textures: cannot load image \"" + std::string(fileName) + "\" from " +
                resources_.folder().string() + ": " + image.problem);
@@ -70,12 +78,40 @@ std::shared_ptr<const Texture> Textures::loadVariant(std::string_view fileName) 
   return load(fileName);
 }
 
+std::string Textures::variantToLoad(std::string_view fileName) const {
+  if (!suffix_.empty()) {
+    std::string variant = variantFileName(fileName, suffix_);
+    if (resources_.contains(variant)) return variant;
+  }
+  return std::string(fileName);
+}
+
+void Textures::prefetch(const std::vector<std::string>& fileNames) {
+  std::vector<Prefetcher<DecodedImage>::Job> jobs;
+  for (const std::string& name : fileNames) {
+    if (cache_.contains(name) || failed_.contains(name)) continue;
+    // A name that leaves the folder is left to load(), which says so.
+    if (auto path = resources_.resolve(name))
+      jobs.push_back({.name = name, .work = [path = *path] { return loadPngFile(path); }});
+  }
+  prefetcher_->add(std::move(jobs));
+}
+
+std::vector<std::string> Textures::prefetchVariants(const std::vector<std::string>& fileNames) {
+  std::vector<std::string> variants;
+  variants.reserve(fileNames.size());
+  for (const std::string& name : fileNames) variants.push_back(variantToLoad(name));
+  prefetch(variants);
+  return variants;
+}
+
+bool Textures::decoding(std::string_view fileName) const {
+  return !prefetcher_->done(fileName);
+}
+
 std::size_t Textures::bytes() const {
   std::size_t total = 0;
-  for (const auto& [name, texture] : cache_) {
-    const SDL_Surface& surface = *texture->surface();
-    total += static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
-  }
+  for (const auto& [name, texture] : cache_) total += texture->bytes();
   return total;
 }
 

@@ -14,8 +14,8 @@ DocumentRead MemoryFiles::read(std::string_view name) const {
 
 bool MemoryFiles::writeDocument(std::string_view name, std::string_view bytes) {
   const std::string nameText(name);
-  if (!isPlainFileName(name)) {
-    log().write("could not save " + nameText + ": the name is not a plain file name");
+  if (!isDocumentName(name)) {
+    log().write("could not save " + nameText + ": the name is not a document name");
     return false;
   }
   if (failNextWrite_) {

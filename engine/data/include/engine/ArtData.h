@@ -17,6 +17,7 @@
 // expected a number`.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -53,7 +54,11 @@ struct PixelRect {
 /// for a name that isResourceName() refuses.
 std::string artFileName(std::string_view moduleName);
 
-/// The whole text of a module's file in the folder; throws ArtDataError when it cannot be read.
+/// Far above the largest module the art generator writes.
+inline constexpr std::size_t maxArtFileBytes = std::size_t{16} << 20;
+
+/// The whole text of a module's file in the folder; throws ArtDataError when it cannot be read,
+/// is no regular file (a FIFO is refused at once) or is larger than maxArtFileBytes.
 std::string readArtFile(const std::filesystem::path& folder, std::string_view moduleName);
 
 /// Writes a module's file into the folder; throws ArtDataError when it cannot be written.

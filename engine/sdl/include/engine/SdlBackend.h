@@ -12,7 +12,11 @@
 // Engine, then connectInput() with the Engine's queues. Each frame the
 // Engine's input step polls SDL and its render step draws here; after the
 // frame, optionally save a screenshot, present() and waitForNextFrame(),
-// which paces frames evenly at the configured frame rate. The backend must outlive the Engine
+// which paces frames evenly at the configured frame rate. A frame whose draw
+// list draws what the frame drawn last drew, with no SDL event since, is
+// neither drawn nor presented: the screen already shows it, and an idle
+// screen then costs no drawing. redrawNextFrame() draws the next one anyway
+// (before a screenshot of it). The backend must outlive the Engine
 // it serves (the audio device it hands out closes before SDL shuts down); it
 // is not copyable and there is one at a time.
 #pragma once
@@ -21,6 +25,7 @@
 #include <memory>
 
 #include "engine/Config.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -62,11 +67,16 @@ class SdlBackend final : public Renderer {
   /// Content units per output pixel at start-up, which picks the image variants.
   [[nodiscard]] double contentScale() const;
 
-  /// Draws the frame without presenting it.
+  /// Draws the frame without presenting it, unless the screen shows it already.
   void render(const DrawList& list) override;
+  /// Uploads the texture now rather than in the frame that first draws it.
+  void prepare(const Texture& texture) override;
+  /// The next render() draws even when nothing changed.
+  void redrawNextFrame() { redraw_ = true; }
   /// Writes the frame drawn last, before present(); prints why and returns false on failure.
   bool saveScreenshot(const std::filesystem::path& file) const;
-  void present();
+  /// Shows the frame render() drew; false, showing nothing new, when it drew none.
+  bool present();
   void waitForNextFrame();
 
   /// True once F12 was pressed since the last call.
@@ -92,6 +102,9 @@ class SdlBackend final : public Renderer {
   Log log_;
   bool backendsTaken_ = false;
   bool screenshotRequested_ = false;
+  DrawnListRecord shown_;  ///< what the screen shows
+  bool redraw_ = true;
+  bool drawn_ = false;
 };
 
 }  // namespace engine
