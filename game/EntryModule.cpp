@@ -1,5 +1,6 @@
 #include "EntryModule.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -58,20 +59,42 @@ void EntryModule::start() {
   lib_.registry.Save();
   ledger_.init();
   seedInventory();
+  countListener_ = ledger_.addEventListener("inventory", [this](const Event& event) {
+    // Coins are saved by the coin multiplier, once it has applied itself to a gain.
+    const engine::Value& target = event.get("target");
+    if (target.isText() && target.text() != "coins" &&
+        std::ranges::find(countedItems, target.text()) != countedItems.end())
+      saveCounts();
+  });
   for (const auto& step : {startSteps_.loadCoinMultiplier, startSteps_.loadSplash})
     if (step) step();
 }
 
-// A count that is not a number would put text into the ledger and break its arithmetic, so it
-// starts from 0; the file that held it is kept before the start's save writes over it.
+namespace {
+
+/// What is wrong with a stored count; empty when play could have reached it.
+std::string countFault(const engine::Value& stored) {
+  if (!stored.isNumber()) return "is not a number";
+  const double count = stored.number();
+  if (!(count >= 0 && count <= EntryModule::mostReachableCount)) return "cannot be right";
+  return {};
+}
+
+}  // namespace
+
+// A count that is not a number would put text into the ledger and break its arithmetic, and a
+// negative or unreachable one can only come from a damaged or edited file, so either starts from
+// 0; the file that held it is kept before the start's save writes 0 over it.
 void EntryModule::keepFileOfUnusableCounts() {
   for (std::string_view item : countedItems) {
     const std::string key(item);
     const engine::Value stored = lib_.registry.getVar(key);
-    if (stored.isNumber()) continue;
-    lib_.printer.print("The stored count of " + key + " is not a number (" + stored.toText() +
+    const std::string fault = countFault(stored);
+    if (fault.empty()) continue;
+    lib_.printer.print("The stored count of " + key + " " + fault + " (" + stored.toText() +
                        "); starting from 0.");
     lib_.registry.keepLoadedFileAsDamaged();
+    lib_.registry.setVar({.key = key, .value = 0, .replace = true});
   }
 }
 
@@ -90,14 +113,18 @@ void persistItemCounts(Registry& registry, const GameLedger& ledger) {
   }
 }
 
+void EntryModule::saveCounts() {
+  persistItemCounts(lib_.registry, ledger_);
+  lib_.registry.Save();
+}
+
 void EntryModule::saveOnLeave(bool suspending) {
   if (suspending) {
     rememberedMusicPath_ = lib_.registry.getVar("musicPath");
     lib_.engine.audio().pauseAll();
   }
-  persistItemCounts(lib_.registry, ledger_);
   lib_.registry.setVar({.key = "musicPath", .value = titleMusic, .replace = true});
-  lib_.registry.Save();
+  saveCounts();
 }
 
 void EntryModule::resume() {

@@ -7,10 +7,15 @@
 //   "applicationStart"   load the data file, name the title track (the
 //                        application opens on the title, whatever track the
 //                        last save named), re-save (first keeping a file
-//                        whose counts are not numbers as damaged),
+//                        whose counts are not numbers, are negative or
+//                        beyond 10^12 as damaged),
 //                        initialise the ledger, seed its five item counts
-//                        from the persisted variables (0 for one that is not
-//                        a number), then run the later start steps;
+//                        from the persisted variables (0 for such a
+//                        count), then run the later start steps; from
+//                        then on every change of a counted item but coins
+//                        (which the coin multiplier saves) is saved at once,
+//                        so an item spent or picked up is never given back
+//                        or lost by a crash;
 //   "applicationSuspend" remember the music path, pause all audio, save;
 //   "applicationExit"    save;
 //   "applicationResume"  restore the music path, resume audio after 100 ms.
@@ -54,6 +59,8 @@ class EntryModule {
   /// The item counts mirrored between the ledger's inventory and the persisted variables.
   static constexpr std::array<std::string_view, 5> countedItems{"bugBomb", "medkit",
                                                                 "defibrillators", "coins", "boost"};
+  /// A stored count above this (or below 0) is one no play can reach.
+  static constexpr double mostReachableCount = 1e12;
 
   struct Options {
     QuarnelLib& lib;
@@ -75,12 +82,14 @@ class EntryModule {
   void resume();
   void keepFileOfUnusableCounts();
   void seedInventory();
+  void saveCounts();
 
   QuarnelLib& lib_;
   GameLedger& ledger_;
   StartSteps startSteps_;
   engine::Value rememberedMusicPath_;
   engine::Subscription systemListener_;
+  engine::Subscription countListener_;
 };
 
 }  // namespace game

@@ -133,11 +133,14 @@ void Game::dead() {
   if (numberOf(lib_.registry.getVar("bestScore")) < distance)
     lib_.registry.setVar({.key = "bestScore", .value = distance, .replace = true});
   leaderboards_.setHighScore(Leaderboards::Board::distance, distance);
+  const std::uint64_t call = nextPendingCall_++;
   auto second = lib_.delayedCalls.performWithDelay(
-      {.delay = secondBoardDelay}, [this](const engine::TimerEvent&) {
+      {.delay = secondBoardDelay}, [this, call](const engine::TimerEvent&) {
         leaderboards_.setHighScore(Leaderboards::Board::bugsSquished, ledger_.getScore() * 0.1);
+        pendingCalls_.erase(call);
       });
-  pendingCalls_.add(engine::Subscription::ending([second] { DelayedCalls::cancel(second); }));
+  pendingCalls_.emplace(call,
+                        engine::Subscription::ending([second] { DelayedCalls::cancel(second); }));
   // After a revive the run score goes on counting from where it was: only what was earned
   // since the last banking is paid in.
   const double score = ledger_.getScore();

@@ -19,7 +19,9 @@
 // rules.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +65,8 @@ class Game {
   void addEventListeners();
   void removeEventListeners();
   [[nodiscard]] bool listening() const { return !playHandlers_.empty(); }
+  /// The deaths whose second leaderboard score is still to be sent.
+  [[nodiscard]] std::size_t pendingCalls() const { return pendingCalls_.size(); }
 
   /// Adds the value to the ledger's "health" when relative, else replaces it; caps it at 100
   /// and sends "health" with task "updateHealth", even when nothing changed.
@@ -98,7 +102,9 @@ class Game {
   double bankedThisRun_ = 0;
   engine::Subscriptions setUpHandlers_;
   engine::Subscriptions playHandlers_;
-  engine::Subscriptions pendingCalls_;
+  /// The second board's score of each death, until it is sent.
+  std::map<std::uint64_t, engine::Subscription> pendingCalls_;
+  std::uint64_t nextPendingCall_ = 0;
 };
 
 }  // namespace game

@@ -18,9 +18,17 @@ void Pickup::drop(double x, double y) {
   fall_ = owner_.foundation_.loop.add([weak](const engine::FrameEvent&) {
     if (auto self = weak.lock()) self->fall();
   });
-  clean_ = owner_.foundation_.bus.addEventListener(bus::clean, [weak](const Event&) {
+  Manager& events = owner_.foundation_.bus;
+  listening_.add(events.addEventListener(bus::clean, [weak](const Event&) {
     if (auto self = weak.lock()) self->clean();
-  });
+  }));
+  // A landed pickup's time runs only while the run does; a falling one stops with the loop.
+  listening_.add(events.addEventListener(bus::pause, [weak](const Event&) {
+    if (auto self = weak.lock(); self && self->timer_) self->timer_->pause();
+  }));
+  listening_.add(events.addEventListener(bus::resume, [weak](const Event&) {
+    if (auto self = weak.lock(); self && self->timer_) self->timer_->resume();
+  }));
 }
 
 void Pickup::fall() {
@@ -63,7 +71,7 @@ void Pickup::clean() {
   DelayedCalls::cancel(timer_);
   fall_.cancel();
   touch_.cancel();
-  clean_.cancel();
+  listening_.clear();
   sprite_->removeSelf();
   owner_.forget(*this);
 }

@@ -5,12 +5,12 @@
 // frame loop until it reaches screenBottom - 40. There it joins the camera's
 // 0.8 layer and is armed: a touch in any phase (not swallowed) adds one item
 // of its kind to the ledger's inventory, plays a "powerup" line and removes
-// it; untouched, it goes 3000 ms after landing. Any "clean" removes it at
-// once. Removal is safe to repeat and may come from inside the pickup's own
-// frame function, touch, timer or listener: the module keeps each pickup
-// alive until its removal has run to its end, and a cancelled timer never
-// calls into it. Pickups, the module, takes its own handle of the background
-// sheet when it is made. The foundation must outlive the module.
+// it; untouched, it goes 3000 ms of play after landing (the time holds from
+// a "pause" to the next "resume"). Any "clean" removes it at once. Removal is safe to repeat and
+// may come from inside the pickup's own frame function, touch, timer or listener: the module keeps
+// each pickup alive until its removal has run to its end, and a cancelled timer never calls into
+// it. Pickups, the module, takes its own handle of the background sheet when it is made. The
+// foundation must outlive the module.
 #pragma once
 
 #include <memory>
@@ -54,7 +54,7 @@ class Pickup : public std::enable_shared_from_this<Pickup> {
   DelayedCalls::Handle timer_;
   engine::Subscription fall_;
   engine::Subscription touch_;
-  engine::Subscription clean_;
+  engine::Subscriptions listening_;  ///< "clean", "pause" and "resume" on the bus
   bool removed_ = false;
 };
 

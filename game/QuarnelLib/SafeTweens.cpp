@@ -44,4 +44,12 @@ void SafeTweens::cancel(std::span<const engine::Tweens::Handle> tweens) {
   for (const auto& tween : tweens) cancel(tween);
 }
 
+void SafeTweens::pause(const engine::Tweens::Handle& tween) {
+  if (tween) tweens_.pause(tween);
+}
+
+void SafeTweens::resume(const engine::Tweens::Handle& tween) {
+  if (tween) tweens_.resume(tween);
+}
+
 }  // namespace game

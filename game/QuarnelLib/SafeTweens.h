@@ -40,6 +40,9 @@ class SafeTweens {
   /// Nothing for an empty handle.
   void cancel(const engine::Tweens::Handle& tween);
   void cancel(std::span<const engine::Tweens::Handle> tweens);
+  /// Nothing for an empty handle.
+  void pause(const engine::Tweens::Handle& tween);
+  void resume(const engine::Tweens::Handle& tween);
 
  private:
   using Make = engine::Tweens::Handle (engine::Tweens::*)(

@@ -341,7 +341,6 @@ void Bug::flyAway(double x, double y) {
 
 void Bug::sleep() {
   stopChannel();
-  channelState_->channel.reset();
   if (active_) {
     frame_.cancel();
     listening_.clear();
@@ -373,15 +372,16 @@ void Bug::playOnChannel(const engine::SoundHandle& sound, int loops) {
                              play](const engine::AudioCompletion&) {
                 // Only the end of the bug's latest play gives the channel up.
                 if (auto owner = weak.lock(); owner && owner->playback == play)
-                  owner->ownsChannel = false;
+                  owner->channel.reset();
               }});
-  state.ownsChannel = played.value_or(0) != 0;
+  // A play that did not sound (sound effects off) leaves the channel to whoever comes next.
+  if (played.value_or(0) == 0) state.channel.reset();
 }
 
 void Bug::stopChannel() {
   ChannelState& state = *channelState_;
-  if (state.channel && state.ownsChannel) services_.lib.engine.audio().stop(*state.channel);
-  state.ownsChannel = false;
+  if (state.channel) services_.lib.engine.audio().stop(*state.channel);
+  state.channel.reset();
   ++state.playback;
 }
 

@@ -13,9 +13,11 @@
 //
 // Buzz: each launch takes the first free audio channel from 5 and plays the
 // kind's buzz there, looping, through the library's sound-effect play. The
-// bug stops the channel only while its own sound is on it, so a channel that
-// has gone to another bug meanwhile is never touched; with no free channel it
-// holds none and makes no audio call. The services must outlive every bug.
+// bug holds the channel only while its own sound is on it: a play that does
+// not sound (sound effects off), the sound's end or its stop gives it up, so
+// a channel that has gone to another bug meanwhile is never touched; with no
+// free channel it holds none and makes no audio call. The services must
+// outlive every bug.
 #pragma once
 
 #include <array>
@@ -132,8 +134,7 @@ class Bug {
   /// The channel of the bug's sounds; shared with the completions of its plays, which may
   /// come after the bug is gone.
   struct ChannelState {
-    std::optional<int> channel;
-    bool ownsChannel = false;    ///< the bug's own sound is on it
+    std::optional<int> channel;  ///< held only while the bug's own sound is on it
     std::uint64_t playback = 0;  ///< the play whose end still concerns the bug
   };
 
@@ -150,7 +151,7 @@ class Bug {
 
   /// Plays on the bug's channel, taking the first free one from 5 when it holds none.
   void playOnChannel(const engine::SoundHandle& sound, int loops);
-  /// Stops the channel while the bug's own sound is on it.
+  /// Stops the channel while the bug's own sound is on it, and gives it up.
   void stopChannel();
 
   [[nodiscard]] engine::Group& group() const { return *view_->group(); }

@@ -190,8 +190,6 @@ void HudButton::dropCopies() {
 }
 
 void HudButton::use() {
-  // Checked again at release: two fingers may have dragged out the last one.
-  if (count() <= 0) return;
   if (key_ == "bugBomb") {
     options_.ledger.removeFromInventory(key_, 1);
     options_.bus.dispatchEvent({.name = std::string(bus::bugBomb)});

@@ -7,8 +7,9 @@
 // 0; at 0 it waits invisible (alpha 0, scale 0.2), still subscribed to the
 // ledger, so a pickup or a purchase makes it grow in. A touch-down makes a
 // drag copy (at most one each 500 ms, never at a count of 0) that takes the
-// stage focus; released more than 30 units from the button, the copy uses the
-// item, provided one is still there. Its pulse, grow-in and shrink run in the
+// stage focus, so every touch goes to it until it is released and no second
+// copy can be made meanwhile; released more than 30 units from the button,
+// the copy uses the item. Its pulse, grow-in and shrink run in the
 // frame loop. Everything given must outlive the button; remove() takes its
 // display objects, frame functions and listeners away.
 #pragma once

@@ -35,9 +35,16 @@ void CoinPopup::fly(double x, double y, BugKind kind) {
                                          .onComplete = [weak] {
                                            if (auto self = weak.lock()) self->clean();
                                          }});
-  clean_ = owner_.bus_.addEventListener(bus::clean, [weak](const Event&) {
+  listening_.add(owner_.bus_.addEventListener(bus::clean, [weak](const Event&) {
     if (auto self = weak.lock()) self->clean();
-  });
+  }));
+  // The flight holds while the run is paused.
+  listening_.add(owner_.bus_.addEventListener(bus::pause, [weak](const Event&) {
+    if (auto self = weak.lock()) self->owner_.lib_.tweens.pause(self->flight_);
+  }));
+  listening_.add(owner_.bus_.addEventListener(bus::resume, [weak](const Event&) {
+    if (auto self = weak.lock()) self->owner_.lib_.tweens.resume(self->flight_);
+  }));
 }
 
 void CoinPopup::clean() {
@@ -45,7 +52,7 @@ void CoinPopup::clean() {
   removed_ = true;
   const auto keepAlive = shared_from_this();
   owner_.lib_.tweens.cancel(flight_);
-  clean_.cancel();
+  listening_.clear();
   sprite_->removeSelf();
   owner_.forget(*this);
 }

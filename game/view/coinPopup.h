@@ -5,9 +5,9 @@
 // it is made and cuts its coins from it. A coin starts where the bug died, scaled 0.6 for a
 // mosquito and 0.8 for a malaria bug (other kinds keep the sheet picker's scale), and flies in 700
 // ms (in-out-quad) to (screenLeft + 40, screenTop + 45), fading to alpha 0; then it removes itself.
-// Any "clean" removes it at once. Removal is safe to repeat and may come from inside the coin's own
-// tween or listener: the module keeps each coin alive until its removal has run to its end. The
-// foundation must outlive the module.
+// The flight holds from a "pause" to the next "resume". Any "clean" removes it at once. Removal is
+// safe to repeat and may come from inside the coin's own tween or listener: the module keeps each
+// coin alive until its removal has run to its end. The foundation must outlive the module.
 #pragma once
 
 #include <memory>
@@ -36,7 +36,7 @@ class CoinPopup : public std::enable_shared_from_this<CoinPopup> {
   CoinPopups& owner_;
   std::shared_ptr<GrabbedSprite> sprite_;
   engine::Tweens::Handle flight_;
-  engine::Subscription clean_;
+  engine::Subscriptions listening_;  ///< "clean", "pause" and "resume" on the bus
   bool removed_ = false;
 };
 

@@ -81,6 +81,10 @@ void OptionsPanel::switchMusic(bool on) {
 
 void OptionsPanel::switchSound(bool on) {
   lib_.registry.setVar({.key = "sfx", .value = on});
+  // What sounds goes quiet at once, the buzzes of the bugs in flight too; music is not touched.
+  if (!on)
+    for (int channel = engine::kFirstEffectChannel; channel <= engine::kChannelCount; ++channel)
+      lib_.engine.audio().stop(channel);
   lib_.registry.Save();
 }
 

@@ -10,7 +10,8 @@
 //              to that volume, so the same track goes on; then the music
 //              cross-fade (which restarts the track if it has stopped);
 //   music off: "music" false, the current music channel fades out;
-//   sound:     "sfx" takes the toggle's state.
+//   sound:     "sfx" takes the toggle's state; off also stops channels 3 to
+//              32 at once (effects, voice lines and the bugs' buzzes).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "SdlTextCache.h"
 #include "SdlVideo.h"
@@ -33,13 +35,49 @@ TEST_F(SdlTextCacheTest, KeepsOneTexturePerTextFontAndSize) {
   EXPECT_GE(height, 2 * oneLineHeight - 2);
 }
 
-TEST_F(SdlTextCacheTest, DropsTexturesLeftUnusedAndKeepsTheOnesInUse) {
+TEST_F(SdlTextCacheTest, DropsTexturesAndFontSizesLeftUnusedAndKeepsTheOnesInUse) {
   cache_.texture({.text = "gone", .fontFile = font_, .pixelSize = 20});
+  cache_.texture({.text = "gone", .fontFile = font_, .pixelSize = 30});
   for (std::uint64_t frame = 0; frame <= SdlTextCache::kKeepFrames + 1; ++frame) {
-    cache_.texture({.text = "kept", .fontFile = font_, .pixelSize = 20});
+    cache_.texture({.text = "kept", .fontFile = font_, .pixelSize = 30});
     cache_.endFrame();
   }
   EXPECT_EQ(cache_.size(), 1U);
+  EXPECT_EQ(cache_.openFonts(), 1U) << "the font at 20 pixels is closed";
+}
+
+TEST_F(SdlTextCacheTest, AResizeStormKeepsOnlyTheWindowsSize) {
+  for (int step = 0; step < 100; ++step) {
+    const double scale = 1 + step * 0.01;
+    cache_.beginFrame(scale);
+    ASSERT_NE(cache_.texture({.text = "Score 120",
+                              .fontFile = font_,
+                              .pixelSize = static_cast<int>(std::lround(30 * scale))}),
+              nullptr);
+    cache_.endFrame();
+  }
+  EXPECT_EQ(cache_.size(), 1U);
+  EXPECT_EQ(cache_.openFonts(), 1U);
+}
+
+TEST_F(SdlTextCacheTest, KeepsWithinItsBytesButNeverDropsWhatTheFrameDrew) {
+  SdlTextCache measure{video_.renderer()};
+  measure.texture({.text = "text 0", .fontFile = font_, .pixelSize = 30});
+  const std::size_t budget = 3 * measure.bytes();
+  SdlTextCache cache{video_.renderer(), {}, budget};
+  for (int frame = 0; frame < 10; ++frame) {
+    cache.texture({.text = "text " + std::to_string(frame), .fontFile = font_, .pixelSize = 30});
+    cache.endFrame();
+    EXPECT_LE(cache.bytes(), budget) << frame;
+  }
+  EXPECT_GE(cache.size(), 2U) << "the least recently used go first";
+
+  std::vector<SDL_Texture*> drawn;
+  for (const char* text : {"one", "two", "three", "four", "five", "six"})
+    drawn.push_back(cache.texture({.text = text, .fontFile = font_, .pixelSize = 30}));
+  cache.endFrame();
+  EXPECT_EQ(cache.size(), drawn.size());
+  EXPECT_EQ(cache.texture({.text = "six", .fontFile = font_, .pixelSize = 30}), drawn.back());
 }
 
 TEST_F(SdlTextCacheTest, NothingToDrawForAnEmptyTextOrAFontThatDoesNotOpen) {

@@ -89,6 +89,36 @@ TEST_F(TweensTest, CancelStopsWhereItIsAndNeverCallsOnComplete) {
   EXPECT_FALSE(tweens.isRunning(tween));
 }
 
+TEST_F(TweensTest, APausedTweenHoldsAndGoesOnAsIfThePauseHadNotBeen) {
+  int completions = 0;
+  auto tween = tweens.to(
+      object, {.x = 100, .time = 400, .delay = 100, .onComplete = [&] { ++completions; }});
+  frame();  // the delay is over
+  frame();
+  ASSERT_DOUBLE_EQ(object->x, 25);
+  EXPECT_TRUE(tweens.pause(tween));
+  EXPECT_FALSE(tweens.pause(tween));
+  runFor(1000);
+  EXPECT_DOUBLE_EQ(object->x, 25);
+  EXPECT_TRUE(tweens.isRunning(tween));
+  EXPECT_TRUE(tweens.resume(tween));
+  EXPECT_FALSE(tweens.resume(tween));
+  frame();
+  EXPECT_DOUBLE_EQ(object->x, 50);
+  runFor(200);
+  EXPECT_EQ(completions, 1);
+
+  auto delayed = tweens.to(object, {.x = 0, .time = 100, .delay = 200});
+  tweens.pause(delayed);
+  runFor(500);
+  tweens.resume(delayed);
+  frame();
+  EXPECT_DOUBLE_EQ(object->x, 100) << "the delay waits out the pause too";
+  runFor(200);
+  EXPECT_DOUBLE_EQ(object->x, 0);
+  EXPECT_FALSE(tweens.pause(delayed)) << "a completed tween";
+}
+
 TEST_F(TweensTest, CancelFromAnotherTweensCompletionInTheSameFrame) {
   bool secondCompleted = false;
   Tweens::Handle second;

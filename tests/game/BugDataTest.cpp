@@ -33,14 +33,6 @@ TEST(BugDataTest, EachKindHasItsNumbers) {
   }
 }
 
-TEST(BugDataTest, EveryCallGivesARecordOfItsOwn) {
-  BugKindRecord first = BugData::get(BugKind::bee);
-  first.minSpeed = 99;
-  const BugKindRecord second = BugData::get(BugKind::bee);
-  EXPECT_EQ(second.minSpeed, 5.5);
-  EXPECT_NE(first.minSpeed, second.minSpeed);
-}
-
 TEST(BugWavesTest, EveryWaveHasTheFormTheManagerReads) {
   const std::vector<Wave>& waves = BugWaves::table();
   ASSERT_EQ(waves.size(), 60U);

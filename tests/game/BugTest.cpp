@@ -88,7 +88,6 @@ TEST_F(BugTest, AHoveringBugHoldsItsFlightPositionForItsHoverTime) {
     step();
     EXPECT_DOUBLE_EQ(bug->flightPosition().x, held) << "frame " << frame;
   }
-  EXPECT_TRUE(bug->hovering() || bug->flightPosition().x == held);
   step();
   EXPECT_GT(bug->flightPosition().x, held);
 }
@@ -306,6 +305,23 @@ TEST_F(BugBuzzTest, AShortSplatGivesTheChannelUpBeforeTheSleep) {
   runFor(500);
   EXPECT_FALSE(first->awake());
   EXPECT_EQ(stopsOf(5), 0);
+}
+
+TEST_F(BugBuzzTest, ABugLaunchedWithSoundOffLeavesTheChannelToTheNextBug) {
+  lib_->registry.setVar({.key = "sfx", .value = false, .replace = true});
+  const auto silent = make(BugKind::mosquito);
+  silent->launch(100, 100, {{160, 300}});
+  EXPECT_FALSE(silent->channel());
+  lib_->registry.setVar({.key = "sfx", .value = true, .replace = true});
+  const auto buzzing = make(BugKind::mosquito);
+  buzzing->launch(100, 100, {{160, 300}});
+  ASSERT_EQ(buzzing->channel(), 5);
+  step();
+
+  silent->kill(KillCause::swat);
+  EXPECT_EQ(stopsOf(5), 0);
+  EXPECT_EQ(engine_->audio().soundOn(5), services().sounds.buzz(BugKind::mosquito));
+  EXPECT_EQ(silent->channel(), 6) << "its splat takes a free channel";
 }
 
 TEST_F(BugBuzzTest, WithNoFreeChannelTheBugHoldsNoneAndMakesNoAudioCall) {

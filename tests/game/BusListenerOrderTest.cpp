@@ -1,9 +1,11 @@
 // The order in which the modules hear each bus event, on the whole App: fixed
 // by the order in which the game modules are told to listen, then by the man's
-// set-up at run start and by the registrations made inside "begin".
+// set-up at run start and by the registrations made inside "begin"; and the
+// order of the system events' listeners, which the App's members fix.
 #include <cxxabi.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -105,6 +107,17 @@ TEST_F(BusListenerOrderTest, ModulesHearEveryEventInTheirLoadOrderInEveryRun) {
   EXPECT_EQ(owners(), atTitle) << "going home leaves the title's listeners as they were";
   startRun();
   EXPECT_EQ(owners(), firstRun) << "a second run hears its events in the same order";
+}
+
+TEST_F(BusListenerOrderTest, TheLeaderboardsHearTheSystemEventsBeforeTheEntryModule) {
+  std::vector<std::string> owners;
+  for (const std::type_info* type : app_->engine().systemEvents().listeners().targetTypes())
+    owners.push_back(ownerOf(*type));
+  const auto leaderboards = std::ranges::find(owners, "game::Leaderboards");
+  const auto entry = std::ranges::find(owners, "game::EntryModule");
+  ASSERT_NE(leaderboards, owners.end()) << ::testing::PrintToString(owners);
+  ASSERT_NE(entry, owners.end()) << ::testing::PrintToString(owners);
+  EXPECT_LT(leaderboards, entry) << "the leaderboards start before the entry module's start";
 }
 
 }  // namespace

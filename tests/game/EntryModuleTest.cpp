@@ -87,6 +87,45 @@ TEST_F(EntryModuleTest, ACountThatIsNoNumberIsSeededAsZeroWithAMessage) {
   EXPECT_EQ(ledger_.getInventory("coins"), Value(5));
 }
 
+struct UnreachableCount {
+  const char* file;
+  const char* item;
+  const char* message;
+};
+
+class EntryModuleCountTest : public EntryModuleTest,
+                             public ::testing::WithParamInterface<UnreachableCount> {};
+
+TEST_P(EntryModuleCountTest, ACountNoPlayCanReachStartsAtZeroAndItsFileIsKept) {
+  const UnreachableCount& c = GetParam();
+  writeDataFile(c.file);
+  load();
+  send("applicationStart");
+
+  EXPECT_EQ(ledger_.getInventory(c.item), Value(0));
+  EXPECT_EQ(ledger_.getInventory("medkit"), Value(2));
+  EXPECT_THAT(out_, HasSubstr(c.message));
+  EXPECT_EQ(files_->documents().at("data.txt.damaged"), c.file);
+  EXPECT_EQ(savedData().get(c.item), Value(0)) << "the start's save holds the count it uses";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, EntryModuleCountTest,
+    ::testing::Values(
+        UnreachableCount{"coins=-5~medkit=2~", "coins",
+                         "The stored count of coins cannot be right (-5); starting from 0."},
+        UnreachableCount{"bugBomb=-3~medkit=2~", "bugBomb", "cannot be right (-3)"},
+        UnreachableCount{"defibrillators=1e308~medkit=2~", "defibrillators", "cannot be right"},
+        UnreachableCount{"boost=1000000000001~medkit=2~", "boost", "cannot be right"}));
+
+TEST_F(EntryModuleTest, TheLargestReachableCountIsKept) {
+  writeDataFile("coins=1000000000000~");
+  load();
+  send("applicationStart");
+  EXPECT_EQ(ledger_.getInventory("coins"), Value(1e12));
+  EXPECT_FALSE(files_->documents().contains("data.txt.damaged"));
+}
+
 TEST_F(EntryModuleTest, AFileWhoseBalanceIsDamagedIsKeptBesideItBeforeTheStartSaves) {
   const std::string damaged = "coins=1234|multiplier=2~medkit=3~";  // a "~" became "|"
   writeDataFile(damaged);
@@ -97,6 +136,29 @@ TEST_F(EntryModuleTest, AFileWhoseBalanceIsDamagedIsKeptBesideItBeforeTheStartSa
   EXPECT_EQ(files_->documents().at("data.txt.damaged"), damaged);
   EXPECT_EQ(savedData().get("coins"), Value(0));
   EXPECT_EQ(savedData().get("medkit"), Value(3));
+}
+
+TEST_F(EntryModuleTest, AnItemSpentOrPickedUpIsSavedAtOnce) {
+  writeDataFile("defibrillators=2~bugBomb=3~boost=1~medkit=0~");
+  load();
+  send("applicationStart");
+  struct Change {
+    const char* item;
+    double amount;  ///< negative: spent
+    double saved;
+  };
+  for (const Change& c : std::vector<Change>{
+           {"defibrillators", -1, 1},  // a revive
+           {"bugBomb", -1, 2},         // a bug bomb used from the HUD
+           {"boost", -1, 0},           // a boost taken at a replay
+           {"medkit", 1, 1},           // a pickup collected
+       }) {
+    if (c.amount < 0)
+      ledger_.removeFromInventory(c.item, -c.amount);
+    else
+      ledger_.addToInventory(c.item, c.amount);
+    EXPECT_EQ(savedData().get(c.item), Value(c.saved)) << c.item;
+  }
 }
 
 TEST_F(EntryModuleTest, SuspendDuringARunSavesTheTitleTrackAndResumeBringsTheGameTrackBack) {

@@ -231,13 +231,16 @@ TEST_F(GameTest, ADeathAfterARevivePaysOnlyWhatWasEarnedSinceTheFirst) {
   distance_ = "00040 ft";
   send({.name = "dead"});
   ASSERT_EQ(coins(), 100);
+  EXPECT_EQ(rules_.pendingCalls(), 1U);
   runFor(1000);
+  EXPECT_EQ(rules_.pendingCalls(), 0U) << "a sent score leaves nothing behind";
   send({.name = "reset"});
   ledger_.score(50);
   distance_ = "00090 ft";
   send({.name = "dead"});
   EXPECT_EQ(coins(), 150);
   runFor(1000);
+  EXPECT_EQ(rules_.pendingCalls(), 0U);
   EXPECT_THAT(board("3812932"), ElementsAre(40, 90));
   EXPECT_THAT(board("4126896"), ElementsAre(10, 15)) << "the boards still get the whole run";
 

@@ -121,15 +121,26 @@ TEST_F(HudTest, DragDistanceDecidesWhetherTheItemIsUsed) {
   }
 }
 
-TEST_F(HudTest, TwoTouchDownsWithinTheCooldownMakeOneCopy) {
+TEST_F(HudTest, ATouchDownWithinTheCooldownOfATapMakesNoCopy) {
   ledger_.addToInventory("bugBomb", 5);
   begin();
   HudButton& button = *hud_.bugBombButton();
   runFor(600);
+  const double x = button.group()->x;
+  const double y = button.group()->y;
   const std::size_t before = engine_->stage().numChildren();
-  touchAt(TouchPhase::began, button.group()->x, button.group()->y, 1);
-  touchAt(TouchPhase::began, button.group()->x, button.group()->y, 2);
-  EXPECT_EQ(engine_->stage().numChildren(), before + 1);
+  touchAt(TouchPhase::began, x, y);
+  ASSERT_EQ(engine_->stage().numChildren(), before + 1);
+  touchAt(TouchPhase::ended, x, y);
+  ASSERT_EQ(engine_->stage().numChildren(), before) << "a tap drops its copy unused";
+
+  touchAt(TouchPhase::began, x, y);
+  EXPECT_EQ(engine_->stage().numChildren(), before) << "within the cooldown";
+  touchAt(TouchPhase::ended, x, y);
+  runFor(500);
+  touchAt(TouchPhase::began, x, y);
+  EXPECT_EQ(engine_->stage().numChildren(), before + 1) << "after it";
+  EXPECT_EQ(ledger_.getInventory("bugBomb"), Value(5));
 }
 
 TEST_F(HudTest, CopyInHandIsDroppedUnusedWhenTheRunPausesDiesOrRestarts) {

@@ -81,6 +81,19 @@ TEST_F(OptionsPanelTest, MusicOffFadesOnlyTheMusicChannel) {
   EXPECT_TRUE(engine_->audio().isPlaying(channel));
 }
 
+TEST_F(OptionsPanelTest, SoundOffStopsEveryEffectChannelAtOnceAndLeavesTheMusic) {
+  lib_->music.crossFadeBackground();
+  const auto buzz = engine_->audio().loadSound("sfx_mosquito.mp3");
+  for (int channel : {engine::kFirstEffectChannel, 5, engine::kChannelCount})
+    engine_->audio().play(buzz, {.channel = channel, .loops = -1});
+  runFor(600);
+  open();
+  flip(panel().soundToggle());
+  for (int channel = engine::kFirstEffectChannel; channel <= engine::kChannelCount; ++channel)
+    EXPECT_FALSE(engine_->audio().isPlaying(channel)) << channel;
+  EXPECT_TRUE(musicPlays());
+}
+
 TEST_F(OptionsPanelTest, MusicOnAfterAPausedRunPlaysAtFullVolume) {
   lib_->registry.setVar({.key = "music", .value = false});
   lib_->registry.setVar({.key = "volume", .value = 0.0, .replace = true});

@@ -44,6 +44,20 @@ TEST_F(PickupTest, ALandedPickupGoesAfter3000MsUntouched) {
   EXPECT_EQ(ledger_.getInventory("bugBomb"), engine::Value(0));
 }
 
+TEST_F(PickupTest, ALandedPickupsTimeHoldsWhileTheRunIsPaused) {
+  const auto pickup = pickups_.make(100, ground() - 10, "bugBomb");
+  step();
+  runFor(1000);
+  send({.name = "pause"});
+  runFor(5000);
+  EXPECT_TRUE(pickup->sprite()->isOnDisplay());
+  send({.name = "resume"});
+  runFor(1900);
+  EXPECT_TRUE(pickup->sprite()->isOnDisplay());
+  runFor(200);
+  EXPECT_FALSE(pickup->sprite()->isOnDisplay());
+}
+
 TEST_F(PickupTest, ATouchCollectsOneItemOnceAndPassesTheTouchOn) {
   auto under = lib_->display.newRect({.x = 0, .y = 0, .width = 320, .height = 480});
   camera_.add(under, 0.8);
@@ -116,6 +130,21 @@ TEST_F(CoinPopupTest, ACoinIsScaledByKindAndFliesToTheCounterIn700Ms) {
     EXPECT_DOUBLE_EQ(sprite->alpha, 0);
   }
   EXPECT_TRUE(coins_.coins().empty());
+}
+
+TEST_F(CoinPopupTest, AFlightHoldsWhileTheRunIsPaused) {
+  const auto sprite = coins_.make(200, 300, BugKind::mosquito)->sprite();
+  runFor(300);
+  const double x = sprite->x;
+  send({.name = "pause"});
+  runFor(2000);
+  EXPECT_TRUE(sprite->isOnDisplay());
+  EXPECT_DOUBLE_EQ(sprite->x, x);
+  send({.name = "resume"});
+  runFor(300);
+  EXPECT_TRUE(sprite->isOnDisplay());
+  runFor(200);
+  EXPECT_FALSE(sprite->isOnDisplay());
 }
 
 TEST_F(CoinPopupTest, AnyCleanRemovesFlyingCoinsAndASecondCleanDoesNothing) {

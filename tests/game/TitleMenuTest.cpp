@@ -89,7 +89,8 @@ TEST_F(TitleMenuTest, OptionsComeDownBehindTheBlockerAndTheDownArrowTakesThemBac
   EXPECT_TRUE(blocked());
   EXPECT_EQ(menu().downArrow()->parent(), menu().group().get());
 
-  tap(screen.centerX, screen.centerY);  // swallowed by the blocker
+  tapControl("leaderboard");  // under the blocker while the panel comes down
+  EXPECT_TRUE(calls_.empty());
   runFor(1500);
   EXPECT_FALSE(blocked());
   EXPECT_EQ(panel->y, screen.screenY);

@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "EntryModule.h"
 #include "QuarnelLib/DataFile.h"
 
 namespace player {
@@ -29,15 +30,19 @@ std::vector<std::string> dataFileFaults(const std::string& text) {
   return faults;
 }
 
-double dataFileCoins(const std::string& text) {
-  const engine::Value coins = game::decodeDataFile(text).table.get("coins");
-  return coins.isNumber() ? coins.number() : 0;
+std::string countsText(const engine::Table& values) {
+  std::ostringstream text;
+  text << std::setprecision(17);
+  for (std::string_view item : game::EntryModule::countedItems) {
+    const engine::Value count = values.get(item);
+    if (item != game::EntryModule::countedItems.front()) text << " ";
+    text << item << "=" << (count.isNumber() ? count.number() : 0);
+  }
+  return text.str();
 }
 
-std::string coinsText(double coins) {
-  std::ostringstream text;
-  text << std::setprecision(17) << coins;
-  return text.str();
+std::string dataFileCounts(const std::string& text) {
+  return countsText(game::decodeDataFile(text).table);
 }
 
 }  // namespace player

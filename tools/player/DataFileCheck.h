@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/Value.h"
+
 namespace player {
 
 /// What is wrong with the text, one line each; empty when it is whole.
 [[nodiscard]] std::vector<std::string> dataFileFaults(const std::string& text);
-/// The coins it holds; 0 when it holds none.
-[[nodiscard]] double dataFileCoins(const std::string& text);
-/// Coins as the kill test compares them: every digit, never an exponent.
-[[nodiscard]] std::string coinsText(double coins);
+/// The five item counts of a table as the kill test compares them, "bugBomb=B medkit=M
+/// defibrillators=D coins=C boost=X": every digit, never an exponent, 0 for a count the table
+/// does not hold.
+[[nodiscard]] std::string countsText(const engine::Table& values);
+/// The counts of a data file's text.
+[[nodiscard]] std::string dataFileCounts(const std::string& text);
 
 }  // namespace player

@@ -14,12 +14,12 @@ ReportingFiles::ReportingFiles(std::filesystem::path folder, std::ostream& out)
 
 bool ReportingFiles::writeDocument(std::string_view name, std::string_view bytes) {
   if (name != "data.txt") return disk_.writeDocument(name, bytes);
-  const std::string coins = coinsText(dataFileCoins(std::string(bytes)));
-  out_ << "saving coins " << coins << std::endl;
+  const std::string counts = dataFileCounts(std::string(bytes));
+  out_ << "saving " << counts << std::endl;
   const bool written = disk_.writeDocument(name, bytes);
   if (written) {
     ++saves_;
-    out_ << "saved coins " << coins << std::endl;
+    out_ << "saved " << counts << std::endl;
   }
   return written;
 }

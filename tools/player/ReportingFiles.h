@@ -1,7 +1,8 @@
 // ReportingFiles: the documents folder on disk, telling each save of the data
-// file as it happens: "saving coins C" before the write and "saved coins C"
-// once the file is in place, each line flushed at once, so that whoever
-// kills the process knows what the file may hold.
+// file as it happens: "saving COUNTS" before the write and "saved COUNTS"
+// once the file is in place (COUNTS: the file's five item counts, as
+// countsText writes them), each line flushed at once, so that whoever kills
+// the process knows what the file may hold.
 #pragma once
 
 #include <filesystem>

@@ -98,6 +98,7 @@ std::vector<std::string> ScriptedPlayer::play() {
   nextSuspendAt_ = between(30000, 120000);
   nextRandomTapAt_ = between(5000, 20000);
   while (now() < end && failures_.empty()) {
+    const std::string countsBefore = countsText(app_->ledger().getInventory());
     if (app_->modules() && listeners_.empty()) listen();
     // A suspension and the resume's own delayed steps are no part of the title.
     const bool suspending = now() < resumedAt_ + resumeSettleTime;
@@ -119,6 +120,10 @@ std::vector<std::string> ScriptedPlayer::play() {
     coinsBeforeFrame_ = coins();
     stepFrame();
     ++run_.frames;
+    // Every change of a count is saved as it happens, so a crash can neither give back nor
+    // take away an item.
+    if (countsText(app_->ledger().getInventory()) != countsBefore)
+      checkDataFile("after a change of the counts", true);
     if (running_) {
       if (const auto distance = app_->modules()->score().distance())
         run_.distance = std::max(run_.distance, game::Game::distanceOf(*distance));
@@ -507,10 +512,10 @@ void ScriptedPlayer::checkDataFile(const char* when, bool justSaved) {
   if (!text) return fail(std::string("no data file ") + when);
   for (const std::string& fault : dataFileFaults(*text))
     fail("the data file " + std::string(when) + ": " + fault);
-  const double saved = dataFileCoins(*text);
-  if (justSaved && saved != coins())
-    fail(std::string("the data file holds ") + std::to_string(saved) + " coins " + when +
-         ", the game shows " + std::to_string(coins()));
+  const std::string saved = dataFileCounts(*text);
+  const std::string held = countsText(app_->ledger().getInventory());
+  if (justSaved && saved != held)
+    fail("the data file holds " + saved + " " + when + ", the game holds " + held);
 }
 
 void ScriptedPlayer::fail(std::string message) {

@@ -130,7 +130,7 @@ class ScriptedPlayer {
   void listen();
   void endRun();
   void checkTitle();
-  /// Just after a save the coins in the file must be the balance the game shows.
+  /// Just after a save the item counts in the file must be the ones the game holds.
   void checkDataFile(const char* when, bool justSaved);
   void fail(std::string message);
 

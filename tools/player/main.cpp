@@ -3,10 +3,10 @@
 //   zumbrel-player [--seed S] [--minutes M] [--documents DIR] [--real-time | --speed X]
 //   zumbrel-player --check-data DIR
 // With --documents the data file lives in DIR and every save of it is told on
-// the output ("saving coins C", then "saved coins C"); --real-time paces the
-// frames at the wall clock's speed, --speed X at X times it. --check-data
-// prints "coins C" when DIR's data file is whole, else what is wrong with it,
-// and fails.
+// the output ("saving COUNTS", then "saved COUNTS", with the file's five item
+// counts); --real-time paces the frames at the wall clock's speed, --speed X
+// at X times it. --check-data prints the COUNTS when DIR's data file is
+// whole, else what is wrong with it, and fails.
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -92,7 +92,7 @@ int checkData(const std::string& folder) {
   const auto faults = player::dataFileFaults(*text);
   for (const auto& fault : faults) std::cerr << "zumbrel-player: the data file: " << fault << "\n";
   if (!faults.empty()) return 1;
-  std::cout << "coins " << player::coinsText(player::dataFileCoins(*text)) << "\n";
+  std::cout << player::dataFileCounts(*text) << "\n";
   return 0;
 }
 

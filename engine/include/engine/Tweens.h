@@ -13,7 +13,9 @@
 // never runs), or when its target is removed from the display or destroyed:
 // tweens hold their target weakly, and such a tween stops quietly without
 // onComplete. A time of 0 or less completes at the first advance after the
-// delay; a negative delay counts as 0. Lives as long as the Engine.
+// delay; a negative delay counts as 0. A paused tween holds where it is, its
+// delay included, and resume() goes on from there, as if the pause had not
+// been. Lives as long as the Engine.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +60,10 @@ class Tweens {
   /// Stops the tween where it is without calling onComplete; true when it was running.
   bool cancel(const Handle& tween);
   [[nodiscard]] bool isRunning(const Handle& tween) const;
+  /// Holds a running tween where it is; true when it was running and not paused.
+  bool pause(const Handle& tween);
+  /// Goes on with a paused tween; true when it was paused.
+  bool resume(const Handle& tween);
   [[nodiscard]] std::size_t size() const { return tweens_.size(); }
 
   /// Moves every running tween to the clock's time; the frame runner calls it.

@@ -42,6 +42,7 @@ void SdlRenderer::render(const DrawList& list) {
   SDL_SetRenderDrawBlendMode(video_.renderer(), SDL_BLENDMODE_BLEND);
   const Letterbox letterbox = video_.outputLetterbox();
   pixelsPerUnit_ = letterbox.scale;
+  texts_.beginFrame(pixelsPerUnit_);
   geometry_.begin(letterbox, list.vertices);
   firstMaskCorner_ = static_cast<int>(list.vertices.size());
   for (const DrawMask& mask : list.masks) geometry_.append(coverageQuad(mask));

@@ -35,6 +35,7 @@ class Tweens::Tween {
   bool isFrom = false;
   bool started = false;
   bool running = true;
+  std::optional<double> pausedAt;  ///< clock time of the pause while paused
   std::vector<Track> tracks;
 
   /// Reads the start values of a "to" tween and works out the end values.
@@ -127,6 +128,19 @@ bool Tweens::isRunning(const Handle& tween) const {
   return tween && tween->running;
 }
 
+bool Tweens::pause(const Handle& tween) {
+  if (!isRunning(tween) || tween->pausedAt) return false;
+  tween->pausedAt = clock_.now();
+  return true;
+}
+
+bool Tweens::resume(const Handle& tween) {
+  if (!isRunning(tween) || !tween->pausedAt) return false;
+  tween->beginsAt += clock_.now() - *tween->pausedAt;
+  tween->pausedAt.reset();
+  return true;
+}
+
 void Tweens::advance() {
   const double now = clock_.now();
   const std::size_t count = tweens_.size();
@@ -140,7 +154,7 @@ void Tweens::advance() {
       tween->options.onComplete = nullptr;  // what it captured must not outlive the target
       continue;
     }
-    if (!tween->step(*object, now)) continue;
+    if (tween->pausedAt || !tween->step(*object, now)) continue;
     tween->running = false;
     auto onComplete = std::move(tween->options.onComplete);
     tween->options.onComplete = nullptr;
