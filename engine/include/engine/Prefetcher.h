@@ -4,7 +4,9 @@
 // take() hands over one job's result (or throws what the job threw), waiting
 // for it when its worker has not reached it yet. Destroying the prefetcher
 // stops the workers after the job each is running and waits for them. The
-// jobs must touch nothing the caller's thread uses meanwhile.
+// jobs must touch nothing the caller's thread uses meanwhile. A worker frees
+// what the libraries keep for its thread (such as SDL's error text) before it
+// ends, so a finished worker leaves nothing behind.
 #pragma once
 
 #include <chrono>
@@ -19,6 +21,9 @@
 #include <vector>
 
 namespace engine {
+
+/// Frees what the libraries keep for the calling thread; every worker calls it last.
+void releaseWorkerThreadState();
 
 template <typename Result>
 class Prefetcher {
@@ -47,9 +52,10 @@ class Prefetcher {
     if (tasks.empty()) return;
     workers_.emplace_back([tasks = std::move(tasks)](const std::stop_token& stop) mutable {
       for (auto& task : tasks) {
-        if (stop.stop_requested()) return;
+        if (stop.stop_requested()) break;
         task();
       }
+      releaseWorkerThreadState();
     });
   }
 
