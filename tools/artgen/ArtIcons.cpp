@@ -199,11 +199,13 @@ struct MeterShape {
   double border = 4, windowCorner = 5;
 };
 constexpr MeterShape kMeter{};
+// Pure white: a mask covers by its light, and the palette's warm white would let the lawn show
+// faintly through the bar.
+constexpr Color kFullCover{.r = 1, .g = 1, .b = 1, .a = 1};
 
-void meterWindow(Kit& kit, double grow) {
-  kit.roundedRect(kMeter.border - grow, kMeter.border - grow,
-                  kMeter.width - 2 * (kMeter.border - grow),
-                  kMeter.height - 2 * (kMeter.border - grow), kMeter.windowCorner + grow);
+void meterWindow(Kit& kit) {
+  kit.roundedRect(kMeter.border, kMeter.border, kMeter.width - 2 * kMeter.border,
+                  kMeter.height - 2 * kMeter.border, kMeter.windowCorner);
 }
 
 }  // namespace
@@ -216,7 +218,7 @@ Picture healthBar() {
       KitScope scope(kit);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
       kit.roundedRect(1.4, 1.4, kMeter.width - 2.8, kMeter.height - 2.8, kMeter.corner);
-      meterWindow(kit, 0);
+      meterWindow(kit);
       kit.paint(kit["ui"], 1);
     }
     // A gloss over the top of the window, so the bar beneath reads as a glass tube.
@@ -227,14 +229,17 @@ Picture healthBar() {
 }
 
 Picture healthBarMask() {
-  // Mask pixels are half a content unit: the game draws the mask at half scale. The light part
-  // reaches a unit under the frame's border so no gap shows at the window's edge.
-  return {kMeter.width * 2, kMeter.height * 2, {kMeter.width, kMeter.height}, [](Kit& kit) {
-            cairo_rectangle(kit.cairo(), 0, 0, kMeter.width * 2, kMeter.height * 2);
-            kit.flat(kit["black"]);
-            kit.scale(2, 2);
-            meterWindow(kit, 1);
-            kit.flat(kit["white"]);
+  // A plain white rectangle, so the engine masks by clipping with no layer. Its edges run under
+  // the outline of the frame's window, a quarter unit in from the outline's middle, and its
+  // corners lie well inside the frame's rounded border: wherever the rectangle shows more or less
+  // of the bar than the window's own shape would, the frame is opaque over it. Mask pixels are
+  // half a content unit: the game draws the mask at half scale.
+  const double inset = kMeter.border + 0.25;
+  const double width = kMeter.width - 2 * inset;
+  const double height = kMeter.height - 2 * inset;
+  return {width * 2, height * 2, {width, height}, [width, height](Kit& kit) {
+            cairo_rectangle(kit.cairo(), 0, 0, width * 2, height * 2);
+            kit.flat(kFullCover);
           }};
 }
 

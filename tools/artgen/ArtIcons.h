@@ -21,7 +21,8 @@ Picture multiplierIcon(const std::string& label);
 Picture leaderboardIcon(bool trophy);
 /// The health meter's frame: a border with a clear window over the bar.
 Picture healthBar();
-/// The mask of the health meter's bar: light where the frame's window is, at two pixels a unit.
+/// The mask of the health meter's bar: a white rectangle over the frame's window, at two pixels
+/// a unit.
 Picture healthBarMask();
 Picture helpIcon();
 Picture pauseButton();
