@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Text.h"
+#include "events/EventNames.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ void EntryModule::start() {
   lib_.registry.Save();
   ledger_.init();
   seedInventory();
-  countListener_ = ledger_.addEventListener("inventory", [this](const Event& event) {
+  countListener_ = ledger_.addEventListener(ledger::inventory, [this](const Event& event) {
     // Coins are saved by the coin multiplier, once it has applied itself to a gain.
     const engine::Value& target = event.get("target");
     if (target.isText() && target.text() != "coins" &&
