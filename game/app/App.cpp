@@ -65,13 +65,16 @@ void App::loadCoinMultiplier() {
 }
 
 // The splash runs once the start has seeded the ledger; its hand-over builds the title scene.
+// The title's art is prefetched only after the splash has decoded its chime: the sound and
+// image decoders' first use races when it runs on two threads at once, and the chime then
+// failed to decode at about one launch in fifteen.
 void App::loadSplash() {
   if (splash_) return;
-  titleArt_.emplace(lib_);
   splash_.emplace(SplashScreen::Options{.lib = lib_,
                                         .loadTitleScene = [this] { loadTitleModules(); },
                                         .variant = engine_.settings().splashVariant,
                                         .nook = lib_.buildFlags.nook});
+  titleArt_.emplace(lib_);
 }
 
 }  // namespace game
