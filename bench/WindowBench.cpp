@@ -12,8 +12,8 @@
 // on the title and in runs; the longest frame; the heap allocations of the frames in runs; the
 // render of a run frame with the health-bar mask against the same frame without it; the process's
 // CPU time against the wall time; the resident memory each minute and its peak, and the peak of a
-// bare SDL window (a renderer clearing and presenting the same size) run alongside in a child
-// process.
+// bare SDL window (a renderer of the same size drawing one blended picture, as a hello window
+// draws its greeting) run alongside in a child process.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -41,6 +41,7 @@
 #include "Usage.h"
 #include "config.h"
 #include "engine/DrawList.h"
+#include "engine/FreedMemory.h"
 #include "engine/Renderer.h"
 
 namespace {
@@ -92,21 +93,32 @@ double peakResidentMiB(int who) {
   return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
-/// A bare SDL window of the size given, cleared and presented 30 times a second until the
-/// process is told to end (SDL turns SIGTERM into a quit event).
+/// A bare SDL window of the size given drawing one blended picture 30 times a second until the
+/// process is told to end (SDL turns SIGTERM into a quit event). A window that only clears
+/// would compile no drawing at all, which no program that shows anything is spared.
 [[noreturn]] void runBareWindow(int width, int height) {
   SDL_Init(SDL_INIT_VIDEO);
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                         width, height, SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  constexpr int side = 64;
+  std::vector<Uint32> pixels(side * side, 0x80ffffffU);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* picture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+  const SDL_Rect place{width / 4, height / 2, width / 2, side};
   for (bool quit = false; !quit;) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) quit = quit || event.type == SDL_QUIT;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, picture, nullptr, &place);
     SDL_RenderPresent(renderer);
     SDL_Delay(33);
   }
+  SDL_DestroyTexture(picture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
@@ -134,6 +146,7 @@ class WindowRenderer final : public engine::Renderer {
     last_ = &list;
     renderer_.render(list);
   }
+  void prepare(const engine::Texture& texture) override { renderer_.prepare(texture); }
 
   /// Renders the last list without its masks, then with them, each to its end; answers the
   /// two times in milliseconds, or nothing when the list has no mask.
@@ -271,6 +284,7 @@ class Measures final : public player::FrameWatch {
 
 int main(int argc, char** argv) {
   const auto launch = std::chrono::steady_clock::now();
+  engine::returnFreedMemoryToTheSystem();  // as the game's own start does
   const bench::Stopwatch stopwatch;
   Arguments arguments;
   if (const auto exitCode =

@@ -13,6 +13,7 @@
 #include "config.h"
 #include "engine/CloseSignals.h"
 #include "engine/Files.h"
+#include "engine/FreedMemory.h"
 #include "engine/Log.h"
 #include "engine/SdlBackend.h"
 #include "engine/Settings.h"
@@ -151,6 +152,7 @@ int runWindowed(const engine::Settings& settings, int frames, const Arguments& a
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::returnFreedMemoryToTheSystem();
   // Before any thread starts, so that every one inherits it; until the game is built, a close
   // signal ends the process wherever the start-up waits.
   engine::CloseSignals closeSignals;

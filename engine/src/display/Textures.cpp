@@ -32,11 +32,19 @@ std::string variantFileName(std::string_view fileName, std::string_view suffix) 
   return std::string(stem).append(suffix).append(extension);
 }
 
+namespace {
+
+/// Decoded images a prefetch holds before they are loaded: enough to keep its worker busy
+/// while one image a frame is taken, few enough that a whole scene's pixels are never held.
+constexpr std::size_t decodedAhead = 2;
+
+}  // namespace
+
 Textures::Textures(Options options)
     : resources_(std::move(options.resources)),
       log_(std::move(options.log)),
       suffix_(std::move(options.variantSuffix)),
-      prefetcher_(std::make_unique<Prefetcher<DecodedImage>>()) {}
+      prefetcher_(std::make_unique<Prefetcher<DecodedImage>>(decodedAhead)) {}
 
 Textures::~Textures() = default;
 
