@@ -1,5 +1,6 @@
 #include "SdlRenderer.h"
 
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -28,6 +29,33 @@ std::array<Vertex, 4> coverageQuad(const DrawMask& mask) {
   return quad;
 }
 
+/// Draws a textured and a plain triangle, blended and clipped as frames draw them, and waits for
+/// the driver to finish, then clears what they drew. A driver that compiles its shaders on their
+/// first use (software GL does, for tens of milliseconds) compiles them here, before the first
+/// frame, instead of in it.
+void warmUpDrawing(SDL_Renderer* renderer) {
+  const Uint32 white = 0xffffffffU;
+  SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(&white), 1, 1, 32, 4,
+                                                          SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* texture = pixel != nullptr ? SDL_CreateTextureFromSurface(renderer, pixel) : nullptr;
+  SDL_FreeSurface(pixel);
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const SDL_Rect clip{0, 0, 2, 2};
+  SDL_RenderSetClipRect(renderer, &clip);
+  const std::array<SDL_Vertex, 3> triangle{{{{0, 0}, {255, 255, 255, 128}, {0, 0}},
+                                            {{2, 0}, {255, 255, 255, 128}, {1, 0}},
+                                            {{0, 2}, {255, 255, 255, 128}, {0, 1}}}};
+  SDL_RenderGeometry(renderer, texture, triangle.data(), 3, nullptr, 0);
+  SDL_RenderGeometry(renderer, nullptr, triangle.data(), 3, nullptr, 0);
+  Uint32 read = 0;
+  SDL_RenderReadPixels(renderer, &clip, SDL_PIXELFORMAT_ARGB8888, &read, 4);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (texture != nullptr) SDL_DestroyTexture(texture);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SdlVideo& video, const Log& log)
@@ -35,7 +63,9 @@ SdlRenderer::SdlRenderer(SdlVideo& video, const Log& log)
       geometry_(video.renderer()),
       masks_(video.renderer(), geometry_),
       textures_(video.renderer(), log),
-      texts_(video.renderer(), log) {}
+      texts_(video.renderer(), log) {
+  if (!video.isSoftware()) warmUpDrawing(video.renderer());
+}
 
 void SdlRenderer::render(const DrawList& list) {
   video_.beginFrame();
