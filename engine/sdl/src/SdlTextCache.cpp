@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace engine::sdl {
@@ -28,11 +29,9 @@ SdlTextCache::~SdlTextCache() {
 }
 
 void SdlTextCache::clear() {
-  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  while (!textures_.empty()) drop(textures_.begin());
   for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
-  textures_.clear();
   fonts_.clear();
-  bytes_ = 0;
 }
 
 void SdlTextCache::beginFrame(double pixelsPerUnit) {
@@ -65,22 +64,35 @@ SDL_Texture* SdlTextCache::texture(const TextRequest& request) {
   TTF_Font* opened = font(request.fontFile, request.pixelSize);
   if (opened == nullptr) return nullptr;
   key_.push_back('\n');
+  const std::size_t textStart = key_.size();
   key_.append(request.text);
   auto found = textures_.find(std::string_view(key_));
-  if (found == textures_.end()) {
-    found = textures_.emplace(key_, rasterise(request, opened)).first;
-    bytes_ += found->second.bytes;
-  }
+  // The key ends with the text and its buffer with a null: the rasteriser reads it from there.
+  if (found == textures_.end()) found = add(rasterise(key_.c_str() + textStart, opened));
   found->second.lastUsed = frame_;
   return found->second.texture;
 }
 
-SdlTextCache::Entry SdlTextCache::rasterise(const TextRequest& request, TTF_Font* font) {
-  const std::string text(request.text);
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, 0);
+SdlTextCache::Map<SdlTextCache::Entry>::iterator SdlTextCache::add(const Entry& entry) {
+  bytes_ += entry.bytes;
+  if (spareNodes_.empty()) {
+    // Room for the longest key so far, so the node takes any like it once it is spare.
+    std::string key;
+    key.reserve(key_.capacity());
+    key.assign(key_);
+    return textures_.emplace(std::move(key), entry).first;
+  }
+  auto node = std::move(spareNodes_.back());
+  spareNodes_.pop_back();
+  node.key().assign(key_);
+  node.mapped() = entry;
+  return textures_.insert(std::move(node)).position;
+}
+
+SdlTextCache::Entry SdlTextCache::rasterise(const char* text, TTF_Font* font) {
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text, {255, 255, 255, 255}, 0);
   if (surface == nullptr) {
-    log_.write("text: cannot render \"" + text + "\": " + TTF_GetError());
+    log_.write("text: cannot render \"" + std::string(text) + "\": " + TTF_GetError());
     return {};
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -95,29 +107,31 @@ SdlTextCache::Entry SdlTextCache::rasterise(const TextRequest& request, TTF_Font
           .bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4};
 }
 
+void SdlTextCache::drop(Map<Entry>::iterator entry) {
+  bytes_ -= entry->second.bytes;
+  SDL_DestroyTexture(entry->second.texture);
+  spareNodes_.push_back(textures_.extract(entry));
+}
+
 void SdlTextCache::dropLeastRecentlyUsed() {
-  std::vector<Map<Entry>::iterator> older;
   for (auto it = textures_.begin(); it != textures_.end(); ++it)
-    if (it->second.lastUsed < frame_) older.push_back(it);
-  std::ranges::sort(older, {}, [](const auto& it) { return it->second.lastUsed; });
-  for (const auto& it : older) {
-    if (bytes_ <= maxBytes_) return;
-    bytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture);
-    textures_.erase(it);
+    if (it->second.lastUsed < frame_) byAge_.push_back(it);
+  std::ranges::sort(byAge_, {}, [](const auto& it) { return it->second.lastUsed; });
+  for (const auto& it : byAge_) {
+    if (bytes_ <= maxBytes_) break;
+    drop(it);
   }
+  byAge_.clear();
 }
 
 void SdlTextCache::endFrame() {
   if (bytes_ > maxBytes_) dropLeastRecentlyUsed();
   ++frame_;
-  std::erase_if(textures_, [this](const auto& item) {
-    const bool stale = frame_ - item.second.lastUsed > kKeepFrames;
-    if (!stale) return false;
-    bytes_ -= item.second.bytes;
-    SDL_DestroyTexture(item.second.texture);
-    return true;
-  });
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    const auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kKeepFrames) drop(it);
+    it = next;
+  }
   std::erase_if(fonts_, [this](const auto& item) {
     const bool stale = frame_ - item.second.lastUsed > kKeepFrames;
     if (stale) TTF_CloseFont(item.second.font);

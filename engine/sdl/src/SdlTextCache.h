@@ -9,7 +9,9 @@
 // textures and closes the fonts not used for kKeepFrames frames, then, while
 // the textures take more than the byte budget, the least recently used ones;
 // what the frame just drew is never dropped. A font file that does not open
-// is said once and not tried again.
+// is said once and not tried again. The map nodes of dropped textures are kept
+// and take the next new texts, so once the cache has held its most, a text it
+// has not seen costs no allocation of its own.
 #pragma once
 
 #include <SDL.h>
@@ -23,6 +25,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -75,7 +78,10 @@ class SdlTextCache {
   using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
   TTF_Font* font(std::string_view file, int pixelSize);
-  Entry rasterise(const TextRequest& request, TTF_Font* font);
+  /// Keeps the entry under key_, in a spare node when there is one.
+  Map<Entry>::iterator add(const Entry& entry);
+  Entry rasterise(const char* text, TTF_Font* font);
+  void drop(Map<Entry>::iterator entry);
   void dropLeastRecentlyUsed();
   void clear();
 
@@ -89,6 +95,8 @@ class SdlTextCache {
   Map<OpenFont> fonts_;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> unopenable_;
   Map<Entry> textures_;
+  std::vector<Map<Entry>::node_type> spareNodes_;  ///< of dropped textures, for new texts
+  std::vector<Map<Entry>::iterator> byAge_;        ///< reused by dropLeastRecentlyUsed
 };
 
 }  // namespace engine::sdl
