@@ -16,6 +16,24 @@ void appendNumber(std::string& key, int number) {
   key.append(digits, end);
 }
 
+/// Adds the value under the key, in a spare node when there is one. A new node's key gets the
+/// capacity of the given one, the longest key so far, so that it takes any key once spare.
+template <typename Map>
+typename Map::iterator addReusing(Map& map, std::vector<typename Map::node_type>& spares,
+                                  const std::string& key, const typename Map::mapped_type& value) {
+  if (spares.empty()) {
+    std::string room;
+    room.reserve(key.capacity());
+    room.assign(key);
+    return map.emplace(std::move(room), value).first;
+  }
+  auto node = std::move(spares.back());
+  spares.pop_back();
+  node.key().assign(key);
+  node.mapped() = value;
+  return map.insert(std::move(node)).position;
+}
+
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, Log log, std::size_t maxBytes)
@@ -30,8 +48,7 @@ SdlTextCache::~SdlTextCache() {
 
 void SdlTextCache::clear() {
   while (!textures_.empty()) drop(textures_.begin());
-  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
-  fonts_.clear();
+  while (!fonts_.empty()) close(fonts_.begin());
 }
 
 void SdlTextCache::beginFrame(double pixelsPerUnit) {
@@ -48,14 +65,14 @@ TTF_Font* SdlTextCache::font(std::string_view file, int pixelSize) {
     return found->second.font;
   }
   if (unopenable_.contains(file)) return nullptr;
-  const std::string path(file);
-  TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
+  path_.assign(file);
+  TTF_Font* opened = TTF_OpenFont(path_.c_str(), pixelSize);
   if (opened == nullptr) {
-    log_.write("text: cannot open font " + path + ": " + TTF_GetError());
-    unopenable_.insert(path);
+    log_.write("text: cannot open font " + path_ + ": " + TTF_GetError());
+    unopenable_.insert(path_);
     return nullptr;
   }
-  fonts_.emplace(key_, OpenFont{opened, frame_});
+  addReusing(fonts_, spareFontNodes_, key_, OpenFont{opened, frame_});
   return opened;
 }
 
@@ -75,18 +92,7 @@ SDL_Texture* SdlTextCache::texture(const TextRequest& request) {
 
 SdlTextCache::Map<SdlTextCache::Entry>::iterator SdlTextCache::add(const Entry& entry) {
   bytes_ += entry.bytes;
-  if (spareNodes_.empty()) {
-    // Room for the longest key so far, so the node takes any like it once it is spare.
-    std::string key;
-    key.reserve(key_.capacity());
-    key.assign(key_);
-    return textures_.emplace(std::move(key), entry).first;
-  }
-  auto node = std::move(spareNodes_.back());
-  spareNodes_.pop_back();
-  node.key().assign(key_);
-  node.mapped() = entry;
-  return textures_.insert(std::move(node)).position;
+  return addReusing(textures_, spareTextureNodes_, key_, entry);
 }
 
 SdlTextCache::Entry SdlTextCache::rasterise(const char* text, TTF_Font* font) {
@@ -110,7 +116,12 @@ SdlTextCache::Entry SdlTextCache::rasterise(const char* text, TTF_Font* font) {
 void SdlTextCache::drop(Map<Entry>::iterator entry) {
   bytes_ -= entry->second.bytes;
   SDL_DestroyTexture(entry->second.texture);
-  spareNodes_.push_back(textures_.extract(entry));
+  spareTextureNodes_.push_back(textures_.extract(entry));
+}
+
+void SdlTextCache::close(Map<OpenFont>::iterator font) {
+  TTF_CloseFont(font->second.font);
+  spareFontNodes_.push_back(fonts_.extract(font));
 }
 
 void SdlTextCache::dropLeastRecentlyUsed() {
@@ -132,11 +143,11 @@ void SdlTextCache::endFrame() {
     if (frame_ - it->second.lastUsed > kKeepFrames) drop(it);
     it = next;
   }
-  std::erase_if(fonts_, [this](const auto& item) {
-    const bool stale = frame_ - item.second.lastUsed > kKeepFrames;
-    if (stale) TTF_CloseFont(item.second.font);
-    return stale;
-  });
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    const auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kKeepFrames) close(it);
+    it = next;
+  }
 }
 
 }  // namespace engine::sdl
