@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace engine::sdl {
@@ -34,11 +35,33 @@ typename Map::iterator addReusing(Map& map, std::vector<typename Map::node_type>
   return map.insert(std::move(node)).position;
 }
 
+/// Makes spare nodes up front, with keys that have room for a font file's path, a size and a
+/// short text.
+template <typename Map>
+void stockSpares(Map& map, std::vector<typename Map::node_type>& spares, std::size_t count) {
+  constexpr std::size_t kKeyRoom = 160;
+  map.reserve(count);
+  spares.reserve(count);
+  for (std::size_t made = 0; made < count; ++made) {
+    std::string room;
+    room.reserve(kKeyRoom);
+    spares.push_back(map.extract(map.emplace(std::move(room), typename Map::mapped_type{}).first));
+  }
+}
+
+/// A counter that changes every few frames leaves a texture for kKeepFrames each: with a few of
+/// them, a run's first seconds take this many nodes.
+constexpr std::size_t kTextureNodesAtStart = 128;
+/// The sizes the texts of a screen come in.
+constexpr std::size_t kFontNodesAtStart = 16;
+
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, Log log, std::size_t maxBytes)
     : renderer_(renderer), log_(std::move(log)), maxBytes_(maxBytes) {
   if (TTF_Init() != 0) log_.write(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+  stockSpares(textures_, spareTextureNodes_, kTextureNodesAtStart);
+  stockSpares(fonts_, spareFontNodes_, kFontNodesAtStart);
 }
 
 SdlTextCache::~SdlTextCache() {

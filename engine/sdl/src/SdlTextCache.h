@@ -10,8 +10,9 @@
 // the textures take more than the byte budget, the least recently used ones;
 // what the frame just drew is never dropped. A font file that does not open
 // is said once and not tried again. The map nodes of dropped textures and
-// closed fonts are kept and take the next new ones, so once the cache has held
-// its most, a text it has not seen costs no allocation of its own.
+// closed fonts are kept and take the next new ones, and a stock of them is
+// made with the cache, so a text it has not seen costs no allocation of its
+// own unless the cache holds more than it ever did.
 #pragma once
 
 #include <SDL.h>
