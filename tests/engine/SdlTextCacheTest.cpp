@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SdlTextCache.h"
@@ -44,6 +45,35 @@ TEST_F(SdlTextCacheTest, DropsTexturesAndFontSizesLeftUnusedAndKeepsTheOnesInUse
   }
   EXPECT_EQ(cache_.size(), 1U);
   EXPECT_EQ(cache_.openFonts(), 1U) << "the font at 20 pixels is closed";
+}
+
+TEST_F(SdlTextCacheTest, ANewTextInTheNodeOfADroppedOneGetsItsOwnTexture) {
+  const auto widthOf = [](SDL_Texture* texture) {
+    int width = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    return width;
+  };
+  SdlTextCache fresh{video_.renderer()};
+  const std::pair<const char*, const char*> cases[] = {
+      {"a long text that is dropped", "short"}, {"short", "a text longer than the dropped one"}};
+  for (const auto& [dropped, next] : cases) {
+    SdlTextCache cache{video_.renderer()};
+    cache.texture({.text = dropped, .fontFile = font_, .pixelSize = 30});
+    for (std::uint64_t frame = 0; frame <= SdlTextCache::kKeepFrames + 1; ++frame) {
+      cache.texture({.text = "kept", .fontFile = font_, .pixelSize = 30});
+      cache.endFrame();
+    }
+    ASSERT_EQ(cache.size(), 1U) << dropped;
+    SDL_Texture* texture = cache.texture({.text = next, .fontFile = font_, .pixelSize = 30});
+    EXPECT_EQ(widthOf(texture),
+              widthOf(fresh.texture({.text = next, .fontFile = font_, .pixelSize = 30})))
+        << next;
+    EXPECT_EQ(cache.texture({.text = next, .fontFile = font_, .pixelSize = 30}), texture) << next;
+    EXPECT_EQ(widthOf(cache.texture({.text = dropped, .fontFile = font_, .pixelSize = 30})),
+              widthOf(fresh.texture({.text = dropped, .fontFile = font_, .pixelSize = 30})))
+        << dropped << " is made again";
+    EXPECT_EQ(cache.size(), 3U) << next;
+  }
 }
 
 TEST_F(SdlTextCacheTest, AResizeStormKeepsOnlyTheWindowsSize) {

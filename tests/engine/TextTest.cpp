@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "engine/Fonts.h"
 
@@ -115,6 +117,31 @@ TEST_F(TextTest, SettingTheShownTextAgainKeepsItsRevisionAndAnotherLaysItOutAgai
   text.setText("00120 ft");
   EXPECT_DOUBLE_EQ(text.contentWidth(), width);
   EXPECT_THAT(text.lines(), ElementsAre("00120 ft"));
+}
+
+TEST_F(TextTest, AChangedTextIsLaidOutAsAFreshOneOfTheSameText) {
+  struct Case {
+    const char* before;
+    const char* after;
+    std::optional<double> wrapWidth;
+  };
+  const Case cases[] = {{"one\ntwo\nthree", "one", {}},
+                        {"one", "one\ntwo\nthree", {}},
+                        {"a much longer first line\nb", "a\nmuch longer second line", {}},
+                        {"one two three four five six", "seven", 100},
+                        {"seven", "one two three four five six", 100},
+                        {"x", "", {}},
+                        {"", "  leading spaces\n\nand an empty line", {}}};
+  for (const auto& font : {fonts.get("", 20), std::shared_ptr<const Font>{}}) {
+    for (const auto& [before, after, wrapWidth] : cases) {
+      Text changed({.text = before, .font = font, .wrapWidth = wrapWidth});
+      changed.setText(after);
+      const Text fresh({.text = after, .font = font, .wrapWidth = wrapWidth});
+      EXPECT_EQ(changed.lines(), fresh.lines()) << before << " -> " << after;
+      EXPECT_DOUBLE_EQ(changed.width(), fresh.width()) << before << " -> " << after;
+      EXPECT_DOUBLE_EQ(changed.height(), fresh.height()) << before << " -> " << after;
+    }
+  }
 }
 
 TEST_F(TextTest, WrapsWordsInsideTheWrapWidthAndBreaksAtLineBreaks) {

@@ -80,9 +80,12 @@ class Font {
   [[nodiscard]] double size() const { return size_; }
   /// Splits at line breaks and, with a wrap width, between words that would overflow it.
   [[nodiscard]] TextLayout layout(std::string_view text, std::optional<double> wrapWidth) const;
+  /// The same layout, written over the given one: its lines' storage is reused, so laying out
+  /// a text of like shape again allocates nothing.
+  void layOut(std::string_view text, std::optional<double> wrapWidth, TextLayout& into) const;
 
  private:
-  [[nodiscard]] double measureWidth(std::string_view line) const;
+  [[nodiscard]] double measureWidth(const std::string& line) const;
 
   std::shared_ptr<Session> session_;
   std::string file_;

@@ -61,6 +61,7 @@ class Timers {
  private:
   const Clock& clock_;
   std::vector<Handle> timers_;
+  std::vector<Handle> due_;  ///< empty between frames; kept for its capacity
   std::uint64_t nextSequence_ = 0;
 };
 

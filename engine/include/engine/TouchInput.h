@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/DisplayObject.h"
@@ -61,7 +62,9 @@ class TouchInput {
   std::vector<TouchEvent> queue_;
   std::map<int, std::weak_ptr<DisplayObject>> touchFocus_;
   std::weak_ptr<DisplayObject> focusAll_;
-  std::map<int, Point> starts_;
+  std::vector<std::pair<int, Point>> starts_;  ///< touch id -> where it began; few at once
+  /// Empty between touches; kept for its capacity.
+  std::vector<std::shared_ptr<DisplayObject>> hits_;
   TouchListeners screenListeners_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace engine::sdl {
@@ -15,11 +17,51 @@ void appendNumber(std::string& key, int number) {
   key.append(digits, end);
 }
 
+/// Adds the value under the key, in a spare node when there is one. A new node's key gets the
+/// capacity of the given one, the longest key so far, so that it takes any key once spare.
+template <typename Map>
+typename Map::iterator addReusing(Map& map, std::vector<typename Map::node_type>& spares,
+                                  const std::string& key, const typename Map::mapped_type& value) {
+  if (spares.empty()) {
+    std::string room;
+    room.reserve(key.capacity());
+    room.assign(key);
+    return map.emplace(std::move(room), value).first;
+  }
+  auto node = std::move(spares.back());
+  spares.pop_back();
+  node.key().assign(key);
+  node.mapped() = value;
+  return map.insert(std::move(node)).position;
+}
+
+/// Makes spare nodes up front, with keys that have room for a font file's path, a size and a
+/// short text.
+template <typename Map>
+void stockSpares(Map& map, std::vector<typename Map::node_type>& spares, std::size_t count) {
+  constexpr std::size_t kKeyRoom = 160;
+  map.reserve(count);
+  spares.reserve(count);
+  for (std::size_t made = 0; made < count; ++made) {
+    std::string room;
+    room.reserve(kKeyRoom);
+    spares.push_back(map.extract(map.emplace(std::move(room), typename Map::mapped_type{}).first));
+  }
+}
+
+/// A counter that changes every few frames leaves a texture for kKeepFrames each: with a few of
+/// them, a run's first seconds take this many nodes.
+constexpr std::size_t kTextureNodesAtStart = 128;
+/// The sizes the texts of a screen come in.
+constexpr std::size_t kFontNodesAtStart = 16;
+
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, Log log, std::size_t maxBytes)
     : renderer_(renderer), log_(std::move(log)), maxBytes_(maxBytes) {
   if (TTF_Init() != 0) log_.write(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+  stockSpares(textures_, spareTextureNodes_, kTextureNodesAtStart);
+  stockSpares(fonts_, spareFontNodes_, kFontNodesAtStart);
 }
 
 SdlTextCache::~SdlTextCache() {
@@ -28,11 +70,8 @@ SdlTextCache::~SdlTextCache() {
 }
 
 void SdlTextCache::clear() {
-  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
-  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
-  textures_.clear();
-  fonts_.clear();
-  bytes_ = 0;
+  while (!textures_.empty()) drop(textures_.begin());
+  while (!fonts_.empty()) close(fonts_.begin());
 }
 
 void SdlTextCache::beginFrame(double pixelsPerUnit) {
@@ -49,14 +88,14 @@ TTF_Font* SdlTextCache::font(std::string_view file, int pixelSize) {
     return found->second.font;
   }
   if (unopenable_.contains(file)) return nullptr;
-  const std::string path(file);
-  TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
+  path_.assign(file);
+  TTF_Font* opened = TTF_OpenFont(path_.c_str(), pixelSize);
   if (opened == nullptr) {
-    log_.write("text: cannot open font " + path + ": " + TTF_GetError());
-    unopenable_.insert(path);
+    log_.write("text: cannot open font " + path_ + ": " + TTF_GetError());
+    unopenable_.insert(path_);
     return nullptr;
   }
-  fonts_.emplace(key_, OpenFont{opened, frame_});
+  addReusing(fonts_, spareFontNodes_, key_, OpenFont{opened, frame_});
   return opened;
 }
 
@@ -65,22 +104,24 @@ SDL_Texture* SdlTextCache::texture(const TextRequest& request) {
   TTF_Font* opened = font(request.fontFile, request.pixelSize);
   if (opened == nullptr) return nullptr;
   key_.push_back('\n');
+  const std::size_t textStart = key_.size();
   key_.append(request.text);
   auto found = textures_.find(std::string_view(key_));
-  if (found == textures_.end()) {
-    found = textures_.emplace(key_, rasterise(request, opened)).first;
-    bytes_ += found->second.bytes;
-  }
+  // The key ends with the text and its buffer with a null: the rasteriser reads it from there.
+  if (found == textures_.end()) found = add(rasterise(key_.c_str() + textStart, opened));
   found->second.lastUsed = frame_;
   return found->second.texture;
 }
 
-SdlTextCache::Entry SdlTextCache::rasterise(const TextRequest& request, TTF_Font* font) {
-  const std::string text(request.text);
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, 0);
+SdlTextCache::Map<SdlTextCache::Entry>::iterator SdlTextCache::add(const Entry& entry) {
+  bytes_ += entry.bytes;
+  return addReusing(textures_, spareTextureNodes_, key_, entry);
+}
+
+SdlTextCache::Entry SdlTextCache::rasterise(const char* text, TTF_Font* font) {
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text, {255, 255, 255, 255}, 0);
   if (surface == nullptr) {
-    log_.write("text: cannot render \"" + text + "\": " + TTF_GetError());
+    log_.write("text: cannot render \"" + std::string(text) + "\": " + TTF_GetError());
     return {};
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -95,34 +136,41 @@ SdlTextCache::Entry SdlTextCache::rasterise(const TextRequest& request, TTF_Font
           .bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4};
 }
 
+void SdlTextCache::drop(Map<Entry>::iterator entry) {
+  bytes_ -= entry->second.bytes;
+  SDL_DestroyTexture(entry->second.texture);
+  spareTextureNodes_.push_back(textures_.extract(entry));
+}
+
+void SdlTextCache::close(Map<OpenFont>::iterator font) {
+  TTF_CloseFont(font->second.font);
+  spareFontNodes_.push_back(fonts_.extract(font));
+}
+
 void SdlTextCache::dropLeastRecentlyUsed() {
-  std::vector<Map<Entry>::iterator> older;
   for (auto it = textures_.begin(); it != textures_.end(); ++it)
-    if (it->second.lastUsed < frame_) older.push_back(it);
-  std::ranges::sort(older, {}, [](const auto& it) { return it->second.lastUsed; });
-  for (const auto& it : older) {
-    if (bytes_ <= maxBytes_) return;
-    bytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture);
-    textures_.erase(it);
+    if (it->second.lastUsed < frame_) byAge_.push_back(it);
+  std::ranges::sort(byAge_, {}, [](const auto& it) { return it->second.lastUsed; });
+  for (const auto& it : byAge_) {
+    if (bytes_ <= maxBytes_) break;
+    drop(it);
   }
+  byAge_.clear();
 }
 
 void SdlTextCache::endFrame() {
   if (bytes_ > maxBytes_) dropLeastRecentlyUsed();
   ++frame_;
-  std::erase_if(textures_, [this](const auto& item) {
-    const bool stale = frame_ - item.second.lastUsed > kKeepFrames;
-    if (!stale) return false;
-    bytes_ -= item.second.bytes;
-    SDL_DestroyTexture(item.second.texture);
-    return true;
-  });
-  std::erase_if(fonts_, [this](const auto& item) {
-    const bool stale = frame_ - item.second.lastUsed > kKeepFrames;
-    if (stale) TTF_CloseFont(item.second.font);
-    return stale;
-  });
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    const auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kKeepFrames) drop(it);
+    it = next;
+  }
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    const auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kKeepFrames) close(it);
+    it = next;
+  }
 }
 
 }  // namespace engine::sdl

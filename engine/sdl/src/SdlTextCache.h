@@ -9,7 +9,10 @@
 // textures and closes the fonts not used for kKeepFrames frames, then, while
 // the textures take more than the byte budget, the least recently used ones;
 // what the frame just drew is never dropped. A font file that does not open
-// is said once and not tried again.
+// is said once and not tried again. The map nodes of dropped textures and
+// closed fonts are kept and take the next new ones, and a stock of them is
+// made with the cache, so a text it has not seen costs no allocation of its
+// own unless the cache holds more than it ever did.
 #pragma once
 
 #include <SDL.h>
@@ -23,6 +26,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -75,7 +79,11 @@ class SdlTextCache {
   using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
   TTF_Font* font(std::string_view file, int pixelSize);
-  Entry rasterise(const TextRequest& request, TTF_Font* font);
+  /// Keeps the entry under key_.
+  Map<Entry>::iterator add(const Entry& entry);
+  Entry rasterise(const char* text, TTF_Font* font);
+  void drop(Map<Entry>::iterator entry);
+  void close(Map<OpenFont>::iterator font);
   void dropLeastRecentlyUsed();
   void clear();
 
@@ -85,10 +93,14 @@ class SdlTextCache {
   std::uint64_t frame_ = 0;
   std::optional<double> pixelsPerUnit_;
   std::size_t bytes_ = 0;
-  std::string key_;  ///< reused so a lookup does not allocate
+  std::string key_;   ///< reused so a lookup does not allocate
+  std::string path_;  ///< reused for the file of a font to open
   Map<OpenFont> fonts_;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> unopenable_;
   Map<Entry> textures_;
+  std::vector<Map<Entry>::node_type> spareTextureNodes_;  ///< of dropped textures
+  std::vector<Map<OpenFont>::node_type> spareFontNodes_;  ///< of closed fonts
+  std::vector<Map<Entry>::iterator> byAge_;               ///< reused by dropLeastRecentlyUsed
 };
 
 }  // namespace engine::sdl

@@ -62,6 +62,7 @@ std::size_t Timers::pendingCount() const {
 void Timers::fireDue() {
   const double now = clock_.now();
   std::vector<Handle> due;
+  due.swap(due_);  // a timer that fires the timers itself gets a list of its own
   for (const auto& timer : timers_)
     if (timer->pending && timer->due <= now) due.push_back(timer);
   std::sort(due.begin(), due.end(), [](const Handle& a, const Handle& b) {
@@ -87,6 +88,8 @@ void Timers::fireDue() {
     if (!timer->pending) timer->function = nullptr;
   }
   std::erase_if(timers_, [](const Handle& timer) { return !timer->pending; });
+  due.clear();
+  due_.swap(due);
 }
 
 }  // namespace engine

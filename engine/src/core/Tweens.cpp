@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace engine {
 
@@ -36,7 +37,11 @@ class Tweens::Tween {
   bool started = false;
   bool running = true;
   std::optional<double> pausedAt;  ///< clock time of the pause while paused
-  std::vector<Track> tracks;
+  /// The first trackCount are the given properties': a tween that starts allocates nothing.
+  std::array<Track, kTweened.size()> tracks{};
+  std::size_t trackCount = 0;
+
+  [[nodiscard]] std::span<const Track> givenTracks() const { return {tracks.data(), trackCount}; }
 
   /// Reads the start values of a "to" tween and works out the end values.
   void beginTo(const DisplayObject& object) {
@@ -44,7 +49,7 @@ class Tweens::Tween {
       const auto& value = options.*given;
       if (!value) continue;
       const double current = object.get(property);
-      tracks.push_back({property, current, options.delta ? current + *value : *value});
+      tracks[trackCount++] = {property, current, options.delta ? current + *value : *value};
     }
   }
 
@@ -55,7 +60,7 @@ class Tweens::Tween {
       if (!value) continue;
       const double current = object.get(property);
       const double start = options.delta ? current + *value : *value;
-      tracks.push_back({property, start, current});
+      tracks[trackCount++] = {property, start, current};
       object.set(property, start);
     }
   }
@@ -69,11 +74,11 @@ class Tweens::Tween {
     }
     const double progress = options.time > 0 ? (now - beginsAt) / options.time : 1;
     if (progress >= 1) {
-      for (const Track& track : tracks) object.set(track.property, track.end);
+      for (const Track& track : givenTracks()) object.set(track.property, track.end);
       return true;
     }
     const double share = ease(options.easing, progress);
-    for (const Track& track : tracks)
+    for (const Track& track : givenTracks())
       object.set(track.property, track.start + (track.end - track.start) * share);
     return false;
   }

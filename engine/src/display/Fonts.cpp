@@ -37,41 +37,60 @@ Font::~Font() {
   TTF_CloseFont(ttfFont_);
 }
 
-double Font::measureWidth(std::string_view line) const {
+double Font::measureWidth(const std::string& line) const {
   if (line.empty()) return 0;
   int width = 0, height = 0;
-  TTF_SizeUTF8(ttfFont_, std::string(line).c_str(), &width, &height);
+  TTF_SizeUTF8(ttfFont_, line.c_str(), &width, &height);
   return width * unitsPerPoint_;
 }
 
 TextLayout Font::layout(std::string_view text, std::optional<double> wrapWidth) const {
   TextLayout out;
+  layOut(text, wrapWidth, out);
+  return out;
+}
+
+void Font::layOut(std::string_view text, std::optional<double> wrapWidth, TextLayout& into) const {
+  std::size_t lineCount = 0;
+  const auto nextLine = [&into, &lineCount]() -> std::string& {
+    if (lineCount == into.lines.size()) into.lines.emplace_back();
+    std::string& line = into.lines[lineCount++];
+    line.clear();
+    return line;
+  };
   std::size_t start = 0;
   while (true) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     std::string_view paragraph = text.substr(start, end - start);
-    std::string line;
+    std::string* line = &nextLine();
     for (std::size_t wordStart = 0; wordStart <= paragraph.size();) {
       const std::size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
       const std::string_view word = paragraph.substr(wordStart, wordEnd - wordStart);
-      std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (wrapWidth && !line.empty() && measureWidth(candidate) > *wrapWidth) {
-        out.lines.push_back(std::move(line));
-        candidate = std::string(word);
+      if (line->empty()) {
+        line->assign(word);
+      } else {
+        // The line with the word is measured in place and cut back when it overflows.
+        const std::size_t kept = line->size();
+        line->push_back(' ');
+        line->append(word);
+        if (wrapWidth && measureWidth(*line) > *wrapWidth) {
+          line->resize(kept);
+          line = &nextLine();
+          line->assign(word);
+        }
       }
-      line = std::move(candidate);
       wordStart = wordEnd + 1;
     }
-    out.lines.push_back(std::move(line));
     if (end >= text.size()) break;
     start = end + 1;
   }
-  for (const auto& line : out.lines) out.width = std::max(out.width, measureWidth(line));
-  if (wrapWidth) out.width = *wrapWidth;
+  into.lines.resize(lineCount);
+  into.width = 0;
+  for (const auto& line : into.lines) into.width = std::max(into.width, measureWidth(line));
+  if (wrapWidth) into.width = *wrapWidth;
   const double lineHeight = TTF_FontHeight(ttfFont_) * unitsPerPoint_;
   const double lineSkip = TTF_FontLineSkip(ttfFont_) * unitsPerPoint_;
-  out.height = lineHeight + lineSkip * static_cast<double>(out.lines.size() - 1);
-  return out;
+  into.height = lineHeight + lineSkip * static_cast<double>(lineCount - 1);
 }
 
 Fonts::Fonts(const FontResolver& resolver, Options options)

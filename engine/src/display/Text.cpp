@@ -28,7 +28,12 @@ void Text::setText(std::string_view text) {
 }
 
 void Text::layOut() {
-  layout_ = font_ ? font_->layout(text_, wrapWidth_) : TextLayout{.lines = {text_}};
+  if (font_) {
+    font_->layOut(text_, wrapWidth_, layout_);
+  } else {
+    layout_.lines.resize(1);
+    layout_.lines.front().assign(text_);
+  }
   revision_ = ++lastRevision;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/TouchInput.h"
 
+#include <algorithm>
+
 #include "HitTest.h"
 #include "engine/Stage.h"
 
@@ -9,6 +11,8 @@ void TouchInput::deliverQueued() {
   std::vector<TouchEvent> batch;
   batch.swap(queue_);
   for (const TouchEvent& event : batch) deliver(event);
+  batch.clear();
+  if (queue_.empty()) queue_.swap(batch);  // the next frame's touches reuse the capacity
 }
 
 void TouchInput::setFocus(const std::shared_ptr<DisplayObject>& object,
@@ -36,8 +40,11 @@ std::shared_ptr<DisplayObject> TouchInput::focusFor(int touchId) {
 
 void TouchInput::deliver(TouchEvent event) {
   const bool ending = event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled;
-  if (event.phase == TouchPhase::began) starts_[event.id] = {event.x, event.y};
-  const auto start = starts_.find(event.id);
+  auto start = std::ranges::find(starts_, event.id, &std::pair<int, Point>::first);
+  if (event.phase == TouchPhase::began) {
+    if (start == starts_.end()) start = starts_.emplace(starts_.end(), event.id, Point{});
+    start->second = {event.x, event.y};
+  }
   event.xStart = start != starts_.end() ? start->second.x : event.x;
   event.yStart = start != starts_.end() ? start->second.y : event.y;
 
@@ -46,6 +53,7 @@ void TouchInput::deliver(TouchEvent event) {
     focused->touchListeners().dispatchAnyTrue(event);
   } else {
     std::vector<std::shared_ptr<DisplayObject>> hits;
+    hits.swap(hits_);
     if (overlay_) collectTouchTargets(*overlay_, {event.x, event.y}, hits);
     collectTouchTargets(stage_, {event.x, event.y}, hits);
     for (const auto& object : hits) {
@@ -53,11 +61,13 @@ void TouchInput::deliver(TouchEvent event) {
       event.target = object;
       if (object->touchListeners().dispatchAnyTrue(event)) break;
     }
+    hits.clear();
+    hits_.swap(hits);
   }
   event.target = nullptr;
   screenListeners_.dispatchAnyTrue(event);
   if (ending) {
-    starts_.erase(event.id);
+    std::erase_if(starts_, [&event](const auto& begun) { return begun.first == event.id; });
     touchFocus_.erase(event.id);
   }
 }
