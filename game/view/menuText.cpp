@@ -48,6 +48,24 @@ std::shared_ptr<engine::Text> panelTitle(QuarnelLib& lib,
   return text;
 }
 
+void overlayTitle(QuarnelLib& lib, const std::shared_ptr<engine::Group>& parent,
+                  const std::string& title) {
+  constexpr engine::Color green{135, 173, 90, 255};
+  constexpr engine::Color black{0, 0, 0, 255};
+  const ScreenMetrics& screen = lib.screen;
+  const double y = screen.centerY - 0.35 * screen.screenHeight;
+  for (const bool shadow : {true, false}) {
+    menuText(lib,
+             {.parent = parent,
+              .text = title,
+              .x = screen.centerX + (shadow ? 3 : 0),
+              .y = y + (shadow ? 3 : 0),
+              .font = "kingCool",
+              .size = 70},
+             shadow ? black : green);
+  }
+}
+
 void labelBand(QuarnelLib& lib, const std::shared_ptr<engine::Group>& parent, double y) {
   band(lib, parent, "png_labelBand.png", 58, y);
 }

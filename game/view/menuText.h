@@ -24,6 +24,11 @@ std::shared_ptr<engine::Text> panelTitle(QuarnelLib& lib,
                                          const std::shared_ptr<engine::Group>& parent,
                                          const std::string& title);
 
+/// The big green title of the pause and results overlays over its black shadow, centred
+/// 0.35 of the screen's height above its centre.
+void overlayTitle(QuarnelLib& lib, const std::shared_ptr<engine::Group>& parent,
+                  const std::string& title);
+
 /// A pale band across the screen, centred at `y`, behind a row of coloured labels.
 void labelBand(QuarnelLib& lib, const std::shared_ptr<engine::Group>& parent, double y);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "view/menuText.h"
 #include "view/place.h"
 
 namespace game {
@@ -9,7 +10,6 @@ namespace game {
 namespace {
 
 constexpr engine::Color white{255, 255, 255, 255};
-constexpr engine::Color titleGreen{135, 173, 90, 255};
 
 }  // namespace
 
@@ -56,16 +56,7 @@ void PauseOverlay::build() {
                                .width = screen_.screenWidth,
                                .height = 0.1 * screen_.screenHeight});
   edge->setFillGradient({.top = {0, 0, 0, 200}, .bottom = {0, 0, 0, 0}});
-  const double titleY = screen_.centerY - 0.35 * screen_.screenHeight;
-  for (const bool shadow : {true, false}) {
-    auto title = display.newText({.parent = group_,
-                                  .text = "PAUSED",
-                                  .x = screen_.centerX + (shadow ? 3 : 0),
-                                  .y = titleY + (shadow ? 3 : 0),
-                                  .font = font(),
-                                  .size = 70});
-    title->setTextColor(shadow ? engine::Color{0, 0, 0, 255} : titleGreen);
-  }
+  overlayTitle(foundation_.lib, group_, "PAUSED");
   const std::pair<const char*, double> entries[] = {
       {"RESUME", -0.1}, {"MAIN MENU", 0.06}, {"OPTIONS", 0.22}, {"STORE", 0.38}};
   for (const auto& [label, share] : entries) {

@@ -6,6 +6,7 @@
 
 #include "util/ValueNumber.h"
 #include "view/commaGroup.h"
+#include "view/menuText.h"
 #include "view/place.h"
 
 namespace game {
@@ -94,15 +95,7 @@ bool ResultsScreen::build(const std::string& distanceText, const std::string& co
   lower->setFillGradient({.top = {0, 0, 0, 150}, .bottom = {0, 0, 0, 0}});
 
   const double g = screen_.centerY - 0.35 * screen_.screenHeight;
-  for (const bool shadow : {true, false}) {
-    auto title = display.newText({.parent = group_,
-                                  .text = "GAME OVER",
-                                  .x = cx + (shadow ? 3 : 0),
-                                  .y = g + (shadow ? 3 : 0),
-                                  .font = font("kingCool"),
-                                  .size = 70});
-    title->setTextColor(shadow ? black : engine::Color{135, 173, 90, 255});
-  }
+  overlayTitle(foundation_.lib, group_, "GAME OVER");
   const auto shadowed = [&](const std::shared_ptr<engine::Group>& parent, const std::string& text,
                             double size, ReferencePoint point, double x, double y, double shadowDx,
                             double shadowDy, engine::Color face) {
