@@ -82,7 +82,7 @@ class Font {
   [[nodiscard]] TextLayout layout(std::string_view text, std::optional<double> wrapWidth) const;
   /// The same layout, written over the given one: its lines' storage is reused, so laying out
   /// a text of like shape again allocates nothing.
-  void layOut(std::string_view text, std::optional<double> wrapWidth, TextLayout& into) const;
+  void layoutInto(std::string_view text, std::optional<double> wrapWidth, TextLayout& into) const;
 
  private:
   [[nodiscard]] double measureWidth(const std::string& line) const;

@@ -46,11 +46,12 @@ double Font::measureWidth(const std::string& line) const {
 
 TextLayout Font::layout(std::string_view text, std::optional<double> wrapWidth) const {
   TextLayout out;
-  layOut(text, wrapWidth, out);
+  layoutInto(text, wrapWidth, out);
   return out;
 }
 
-void Font::layOut(std::string_view text, std::optional<double> wrapWidth, TextLayout& into) const {
+void Font::layoutInto(std::string_view text, std::optional<double> wrapWidth,
+                      TextLayout& into) const {
   std::size_t lineCount = 0;
   const auto nextLine = [&into, &lineCount]() -> std::string& {
     if (lineCount == into.lines.size()) into.lines.emplace_back();

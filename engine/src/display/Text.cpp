@@ -29,7 +29,7 @@ void Text::setText(std::string_view text) {
 
 void Text::layOut() {
   if (font_) {
-    font_->layOut(text_, wrapWidth_, layout_);
+    font_->layoutInto(text_, wrapWidth_, layout_);
   } else {
     layout_.lines.resize(1);
     layout_.lines.front().assign(text_);
